@@ -1,0 +1,18 @@
+# Warning and sanitizer settings shared by every target of the project.
+set(ORBIVANE_WARNINGS
+  -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
+  -Woverloaded-virtual -Wconversion -Wsign-conversion -Wnull-dereference -Wdouble-promotion
+  -Wformat=2 -Wimplicit-fallthrough -Wmisleading-indentation -Wduplicated-cond
+  -Wduplicated-branches -Wlogical-op -Wuseless-cast)
+if(ORBIVANE_WERROR)
+  list(APPEND ORBIVANE_WARNINGS -Werror)
+endif()
+
+if(ORBIVANE_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined)
+endif()
+
+function(orbivane_defaults target)
+  target_compile_options(${target} PRIVATE ${ORBIVANE_WARNINGS})
+endfunction()

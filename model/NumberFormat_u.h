@@ -1,0 +1,42 @@
+// Numbers as the player reads them: the patterns "#,##0", "#,##0.0", "#,##0.00" and "0.00", and
+// printf-style texts, with the user's grouping and decimal characters.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+struct TNumberFormat {
+  std::string ThousandSeparator = ",";
+  std::string DecimalSeparator = ".";
+};
+
+// The separators of the current C locale (LC_NUMERIC). The C/POSIX locale, which names no grouping
+// character, gives "," and ".".
+TNumberFormat UserNumberFormat();
+
+// Pattern is one of "#,##0", "#,##0.0", "#,##0.00", "0", "0.0", "0.00" (a leading "#,##" turns
+// grouping on; the digits after the point give the decimals). Rounds half away from zero.
+std::string FormatFloat(const std::string& Pattern, double Value, const TNumberFormat& Fmt);
+std::string FormatFloat(const std::string& Pattern, double Value);
+
+// One argument of a printf-style text: "%s" takes a text, "%d" an integer, "%f" a number.
+class TFormatArg {
+public:
+  enum class TKind { akText, akInteger, akNumber };
+  TFormatArg(const std::string& Value) : Kind(TKind::akText), Text(Value) {}
+  TFormatArg(const char* Value) : Kind(TKind::akText), Text(Value) {}
+  TFormatArg(int Value) : Kind(TKind::akInteger), Integer(Value) {}
+  TFormatArg(long Value) : Kind(TKind::akInteger), Integer(Value) {}
+  TFormatArg(long long Value) : Kind(TKind::akInteger), Integer(Value) {}
+  TFormatArg(double Value) : Kind(TKind::akNumber), Number(Value) {}
+
+  TKind Kind;
+  std::string Text;
+  long long Integer = 0;
+  double Number = 0;
+};
+
+// printf-style texts with "%s", "%d", "%%" and "%[flags][width][.precision]f" ("%.0f", "%.2f",
+// "%4.1f", "%+4.0f"); numbers are not grouped and use the decimal character of Fmt.
+std::string Format(const std::string& Pattern, std::initializer_list<TFormatArg> Args, const TNumberFormat& Fmt);
+std::string Format(const std::string& Pattern, std::initializer_list<TFormatArg> Args);
