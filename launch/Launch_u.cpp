@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyleOptionProgressBar>
+#include <QStylePainter>
 #include <QTimer>
 
 #include <algorithm>
@@ -64,6 +66,25 @@ QImage LoadPicture(const std::string& Path, const std::string& RelPath) {
   }
   return Picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
+
+// The fuel gauge: a tank of 0 gallons has the range 0 to 0, which a plain progress bar would draw as
+// a busy indicator; it is drawn as an empty gauge instead.
+class TFuelGauge : public QProgressBar {
+public:
+  using QProgressBar::QProgressBar;
+
+protected:
+  void paintEvent(QPaintEvent* /*Event*/) override {
+    QStylePainter Painter(this);
+    QStyleOptionProgressBar Option;
+    initStyleOption(&Option);
+    if (Option.minimum == Option.maximum) {
+      Option.maximum = Option.minimum + 1;
+      Option.progress = Option.minimum;
+    }
+    Painter.drawControl(QStyle::CE_ProgressBar, Option);
+  }
+};
 
 uint32_t ClockSeed() {
   return static_cast<uint32_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
@@ -168,8 +189,12 @@ void TfrmLaunch::CreateControls() {
   VelocityLabel->move(Sc(this, 190), Sc(this, 76));
   AccelerationLabel = MakeLabel(ControlPanel, "Net accel: 0.00 m/s^2", 13, true, Navy);
   AccelerationLabel->move(Sc(this, 345), Sc(this, 76));
+  // The status sits beside the title: its longest texts would run under the back button at the
+  // end of the telemetry row.
   FlightStatusLabel = MakeLabel(ControlPanel, "Flight: ready", 13, true, Navy);
-  FlightStatusLabel->move(Sc(this, 530), Sc(this, 76));
+  FlightStatusLabel->move(TitleLabel->x() + TitleLabel->sizeHint().width() + Sc(this, 28),
+                          TitleLabel->y() +
+                              (TitleLabel->sizeHint().height() - FlightStatusLabel->sizeHint().height()) / 2);
 
   StartButton = new QPushButton(QStringLiteral("Start"), ControlPanel);
   StartButton->setGeometry(Sc(this, 688), Sc(this, 30), Sc(this, 88), Sc(this, 34));
@@ -187,11 +212,14 @@ void TfrmLaunch::CreateControls() {
     RunGuarded([this, Sender] { ScenePaintBoxPaint(Sender); });
   };
 
-  // Created after the scene so that they lie over it.
+  // Created after the scene so that they lie over it, right of the tower where they hide neither
+  // the rocket nor the pad, on a dark backing that keeps the text readable over clouds.
   FuelLabel = MakeLabel(this, "Fuel: not loaded", 17, true, Qt::white);
-  FuelLabel->move(Sc(this, 384), Sc(this, 571));
-  TankBar = new QProgressBar(this);
-  TankBar->setGeometry(Sc(this, 384), Sc(this, 600), Sc(this, 500), Sc(this, 25));
+  FuelLabel->setStyleSheet(
+      QStringLiteral("QLabel { background: rgba(8, 18, 32, 150); border-radius: 4px; padding: 1px 6px; }"));
+  FuelLabel->move(Sc(this, 614), Sc(this, 569));
+  TankBar = new TFuelGauge(this);
+  TankBar->setGeometry(Sc(this, 614), Sc(this, 600), Sc(this, 270), Sc(this, 25));
   TankBar->setTextVisible(false);
   TankBar->setStyleSheet(QStringLiteral("QProgressBar { background: #1b2a36; border: 1px solid #a0aeb9; "
                                         "border-radius: 3px; }"
@@ -610,6 +638,16 @@ void TfrmLaunch::UpdateTelemetry() {
   if (FHasParameters) {
     SetLabelText(HelpLabel, Texts.Help);
   }
+  FlowTelemetryLabels();
+}
+
+// Each reading keeps its place until the one before it grows into it.
+void TfrmLaunch::FlowTelemetryLabels() {
+  const int Gap = Sc(this, 16);
+  VelocityLabel->move(std::max(Sc(this, 190), AltitudeLabel->geometry().right() + 1 + Gap),
+                      VelocityLabel->y());
+  AccelerationLabel->move(std::max(Sc(this, 345), VelocityLabel->geometry().right() + 1 + Gap),
+                          AccelerationLabel->y());
 }
 
 void TfrmLaunch::UpdateFuelDisplay() {

@@ -169,6 +169,7 @@ private:
   void ResetFlight();
   void UpdateTelemetry();
   void UpdateFuelDisplay();
+  void FlowTelemetryLabels();
   void BurnFuel(double DeltaTime);
   void MoveRocket(double DeltaTime, int SceneHeight);
   void SeparateBoosters();
