@@ -276,8 +276,10 @@ void TfrmLaunch::SetStopwatchClock(TSecondsClock Clock) {
   FAnimationStopwatch.SetClock(std::move(Clock));
 }
 
+// The scenery is drawn anew from the seed, as if the window had been created with it.
 void TfrmLaunch::SeedRandom(uint32_t Seed) {
   FRandom.seed(Seed);
+  CreateScenery();
 }
 
 void TfrmLaunch::SetAssetLookup(TAssetLookup Lookup) {
@@ -491,7 +493,8 @@ void TfrmLaunch::AnimationTimerTimer() {
     DeltaTime = MaxTickSeconds; // a stall slows the flight down instead of making it jump
   }
   BurnFuel(DeltaTime);
-  if (FThrust > FMass * Gravity) {
+  // Only a running flight moves: a tick after a loss would otherwise take the rocket underground.
+  if (FFlightRunning && FThrust > FMass * Gravity) {
     MoveRocket(DeltaTime, H);
   }
   if (FFlightRunning && !FThrustersDetached && TankBar->value() <= TankBar->minimum() &&
@@ -746,8 +749,15 @@ void TfrmLaunch::DrawStars(QPainter& Canvas, double SpaceBlend) {
   Canvas.setPen(Qt::NoPen);
   for (int I = 0; I < StarCount; ++I) {
     const TStar& Star = FStars[static_cast<size_t>(I)];
-    Canvas.setBrush(I % 4 == 0 ? QColor(108, 199, 255) : QColor(232, 244, 255));
-    Canvas.drawEllipse(QRect(Star.X, RoundEven(Star.Y), Star.Size, Star.Size));
+    const QColor StarColor = I % 4 == 0 ? QColor(108, 199, 255) : QColor(232, 244, 255);
+    const QRect Box(Star.X, RoundEven(Star.Y), Star.Size, Star.Size);
+    // An ellipse of one or two pixels rasterises to nothing; at that size it is a square anyway.
+    if (Star.Size <= 2) {
+      Canvas.fillRect(Box, StarColor);
+    } else {
+      Canvas.setBrush(StarColor);
+      Canvas.drawEllipse(Box);
+    }
   }
 }
 

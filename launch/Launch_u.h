@@ -111,7 +111,7 @@ public:
 
   // Test seams: time, chance, the asset folders, and the handlers the timers and buttons call.
   void SetStopwatchClock(TSecondsClock Clock);
-  void SeedRandom(uint32_t Seed);
+  void SeedRandom(uint32_t Seed); // also draws the scenery anew from the seed
   void SetAssetLookup(TAssetLookup Lookup);
   void CountdownTimerTimer();
   void AnimationTimerTimer();

@@ -1,0 +1,74 @@
+// A launch window with its own picture folder, a hand-driven stopwatch and a fixed random seed.
+#pragma once
+
+#include "Launch_u.h"
+#include "MissionPlan_u.h"
+
+#include <QColor>
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+inline const QColor HullColor(200, 30, 30);
+inline const QColor BoosterColor(30, 160, 60);
+inline const QColor OtherHullColor(40, 40, 200);
+
+// One launch window and everything it reads; a test may fly two side by side.
+struct TLaunchRig {
+  TLaunchRig() {
+    EXPECT_TRUE(Folder.isValid());
+    QDir(Folder.path()).mkpath(QStringLiteral("Assets/Base_Models"));
+    QDir(Folder.path()).mkpath(QStringLiteral("Assets/Thrusters"));
+    WritePicture("Assets/Base_Models/Hull.png", 100, 250, HullColor);
+    WritePicture("Assets/Base_Models/OtherHull.png", 100, 250, OtherHullColor);
+    WritePicture("Assets/Thrusters/Booster.png", ThrusterSpriteWidth, ThrusterSpriteHeight, BoosterColor);
+    Launch = std::make_unique<TfrmLaunch>();
+    const std::string Root = Folder.path().toStdString() + "/";
+    Launch->SetAssetLookup([Root](const std::string& RelPath) { return AssetFileIn(RelPath, Root, Root); });
+    Launch->SetStopwatchClock([this] { return Now; });
+    Launch->SeedRandom(20240611);
+  }
+
+  void WritePicture(const char* RelPath, int Width, int Height, const QColor& Color) {
+    QImage Picture(Width, Height, QImage::Format_ARGB32);
+    Picture.fill(Color);
+    EXPECT_TRUE(Picture.save(Folder.filePath(QString::fromUtf8(RelPath))));
+  }
+
+  void Prepare(double Mass, double Thrust, double CapacityGal, double RateGalPerS) {
+    Launch->PrepareLaunch(Mass, Thrust, CapacityGal, RateGalPerS, "Hull.png", "Booster.png");
+  }
+
+  // The ten count steps and the eight lift-off flash steps; the last starts the flight.
+  void FinishCountdown() {
+    for (int Step = 0; Step < 18; ++Step) {
+      Launch->CountdownTimerTimer();
+    }
+  }
+
+  // Advances the stopwatch and runs one animation tick.
+  void Tick(double Seconds) {
+    Now += Seconds;
+    Launch->AnimationTimerTimer();
+  }
+
+  // Flies whole ticks of StepS until Done holds, or gives up after MaxTicks.
+  template <typename TDone> int FlyUntil(TDone Done, double StepS = 1.0 / 32, int MaxTicks = 200000) {
+    int Ticks = 0;
+    while (!Done() && Ticks < MaxTicks) {
+      Tick(StepS);
+      ++Ticks;
+    }
+    return Ticks;
+  }
+
+  QTemporaryDir Folder;
+  double Now = 100;
+  std::unique_ptr<TfrmLaunch> Launch;
+};
+
+class LaunchTest : public ::testing::Test, public TLaunchRig {};

@@ -1,0 +1,687 @@
+// The flight model through the real handlers: countdown, tick, buttons, texts and hand-over.
+#include "LaunchFixture.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+// Binary fractions of a second keep every sum exact, so steps can be compared with ==.
+constexpr double Step32 = 1.0 / 32;
+constexpr double Step64 = 1.0 / 64;
+
+constexpr TColor White = RGBColor(255, 255, 255);
+constexpr TColor Orange = RGBColor(255, 140, 0);
+constexpr TColor Red = RGBColor(255, 0, 0);
+
+TEST_F(LaunchTest, CountdownRunsTenToZeroThenFlashesLiftoffFourTimesAndStartsTheFlight) {
+  Prepare(1000, 20000, 10, 1);
+  EXPECT_EQ(Launch->CountdownText(), "10");
+  EXPECT_EQ(Launch->CountdownColor(), White);
+  EXPECT_TRUE(Launch->CountdownVisible());
+  EXPECT_TRUE(Launch->IsCountdownTimerActive());
+  EXPECT_EQ(Launch->CountdownInterval(), 1000);
+
+  struct TStep {
+    const char* Text;
+    TColor Color;
+    bool Visible;
+    int IntervalMs;
+  };
+  const std::vector<TStep> Steps = {
+      {"9", White, true, 1000},      {"8", White, true, 1000},      {"7", White, true, 1000},
+      {"6", Orange, true, 1000},     {"5", Orange, true, 1000},     {"4", Orange, true, 1000},
+      {"3", Red, true, 1000},        {"2", Red, true, 1000},        {"1", Red, true, 1000},
+      {"0", Red, true, 1000},        {"LIFTOFF!", Red, true, 250},  {"LIFTOFF!", Red, false, 250},
+      {"LIFTOFF!", Red, true, 250},  {"LIFTOFF!", Red, false, 250}, {"LIFTOFF!", Red, true, 250},
+      {"LIFTOFF!", Red, false, 250}, {"LIFTOFF!", Red, true, 250},
+  };
+  for (size_t I = 0; I < Steps.size(); ++I) {
+    SCOPED_TRACE("countdown step " + std::to_string(I + 1));
+    Launch->CountdownTimerTimer();
+    EXPECT_EQ(Launch->CountdownText(), Steps[I].Text);
+    EXPECT_EQ(Launch->CountdownColor(), Steps[I].Color);
+    EXPECT_EQ(Launch->CountdownVisible(), Steps[I].Visible);
+    EXPECT_EQ(Launch->CountdownInterval(), Steps[I].IntervalMs);
+    EXPECT_TRUE(Launch->IsCountdownTimerActive());
+    EXPECT_FALSE(Launch->FlightRunning());
+  }
+  Launch->CountdownTimerTimer(); // 12.75 s: the eighth flash step
+  EXPECT_FALSE(Launch->CountdownVisible());
+  EXPECT_FALSE(Launch->IsCountdownTimerActive());
+  EXPECT_TRUE(Launch->FlightRunning());
+  EXPECT_TRUE(Launch->IsAnimationTimerActive());
+  EXPECT_EQ(Launch->FlightStatusText(), "Flight: ascending");
+  EXPECT_EQ(Launch->StartButtonText(), "Pause");
+}
+
+TEST_F(LaunchTest, ThrustEqualToWeightBurnsOnThePadUntilCutOff) {
+  Prepare(1000, 9810, 2, 16); // half a gallon per 1/32 s
+  FinishCountdown();
+  EXPECT_EQ(Launch->FlightStatusText(), "No liftoff: thrust too low");
+  const auto StarsBefore = Launch->Stars();
+  const auto CloudsBefore = Launch->Clouds();
+  struct TRow {
+    int Gauge;
+    double Remainder;
+  };
+  const std::vector<TRow> Rows = {{2, 0.5}, {1, 0}, {1, 0.5}, {0, 0}};
+  for (size_t I = 0; I < Rows.size(); ++I) {
+    SCOPED_TRACE("tick " + std::to_string(I + 1));
+    Tick(Step32);
+    EXPECT_EQ(Launch->GaugePosition(), Rows[I].Gauge);
+    EXPECT_EQ(Launch->FuelConsumptionRemainder(), Rows[I].Remainder);
+    EXPECT_EQ(Launch->Altitude(), 0);
+    EXPECT_EQ(Launch->Velocity(), 0);
+  }
+  EXPECT_EQ(Launch->FlightStatusText(), "Engine cut-off: out of fuel");
+  EXPECT_EQ(Launch->Acceleration(), -9.81);
+  EXPECT_EQ(Launch->AccelerationText(), "Net accel: -9.81 m/s^2");
+  Tick(Step32);
+  EXPECT_EQ(Launch->Altitude(), 0);
+  EXPECT_FALSE(Launch->FlightOver());
+  for (size_t I = 0; I < StarsBefore.size(); ++I) {
+    EXPECT_EQ(Launch->Stars()[I].Y, StarsBefore[I].Y);
+  }
+  for (size_t I = 0; I < CloudsBefore.size(); ++I) {
+    EXPECT_EQ(Launch->Clouds()[I].Y, CloudsBefore[I].Y);
+  }
+}
+
+TEST_F(LaunchTest, NoFuelLoadedNeverBurnsNorCutsAndReachesSeparation) {
+  Prepare(1000, 40000, 0, 5);
+  EXPECT_EQ(Launch->FuelLabelText(), "Fuel: not loaded");
+  EXPECT_EQ(Launch->GaugePosition(), 0);
+  EXPECT_EQ(Launch->GaugeMaximum(), 0);
+  FinishCountdown();
+  FlyUntil([this] { return Launch->ThrustersDetached(); });
+  EXPECT_TRUE(Launch->ThrustersDetached());
+  EXPECT_EQ(Launch->FlightStatusText(), "Booster separation: on the way to orbit");
+  EXPECT_EQ(Launch->GaugePosition(), 0);
+  EXPECT_EQ(Launch->FuelConsumptionRemainder(), 0);
+  EXPECT_EQ(Launch->FuelLabelText(), "Fuel: not loaded");
+}
+
+TEST_F(LaunchTest, BurnRateZeroNeverMovesTheGaugeNorCutsTheEngine) {
+  Prepare(1000, 40000, 50, 0);
+  FinishCountdown();
+  for (int I = 0; I < 1000; ++I) {
+    Tick(Step32);
+  }
+  EXPECT_EQ(Launch->GaugePosition(), 50);
+  EXPECT_EQ(Launch->FuelLabelText(), "Fuel: 50 / 50 US gal");
+  EXPECT_EQ(Launch->FlightStatusText(), "Flight: ascending");
+  EXPECT_GT(Launch->Acceleration(), 0);
+}
+
+TEST_F(LaunchTest, FractionalCapacityRoundsTheGaugeUpAndResetRefillsIt) {
+  Prepare(1000, 40000, 0.4, 1);
+  EXPECT_EQ(Launch->GaugeMaximum(), 1);
+  EXPECT_EQ(Launch->GaugePosition(), 1);
+  EXPECT_EQ(Launch->FuelLabelText(), "Fuel: 1 / 1 US gal");
+  FinishCountdown();
+  FlyUntil([this] { return Launch->GaugePosition() == 0; });
+  EXPECT_EQ(Launch->FlightStatusText(), "Engine cut-off: out of fuel");
+  Launch->ResetButtonClick();
+  EXPECT_EQ(Launch->GaugePosition(), 1);
+  EXPECT_EQ(Launch->FuelLabelText(), "Fuel: 1 / 1 US gal");
+}
+
+// 2.5 gal/s over ticks of 1/64 s takes 0.0390625 gal a tick: whole gallons leave the gauge one at a
+// time as the remainder passes 1, and the remainder is cleared when the gauge is empty.
+TEST_F(LaunchTest, WholeGallonsLeaveTheGaugeAsTheRemainderPassesOne) {
+  Prepare(1000, 40000, 2, 2.5);
+  FinishCountdown();
+  struct TRow {
+    int Tick;
+    int Gauge;
+    double Remainder;
+    const char* Status;
+  };
+  const std::vector<TRow> Rows = {
+      {1, 2, 0.0390625, "Flight: ascending"},    {25, 2, 0.9765625, "Flight: ascending"},
+      {26, 1, 0.015625, "Flight: ascending"},    {51, 1, 0.9921875, "Flight: ascending"},
+      {52, 0, 0, "Engine cut-off: out of fuel"}, {53, 0, 0, "Engine cut-off: out of fuel"},
+  };
+  int Done = 0;
+  for (const TRow& Row : Rows) {
+    SCOPED_TRACE("tick " + std::to_string(Row.Tick));
+    while (Done < Row.Tick) {
+      Tick(Step64);
+      ++Done;
+    }
+    EXPECT_EQ(Launch->GaugePosition(), Row.Gauge);
+    EXPECT_EQ(Launch->FuelConsumptionRemainder(), Row.Remainder);
+    EXPECT_EQ(Launch->FlightStatusText(), Row.Status);
+  }
+  EXPECT_EQ(Launch->FuelLabelText(), "Fuel: 0 / 2 US gal");
+}
+
+TEST_F(LaunchTest, CutOffHappensInTheTickThatEmptiesTheGauge) {
+  Prepare(1000, 40000, 1, 32); // one gallon a tick of 1/32 s
+  FinishCountdown();
+  const double Climbing = Launch->Acceleration();
+  EXPECT_GT(Climbing, 0);
+  Tick(Step32);
+  EXPECT_EQ(Launch->GaugePosition(), 0);
+  EXPECT_EQ(Launch->Acceleration(), -9.81);
+  EXPECT_EQ(Launch->FlightStatusText(), "Engine cut-off: out of fuel");
+  // The tick that emptied the tank still flew under thrust.
+  EXPECT_DOUBLE_EQ(Launch->Velocity(), Climbing * Step32);
+}
+
+TEST_F(LaunchTest, ATickAfterAStallFliesOnlyTheCap) {
+  Prepare(1000, 20000, 0, 0);
+  FinishCountdown();
+  const double A = Launch->Acceleration();
+  Tick(3.0);
+  EXPECT_DOUBLE_EQ(Launch->Altitude(), 0.5 * A * 0.05 * 0.05);
+  EXPECT_DOUBLE_EQ(Launch->Velocity(), A * 0.05);
+}
+
+TEST_F(LaunchTest, ATickWithNoMeasuredTimeFliesOneTimerInterval) {
+  Prepare(1000, 20000, 0, 0);
+  FinishCountdown();
+  const double A = Launch->Acceleration();
+  Tick(0);
+  EXPECT_DOUBLE_EQ(Launch->Velocity(), A * 0.016);
+}
+
+TEST_F(LaunchTest, ARocketCoastingThroughSeparationHeightSeparatesAndAccelerates) {
+  // 40.19 m/s^2 for 20 s gives 803.8 m/s at 8,038 m: enough to coast past 30,480 m.
+  Prepare(1000, 50000, 20, 1);
+  FinishCountdown();
+  FlyUntil([this] { return Launch->Acceleration() < 0; });
+  EXPECT_EQ(Launch->FlightStatusText(), "Engine cut-off: out of fuel");
+  EXPECT_LT(Launch->Altitude() * MetersToFeet, 100000);
+  FlyUntil([this] { return Launch->ThrustersDetached(); });
+  ASSERT_TRUE(Launch->ThrustersDetached());
+  EXPECT_GE(Launch->Altitude() * MetersToFeet, 100000);
+  EXPECT_TRUE(Launch->OrbitReached());
+  EXPECT_EQ(Launch->Acceleration(), 6.0);
+  EXPECT_EQ(Launch->FlightStatusText(), "Booster separation: on the way to orbit");
+  EXPECT_TRUE(Launch->IsContinueVisible());
+  // The separation tick already moves the boosters.
+  EXPECT_EQ(Launch->ThrusterDriftX(), 45 * Step32);
+  EXPECT_EQ(Launch->ThrusterDriftY(), 45 * Step32 * Step32);
+  const double Speed = Launch->Velocity();
+  Tick(Step32);
+  EXPECT_DOUBLE_EQ(Launch->Velocity(), Speed + 6 * Step32);
+  EXPECT_EQ(Launch->ThrusterDriftX(), 2 * 45 * Step32);
+  EXPECT_EQ(Launch->ThrusterDriftY(), 45 * Step32 * Step32 + 90 * Step32 * Step32 + 45 * Step32 * Step32);
+  EXPECT_EQ(Launch->FlightStatusText(), "Booster separation: on the way to orbit");
+}
+
+TEST_F(LaunchTest, AFallingRocketIsLostOnceAtGroundLevel) {
+  Prepare(1000, 20000, 1, 1);
+  FinishCountdown();
+  FlyUntil([this] { return Launch->FlightOver(); });
+  ASSERT_TRUE(Launch->FlightOver());
+  EXPECT_EQ(Launch->Altitude(), 0);
+  EXPECT_EQ(Launch->Velocity(), 0);
+  EXPECT_FALSE(Launch->FlightRunning());
+  EXPECT_FALSE(Launch->IsAnimationTimerActive());
+  EXPECT_EQ(Launch->FlightStatusText(), "MISSION LOST: the rocket fell back");
+  EXPECT_EQ(Launch->StartButtonText(), "Start");
+  EXPECT_EQ(Launch->AltitudeText(), "Distance up: 0.00 ft");
+  // A stray tick after the loss neither moves the rocket nor reports again.
+  Tick(Step32);
+  EXPECT_EQ(Launch->Altitude(), 0);
+  EXPECT_EQ(Launch->Velocity(), 0);
+  EXPECT_EQ(Launch->FlightStatusText(), "MISSION LOST: the rocket fell back");
+}
+
+TEST_F(LaunchTest, StartAfterALossStartsAgainFromThePad) {
+  Prepare(1000, 20000, 1, 1);
+  FinishCountdown();
+  FlyUntil([this] { return Launch->FlightOver(); });
+  Launch->StartButtonClick();
+  EXPECT_FALSE(Launch->FlightOver());
+  EXPECT_EQ(Launch->GaugePosition(), 1);
+  EXPECT_EQ(Launch->CountdownText(), "10");
+  EXPECT_TRUE(Launch->IsCountdownTimerActive());
+  EXPECT_EQ(Launch->FlightStatusText(), "Flight: ready");
+  FinishCountdown();
+  Tick(Step32);
+  EXPECT_GT(Launch->Altitude(), 0);
+}
+
+TEST_F(LaunchTest, PauseAndResumeDoNotFlyThePause) {
+  TLaunchRig Reference; // the same flight without a pause
+  Prepare(1000, 20000, 100, 1);
+  Reference.Prepare(1000, 20000, 100, 1);
+  FinishCountdown();
+  Reference.FinishCountdown();
+  for (int I = 0; I < 10; ++I) {
+    Tick(Step32);
+    Reference.Tick(Step32);
+  }
+  Launch->StartButtonClick();
+  EXPECT_FALSE(Launch->FlightRunning());
+  EXPECT_FALSE(Launch->IsAnimationTimerActive());
+  EXPECT_EQ(Launch->StartButtonText(), "Resume");
+  EXPECT_EQ(Launch->FlightStatusText(), "Flight: paused");
+  Now += 10;
+  Launch->StartButtonClick();
+  EXPECT_TRUE(Launch->IsAnimationTimerActive());
+  EXPECT_EQ(Launch->StartButtonText(), "Pause");
+  EXPECT_EQ(Launch->FlightStatusText(), "Flight: ascending");
+  Tick(Step32);
+  Reference.Tick(Step32);
+  EXPECT_EQ(Launch->Altitude(), Reference.Launch->Altitude());
+  EXPECT_EQ(Launch->Velocity(), Reference.Launch->Velocity());
+  EXPECT_EQ(Launch->GaugePosition(), Reference.Launch->GaugePosition());
+}
+
+TEST_F(LaunchTest, StartIsIgnoredDuringTheCountdownAndBeforeADesign) {
+  Launch->StartButtonClick();
+  EXPECT_FALSE(Launch->FlightRunning());
+  EXPECT_FALSE(Launch->IsCountdownTimerActive());
+  Prepare(1000, 20000, 10, 1);
+  Launch->CountdownTimerTimer();
+  Launch->StartButtonClick();
+  EXPECT_FALSE(Launch->FlightRunning());
+  EXPECT_FALSE(Launch->IsAnimationTimerActive());
+  EXPECT_TRUE(Launch->IsCountdownTimerActive());
+  EXPECT_EQ(Launch->CountdownText(), "9");
+  EXPECT_EQ(Launch->StartButtonText(), "Start");
+}
+
+enum class TState { stCountdown, stAscent, stPaused, stCoasting, stSeparated, stLost };
+
+class ResetTest : public LaunchTest, public ::testing::WithParamInterface<TState> {
+protected:
+  void Reach(TState State) {
+    Prepare(1000, 50000, 20, 1);
+    if (State == TState::stCountdown) {
+      Launch->CountdownTimerTimer();
+      return;
+    }
+    FinishCountdown();
+    switch (State) {
+    case TState::stAscent:
+      FlyUntil([this] { return Launch->Altitude() > 100; });
+      break;
+    case TState::stPaused:
+      FlyUntil([this] { return Launch->Altitude() > 100; });
+      Launch->StartButtonClick();
+      break;
+    case TState::stCoasting:
+      FlyUntil([this] { return Launch->Acceleration() < 0; });
+      break;
+    case TState::stSeparated:
+      FlyUntil([this] { return Launch->ThrustersDetached(); });
+      break;
+    default:
+      // A rocket that cannot reach separation height: prepared anew with less fuel.
+      Prepare(1000, 20000, 1, 1);
+      FinishCountdown();
+      FlyUntil([this] { return Launch->FlightOver(); });
+      break;
+    }
+  }
+};
+
+TEST_P(ResetTest, ResetPutsAPreparedRocketOnThePadWithAFullTankAndCountsDownAgain) {
+  Reach(GetParam());
+  const double Acceleration = GetParam() == TState::stLost ? 20000.0 / 1000 - 9.81 : 50000.0 / 1000 - 9.81;
+  const int Capacity = GetParam() == TState::stLost ? 1 : 20;
+  Launch->ResetButtonClick();
+  EXPECT_EQ(Launch->Altitude(), 0);
+  EXPECT_EQ(Launch->Velocity(), 0);
+  EXPECT_EQ(Launch->Acceleration(), Acceleration);
+  EXPECT_EQ(Launch->GaugePosition(), Capacity);
+  EXPECT_EQ(Launch->FuelConsumptionRemainder(), 0);
+  EXPECT_FALSE(Launch->ThrustersDetached());
+  EXPECT_FALSE(Launch->OrbitReached());
+  EXPECT_FALSE(Launch->FlightOver());
+  EXPECT_FALSE(Launch->FlightRunning());
+  EXPECT_EQ(Launch->ThrusterDriftX(), 0);
+  EXPECT_EQ(Launch->ThrusterDriftY(), 0);
+  EXPECT_FALSE(Launch->IsAnimationTimerActive());
+  EXPECT_TRUE(Launch->IsCountdownTimerActive());
+  EXPECT_EQ(Launch->CountdownInterval(), 1000);
+  EXPECT_EQ(Launch->CountdownText(), "10");
+  EXPECT_TRUE(Launch->CountdownVisible());
+  EXPECT_FALSE(Launch->IsContinueVisible());
+  EXPECT_EQ(Launch->StartButtonText(), "Start");
+  EXPECT_EQ(Launch->FlightStatusText(), "Flight: ready");
+  EXPECT_EQ(Launch->AltitudeText(), "Distance up: 0.00 ft");
+  EXPECT_EQ(Launch->VelocityText(), "Speed: 0.00 m/s");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryState, ResetTest,
+                         ::testing::Values(TState::stCountdown, TState::stAscent, TState::stPaused,
+                                           TState::stCoasting, TState::stSeparated, TState::stLost));
+
+TEST_F(LaunchTest, ResetOfAWindowNeverPreparedShowsZeroAndStartsNoCountdown) {
+  Launch->ResetButtonClick();
+  EXPECT_FALSE(Launch->HasParameters());
+  EXPECT_FALSE(Launch->IsCountdownTimerActive());
+  EXPECT_FALSE(Launch->CountdownVisible());
+  EXPECT_EQ(Launch->AltitudeText(), "Distance up: 0.00 ft");
+  EXPECT_EQ(Launch->VelocityText(), "Speed: 0.00 m/s");
+  EXPECT_EQ(Launch->AccelerationText(), "Net accel: 0.00 m/s^2");
+  EXPECT_EQ(Launch->FlightStatusText(), "Flight: ready");
+  EXPECT_EQ(Launch->HelpText(),
+            "Thrust must exceed rocket weight (mass x 9.81 N) to lift off. No drag model.");
+  EXPECT_EQ(Launch->FuelLabelText(), "Fuel: not loaded");
+  EXPECT_EQ(Launch->StartButtonText(), "Start");
+}
+
+// ---- Texts -------------------------------------------------------------------------------------
+
+TEST_F(LaunchTest, PreparedWindowShowsTheDesignInTheHelpLineAndTelemetry) {
+  Prepare(120000, 2400000, 3000, 6);
+  EXPECT_EQ(
+      Launch->HelpText(),
+      "Mass 120 t  |  Thrust 2,400 kN  |  Weight 1,177 kN  |  T/W 2.04  |  Boosters separate at 100,000 ft");
+  EXPECT_EQ(Launch->AltitudeText(), "Distance up: 0.00 ft");
+  EXPECT_EQ(Launch->VelocityText(), "Speed: 0.00 m/s");
+  EXPECT_EQ(Launch->AccelerationText(), "Net accel: 10.19 m/s^2");
+  EXPECT_EQ(Launch->FuelLabelText(), "Fuel: 3,000 / 3,000 US gal");
+  EXPECT_EQ(Launch->FlightStatusText(), "Flight: ready");
+}
+
+TEST(LaunchTexts, TelemetryInThePointAndTheCommaFormats) {
+  const TNumberFormat Point;
+  const TNumberFormat Comma{".", ","};
+  struct TCase {
+    TNumberFormat Fmt;
+    double AltitudeM, VelocityMPerS, AccelerationMPerS2, MassKg, ThrustN;
+    TTelemetryTexts Expected;
+  };
+  const std::vector<TCase> Cases = {
+      {Point,
+       1000,
+       1234.5,
+       -9.81,
+       120000,
+       2400000,
+       {"Distance up: 3,280.84 ft", "Speed: 1,234.50 m/s", "Net accel: -9.81 m/s^2",
+        "Mass 120 t  |  Thrust 2,400 kN  |  Weight 1,177 kN  |  T/W 2.04  |  Boosters separate at 100,000 "
+        "ft"}},
+      {Comma,
+       1000,
+       1234.5,
+       -9.81,
+       120000,
+       2400000,
+       {"Distance up: 3.280,84 ft", "Speed: 1.234,50 m/s", "Net accel: -9,81 m/s^2",
+        "Mass 120 t  |  Thrust 2.400 kN  |  Weight 1.177 kN  |  T/W 2,04  |  Boosters separate at 100.000 "
+        "ft"}},
+      // A tiny mass divides the T/W ratio by 1, not by its weight.
+      {Point,
+       0,
+       0,
+       0,
+       0.05,
+       3000,
+       {"Distance up: 0.00 ft", "Speed: 0.00 m/s", "Net accel: 0.00 m/s^2",
+        "Mass 0 t  |  Thrust 3 kN  |  Weight 0 kN  |  T/W 3000.00  |  Boosters separate at 100,000 ft"}},
+  };
+  for (const TCase& Case : Cases) {
+    const TTelemetryTexts Texts = TelemetryTexts(Case.AltitudeM, Case.VelocityMPerS, Case.AccelerationMPerS2,
+                                                 true, Case.MassKg, Case.ThrustN, Case.Fmt);
+    EXPECT_EQ(Texts.Altitude, Case.Expected.Altitude);
+    EXPECT_EQ(Texts.Velocity, Case.Expected.Velocity);
+    EXPECT_EQ(Texts.Acceleration, Case.Expected.Acceleration);
+    EXPECT_EQ(Texts.Help, Case.Expected.Help);
+  }
+  EXPECT_EQ(TelemetryTexts(0, 0, 0, false, 120000, 2400000, Point).Help, "");
+}
+
+TEST(LaunchTexts, FuelLabelInThePointAndTheCommaFormats) {
+  const TNumberFormat Point;
+  const TNumberFormat Comma{".", ","};
+  EXPECT_EQ(FuelText(3000, 1250, 3000, Point), "Fuel: 1,250 / 3,000 US gal");
+  EXPECT_EQ(FuelText(3000, 1250, 3000, Comma), "Fuel: 1.250 / 3.000 US gal");
+  EXPECT_EQ(FuelText(0, 0, 0, Point), "Fuel: not loaded");
+  EXPECT_EQ(FuelText(-4, 0, 0, Point), "Fuel: not loaded");
+}
+
+TEST(LaunchTexts, GaugeMaximumIsTheCapacityRoundedUpWithinTheIntegerRange) {
+  const double Inf = std::numeric_limits<double>::infinity();
+  const double NaN = std::numeric_limits<double>::quiet_NaN();
+  const std::vector<std::pair<double, int>> Cases = {
+      {0, 0},         {0.4, 1},       {1, 1},   {1.0001, 2},
+      {3000, 3000},   {-5, 0},        {NaN, 0}, {2147483646.5, INT_MAX},
+      {3e9, INT_MAX}, {Inf, INT_MAX},
+  };
+  for (const auto& [Capacity, Maximum] : Cases) {
+    EXPECT_EQ(GaugeMaximumFor(Capacity), Maximum) << "capacity " << Capacity;
+  }
+}
+
+TEST_F(LaunchTest, AHugeTankIsClampedToTheGaugeAndBurnsWithoutOverflow) {
+  Prepare(1000, 20000, 1e12, 1e300);
+  EXPECT_EQ(Launch->GaugeMaximum(), INT_MAX);
+  EXPECT_EQ(Launch->GaugePosition(), INT_MAX);
+  EXPECT_EQ(Launch->FuelLabelText(), "Fuel: 2,147,483,647 / 2,147,483,647 US gal");
+  FinishCountdown();
+  Tick(Step32);
+  EXPECT_EQ(Launch->GaugePosition(), 0);
+  EXPECT_EQ(Launch->FuelConsumptionRemainder(), 0);
+  EXPECT_EQ(Launch->FlightStatusText(), "Engine cut-off: out of fuel");
+}
+
+// ---- Pictures ----------------------------------------------------------------------------------
+
+struct TPictureCase {
+  const char* RocketFile;
+  const char* ThrusterFile;
+  const char* Message;
+};
+
+class PictureTest : public LaunchTest, public ::testing::WithParamInterface<TPictureCase> {};
+
+TEST_P(PictureTest, AFailedLoadLeavesTheFlightAndPicturesAsTheyWere) {
+  QFile Broken(Folder.filePath(QStringLiteral("Assets/Thrusters/Broken.png")));
+  ASSERT_TRUE(Broken.open(QIODevice::WriteOnly));
+  Broken.write("not a picture at all");
+  Broken.close();
+  Prepare(1000, 20000, 40, 1);
+  FinishCountdown();
+  FlyUntil([this] { return Launch->Altitude() > 50; });
+  const double Altitude = Launch->Altitude();
+  const int Gauge = Launch->GaugePosition();
+  const QImage Before = Launch->ComposeSceneFrame().copy();
+
+  try {
+    Launch->PrepareLaunch(2000, 90000, 10, 2, GetParam().RocketFile, GetParam().ThrusterFile);
+    FAIL() << "PrepareLaunch accepted a missing or broken picture";
+  } catch (const std::runtime_error& Error) {
+    EXPECT_STREQ(Error.what(), GetParam().Message);
+  }
+  EXPECT_EQ(Launch->Altitude(), Altitude);
+  EXPECT_EQ(Launch->GaugePosition(), Gauge);
+  EXPECT_EQ(Launch->GaugeMaximum(), 40);
+  EXPECT_EQ(Launch->Acceleration(), 20000.0 / 1000 - 9.81);
+  EXPECT_TRUE(Launch->FlightRunning());
+  EXPECT_TRUE(Launch->IsAnimationTimerActive());
+  EXPECT_FALSE(Launch->IsCountdownTimerActive());
+  EXPECT_EQ(Launch->ComposeSceneFrame(), Before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MissingAndBroken, PictureTest,
+    ::testing::Values(
+        TPictureCase{
+            "Nope.png", "Booster.png",
+            "Rocket image file not found: Assets/Base_Models/Nope.png. Keep the Assets folder next to "
+            "the program."},
+        TPictureCase{
+            "OtherHull.png", "Nope.png",
+            "Rocket image file not found: Assets/Thrusters/Nope.png. Keep the Assets folder next to the "
+            "program."},
+        TPictureCase{"OtherHull.png", "Broken.png",
+                     "Rocket image file could not be read: Assets/Thrusters/Broken.png. Reinstall the Assets "
+                     "folder next to the program."}));
+
+TEST(LaunchPictures, TheDefaultLookupNamesTheRelativePathOfAMissingPicture) {
+  TfrmLaunch Launch;
+  try {
+    Launch.PrepareLaunch(1000, 20000, 10, 1, "No_Such_Rocket.png", "Thrust_1_1.png");
+    FAIL() << "a missing picture was accepted";
+  } catch (const std::runtime_error& Error) {
+    EXPECT_STREQ(Error.what(), "Rocket image file not found: Assets/Base_Models/No_Such_Rocket.png. Keep the "
+                               "Assets folder next to the program.");
+  }
+  EXPECT_FALSE(Launch.HasParameters());
+  EXPECT_FALSE(Launch.IsCountdownTimerActive());
+}
+
+TEST_F(LaunchTest, AMassOfZeroIsRefusedBeforeAnythingChanges) {
+  Prepare(1000, 20000, 40, 1);
+  EXPECT_THROW(Prepare(0, 20000, 10, 1), std::invalid_argument);
+  EXPECT_EQ(Launch->GaugeMaximum(), 40);
+  EXPECT_EQ(Launch->Acceleration(), 20000.0 / 1000 - 9.81);
+  EXPECT_EQ(Launch->CountdownText(), "10");
+}
+
+// ---- Hand-over ---------------------------------------------------------------------------------
+
+class HandOverTest : public LaunchTest {
+protected:
+  HandOverTest() {
+    Launch->OnContinue = [this](TfrmLaunch* Sender) { Record(Sender, Continues); };
+    Launch->OnBackToDesign = [this](TfrmLaunch* Sender) { Record(Sender, Backs); };
+  }
+
+  void Record(TfrmLaunch* Sender, int& Count) {
+    ++Count;
+    EXPECT_EQ(Sender, Launch.get());
+    EXPECT_FALSE(Sender->IsAnimationTimerActive());
+    EXPECT_FALSE(Sender->IsCountdownTimerActive());
+  }
+
+  void Visit() {
+    Prepare(1000, 40000, 0, 0);
+    Launch->show();
+  }
+
+  int Continues = 0;
+  int Backs = 0;
+};
+
+TEST_F(HandOverTest, ContinueIsOfferedOnlyFromSeparationAndEndsTheVisitWithOneSignal) {
+  EXPECT_FALSE(Launch->IsContinueVisible());
+  Visit();
+  EXPECT_FALSE(Launch->IsContinueVisible());
+  FinishCountdown();
+  FlyUntil([this] { return Launch->ThrustersDetached(); });
+  EXPECT_TRUE(Launch->IsContinueVisible());
+  bool HiddenBeforeSignal = false;
+  Launch->OnContinue = [&](TfrmLaunch* Sender) {
+    Record(Sender, Continues);
+    HiddenBeforeSignal = !Sender->isVisible();
+  };
+  Launch->ContinueClick();
+  EXPECT_EQ(Continues, 1);
+  EXPECT_EQ(Backs, 0);
+  EXPECT_TRUE(HiddenBeforeSignal);
+  EXPECT_FALSE(Launch->isVisible());
+  EXPECT_TRUE(Launch->ThrustersDetached()); // the flight state is left as it was
+}
+
+TEST_F(HandOverTest, BackDuringTheCountdownStopsItAndSignalsOnce) {
+  Visit();
+  Launch->CountdownTimerTimer();
+  Launch->BackClick();
+  EXPECT_EQ(Backs, 1);
+  EXPECT_EQ(Continues, 0);
+  EXPECT_FALSE(Launch->isVisible());
+  EXPECT_FALSE(Launch->IsCountdownTimerActive());
+  EXPECT_EQ(Launch->CountdownText(), "9");
+}
+
+TEST_F(HandOverTest, TheCloseCommandBehavesAsTheBackButton) {
+  Visit();
+  FinishCountdown();
+  Tick(Step32);
+  EXPECT_TRUE(Launch->close());
+  EXPECT_EQ(Backs, 1);
+  EXPECT_EQ(Continues, 0);
+  EXPECT_FALSE(Launch->isVisible());
+  EXPECT_FALSE(Launch->IsAnimationTimerActive());
+}
+
+TEST_F(HandOverTest, WithoutCallbacksTheWindowStillStopsAndHides) {
+  Launch->OnContinue = nullptr;
+  Launch->OnBackToDesign = nullptr;
+  Visit();
+  Launch->BackClick();
+  EXPECT_FALSE(Launch->isVisible());
+  EXPECT_FALSE(Launch->IsCountdownTimerActive());
+  Visit();
+  FinishCountdown();
+  FlyUntil([this] { return Launch->ThrustersDetached(); });
+  Launch->ContinueClick();
+  EXPECT_FALSE(Launch->isVisible());
+  EXPECT_FALSE(Launch->IsAnimationTimerActive());
+}
+
+TEST_F(HandOverTest, ASecondVisitReloadsPicturesRefillsTheNewTankAndCountsDownAgain) {
+  Visit();
+  FinishCountdown();
+  FlyUntil([this] { return Launch->ThrustersDetached(); });
+  Launch->BackClick();
+  Launch->PrepareLaunch(1000, 40000, 75, 1, "OtherHull.png", "Booster.png");
+  Launch->show();
+  EXPECT_EQ(Launch->GaugeMaximum(), 75);
+  EXPECT_EQ(Launch->GaugePosition(), 75);
+  EXPECT_EQ(Launch->CountdownText(), "10");
+  EXPECT_TRUE(Launch->IsCountdownTimerActive());
+  EXPECT_FALSE(Launch->IsContinueVisible());
+  EXPECT_EQ(Launch->Altitude(), 0);
+  EXPECT_EQ(Launch->ComposeSceneFrame().pixelColor(450, 250), OtherHullColor);
+  EXPECT_EQ(Backs, 1);
+}
+
+// What the design window does: hand over, show, count down, fly to separation, continue.
+TEST_F(HandOverTest, AWholeVisitFromHandOverToTheMoon) {
+  Visit();
+  int CountSteps = 0;
+  while (Launch->IsCountdownTimerActive() && CountSteps < 100) {
+    Launch->CountdownTimerTimer();
+    ++CountSteps;
+  }
+  EXPECT_EQ(CountSteps, 18);
+  EXPECT_TRUE(Launch->FlightRunning());
+  FlyUntil([this] { return Launch->IsContinueVisible(); }, 0.016);
+  ASSERT_TRUE(Launch->IsContinueVisible());
+  Launch->ContinueClick();
+  EXPECT_EQ(Continues, 1);
+  EXPECT_EQ(Backs, 0);
+}
+
+TEST_F(LaunchTest, ResizingMovesTheContinueButtonWithTheBottomAndTheSceneWithTheClientArea) {
+  QPushButton* Continue = nullptr;
+  for (QPushButton* Button : Launch->findChildren<QPushButton*>()) {
+    if (Button->text() == QStringLiteral("Orbit reached: continue to the Moon >")) {
+      Continue = Button;
+    }
+  }
+  ASSERT_NE(Continue, nullptr);
+  auto* Gauge = Launch->findChild<QProgressBar*>();
+  ASSERT_NE(Gauge, nullptr);
+  EXPECT_EQ(Continue->geometry(), QRect(20, 572, 330, 48));
+  EXPECT_EQ(Launch->ComposeSceneFrame().size(), QSize(900, 542));
+  const QRect GaugePlace = Gauge->geometry();
+  Launch->show();
+  Launch->resize(1000, 800);
+  EXPECT_EQ(Continue->geometry(), QRect(20, 800 - 78, 330, 48));
+  EXPECT_EQ(Launch->ComposeSceneFrame().size(), QSize(1000, 800 - 108));
+  EXPECT_EQ(Gauge->geometry(), GaugePlace);
+  Launch->hide();
+}
+
+} // namespace

@@ -1,0 +1,324 @@
+// The scene checked by pixels at the places its layout fixes, on the 900 x 542 scene of the window
+// as designed unless a test resizes it.
+#include "LaunchFixture.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+const QColor GroundLine(148, 203, 161);
+const QColor GroundFill(43, 82, 77);
+const QColor PadFill(160, 174, 185);
+const QColor PadEdge(82, 100, 116);
+const QColor Tower(220, 226, 231);
+const QColor Flame(255, 112, 38);
+const QColor FlameCore(255, 224, 112);
+const QColor BlueStar(108, 199, 255);
+const QColor WhiteStar(232, 244, 255);
+
+std::string Rgb(const QColor& Color) {
+  return "rgb(" + std::to_string(Color.red()) + ", " + std::to_string(Color.green()) + ", " +
+         std::to_string(Color.blue()) + ")";
+}
+
+std::string At(const QImage& Frame, int X, int Y) {
+  return Rgb(Frame.pixelColor(X, Y));
+}
+
+::testing::AssertionResult Near(const QImage& Frame, int X, int Y, const QColor& Expected, int Tolerance) {
+  const QColor Actual = Frame.pixelColor(X, Y);
+  if (std::abs(Actual.red() - Expected.red()) <= Tolerance &&
+      std::abs(Actual.green() - Expected.green()) <= Tolerance &&
+      std::abs(Actual.blue() - Expected.blue()) <= Tolerance) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "(" << X << ", " << Y << ") is " << Rgb(Actual) << ", expected "
+                                       << Rgb(Expected) << " within " << Tolerance;
+}
+
+int CountPixels(const QImage& Frame, const std::function<bool(const QColor&)>& Match) {
+  int Count = 0;
+  for (int Y = 0; Y < Frame.height(); ++Y) {
+    for (int X = 0; X < Frame.width(); ++X) {
+      Count += Match(Frame.pixelColor(X, Y)) ? 1 : 0;
+    }
+  }
+  return Count;
+}
+
+int CountColor(const QImage& Frame, const QColor& Color) {
+  return CountPixels(Frame, [&Color](const QColor& Pixel) { return Pixel == Color; });
+}
+
+int CountFlamePixels(const QImage& Frame) {
+  return CountColor(Frame, Flame) + CountColor(Frame, FlameCore);
+}
+
+// The rocket on the pad with the countdown text hidden (between two lift-off flashes) and no flames.
+void StandOnThePad(TLaunchRig& Rig) {
+  Rig.Prepare(1000, 20000, 10, 1);
+  for (int Step = 0; Step < 12; ++Step) {
+    Rig.Launch->CountdownTimerTimer();
+  }
+  ASSERT_FALSE(Rig.Launch->CountdownVisible());
+  ASSERT_FALSE(Rig.Launch->FlightRunning());
+}
+
+TEST(LaunchScene, BlendColorMovesEachChannelFromDayToSpace) {
+  const TColor Day = RGBColor(48, 137, 219);
+  const TColor Space = RGBColor(2, 7, 22);
+  EXPECT_EQ(BlendColor(Day, Space, 0), Day);
+  EXPECT_EQ(BlendColor(Day, Space, 1), Space);
+  EXPECT_EQ(BlendColor(Day, Space, 0.5), RGBColor(25, 72, 120)); // 25, 72, 120.5 to the even 120
+  EXPECT_EQ(BlendColor(RGBColor(20, 40, 70), RGBColor(191, 220, 238), 0.5), RGBColor(106, 130, 154));
+}
+
+TEST_F(LaunchTest, OnThePadTheGroundPadTowerAndRocketLieWhereTheLayoutPutsThem) {
+  StandOnThePad(*this);
+  const QImage& Frame = Launch->ComposeSceneFrame();
+  ASSERT_EQ(Frame.size(), QSize(900, 542));
+  // The ground line at y = 514 (2 px wide at this scale) and the ground below it.
+  EXPECT_EQ(At(Frame, 100, 514), Rgb(GroundLine));
+  EXPECT_EQ(At(Frame, 100, 513), Rgb(GroundLine));
+  EXPECT_NE(At(Frame, 100, 512), Rgb(GroundLine));
+  EXPECT_EQ(At(Frame, 100, 515), Rgb(GroundFill));
+  EXPECT_EQ(At(Frame, 899, 541), Rgb(GroundFill));
+  // The pad: 178 px wide around x = 450, from y = 504 to 514.
+  EXPECT_EQ(At(Frame, 361, 504), Rgb(PadEdge));
+  EXPECT_EQ(At(Frame, 538, 513), Rgb(PadEdge));
+  EXPECT_EQ(At(Frame, 370, 508), Rgb(PadFill));
+  EXPECT_EQ(At(Frame, 530, 508), Rgb(PadFill));
+  EXPECT_NE(At(Frame, 360, 508), Rgb(PadEdge));
+  EXPECT_NE(At(Frame, 539, 508), Rgb(PadEdge));
+  EXPECT_NE(At(Frame, 370, 503), Rgb(PadEdge));
+  // The tower at x = 571 from y = 393 down to 505, and its upper arm.
+  EXPECT_EQ(At(Frame, 571, 393), Rgb(Tower));
+  EXPECT_EQ(At(Frame, 571, 504), Rgb(Tower));
+  EXPECT_NE(At(Frame, 571, 392), Rgb(Tower));
+  EXPECT_NE(At(Frame, 571, 505), Rgb(Tower));
+  EXPECT_EQ(At(Frame, 555, 417), Rgb(Tower));
+  // The hull: 271 px high, 108 wide, from y = 239 to 510.
+  EXPECT_EQ(At(Frame, 450, 239), Rgb(HullColor));
+  EXPECT_NE(At(Frame, 450, 238), Rgb(HullColor));
+  EXPECT_EQ(At(Frame, 396, 300), Rgb(HullColor));
+  EXPECT_EQ(At(Frame, 503, 300), Rgb(HullColor));
+  EXPECT_NE(At(Frame, 395, 300), Rgb(HullColor));
+  EXPECT_NE(At(Frame, 504, 300), Rgb(HullColor));
+  // The boosters from y = 325 to 510, over the hull: left from x = 394, right to x = 505.
+  EXPECT_EQ(At(Frame, 450, 325), Rgb(BoosterColor));
+  EXPECT_EQ(At(Frame, 450, 324), Rgb(HullColor));
+  EXPECT_EQ(At(Frame, 394, 400), Rgb(BoosterColor));
+  EXPECT_EQ(At(Frame, 505, 400), Rgb(BoosterColor));
+  EXPECT_EQ(At(Frame, 400, 509), Rgb(BoosterColor));
+  EXPECT_EQ(At(Frame, 400, 510), Rgb(PadFill));
+  // Day sky: palest at the top, deepest just above the ground; no stars, clouds nor flames.
+  EXPECT_TRUE(Near(Frame, 20, 0, QColor(142, 211, 242), 1));
+  EXPECT_TRUE(Near(Frame, 20, 512, QColor(51, 140, 220), 1));
+  EXPECT_EQ(CountColor(Frame, BlueStar) + CountColor(Frame, WhiteStar), 0);
+  EXPECT_EQ(CountColor(Frame, QColor(191, 220, 238)) + CountColor(Frame, QColor(239, 248, 255)), 0);
+  EXPECT_EQ(CountFlamePixels(Frame), 0);
+}
+
+TEST_F(LaunchTest, BeforeAnyDesignTheSceneHasGroundPadAndTowerButNoRocket) {
+  const QImage& Frame = Launch->ComposeSceneFrame();
+  EXPECT_EQ(At(Frame, 100, 514), Rgb(GroundLine));
+  EXPECT_EQ(At(Frame, 370, 508), Rgb(PadFill));
+  EXPECT_EQ(At(Frame, 571, 450), Rgb(Tower));
+  EXPECT_EQ(At(Frame, 450, 300), At(Frame, 200, 300)); // plain sky where the rocket would stand
+  EXPECT_EQ(At(Frame, 450, 520), At(Frame, 200, 520));
+}
+
+TEST_F(LaunchTest, FlamesBurnWhileFlyingAttachedButNotWhilePausedNorAfterSeparation) {
+  Prepare(1000, 40000, 0, 0);
+  FinishCountdown();
+  QImage Frame = Launch->ComposeSceneFrame();
+  EXPECT_EQ(At(Frame, 450, 530), Rgb(Flame));
+  EXPECT_EQ(At(Frame, 450, 515), Rgb(FlameCore));
+  EXPECT_EQ(At(Frame, 430, 512), Rgb(Flame)); // left booster's flame
+  EXPECT_EQ(At(Frame, 470, 512), Rgb(Flame)); // right booster's flame
+  Launch->StartButtonClick();
+  EXPECT_EQ(CountFlamePixels(Launch->ComposeSceneFrame()), 0);
+  Launch->StartButtonClick();
+  EXPECT_GT(CountFlamePixels(Launch->ComposeSceneFrame()), 0);
+  FlyUntil([this] { return Launch->ThrustersDetached(); });
+  EXPECT_EQ(CountFlamePixels(Launch->ComposeSceneFrame()), 0);
+}
+
+TEST_F(LaunchTest, TheCountdownTextIsDrawnInItsColourOverABlackShadowOnlyWhileVisible) {
+  Prepare(1000, 20000, 10, 1);
+  const QRect Middle(350, 200, 200, 150);
+  const auto CountIn = [&Middle](const QImage& Frame, const QColor& Color) {
+    return CountColor(Frame.copy(Middle), Color);
+  };
+  QImage Frame = Launch->ComposeSceneFrame();
+  EXPECT_GT(CountIn(Frame, Qt::white), 100);
+  EXPECT_GT(CountIn(Frame, Qt::black), 20);
+  for (int Step = 0; Step < 4; ++Step) {
+    Launch->CountdownTimerTimer(); // to 6, in orange
+  }
+  Frame = Launch->ComposeSceneFrame();
+  EXPECT_GT(CountIn(Frame, QColor(255, 140, 0)), 100);
+  EXPECT_GT(CountIn(Frame, Qt::black), 20);
+  for (int Step = 0; Step < 8; ++Step) {
+    Launch->CountdownTimerTimer(); // "LIFTOFF!" hidden between two flashes
+  }
+  Frame = Launch->ComposeSceneFrame();
+  EXPECT_EQ(CountIn(Frame, QColor(255, 0, 0)), 0);
+  EXPECT_EQ(CountIn(Frame, Qt::black), 0);
+}
+
+// From rest at a constant acceleration A, whole ticks of 1/32 s reach 0.5 x A x T^2.
+void ClimbTo(TLaunchRig& Rig, double AltitudeM, double Seconds) {
+  const double A = 2 * AltitudeM / (Seconds * Seconds);
+  Rig.Prepare(1000, 1000 * (9.81 + A), 0, 0);
+  Rig.FinishCountdown();
+  const int Ticks = static_cast<int>(Seconds * 32);
+  for (int I = 0; I < Ticks; ++I) {
+    Rig.Tick(1.0 / 32);
+  }
+  ASSERT_NEAR(Rig.Launch->Altitude(), AltitudeM, 1e-6);
+}
+
+TEST_F(LaunchTest, NoStarShinesAt313MetresAndTheFirstAt315) {
+  ClimbTo(*this, 313, 10);
+  QImage Frame = Launch->ComposeSceneFrame();
+  EXPECT_EQ(CountColor(Frame, BlueStar) + CountColor(Frame, WhiteStar), 0);
+
+  TLaunchRig Higher;
+  Higher.Launch->SeedRandom(7); // puts star 0 in open sky
+  ClimbTo(Higher, 315, 10);
+  Frame = Higher.Launch->ComposeSceneFrame();
+  const TStar& First = Higher.Launch->Stars()[0];
+  const int Y = static_cast<int>(std::nearbyint(First.Y));
+  ASSERT_FALSE(QRect(380, 150, 140, 392).contains(First.X, Y)) << "star 0 lies behind the rocket";
+  EXPECT_EQ(At(Frame, First.X + First.Size / 2, Y + First.Size / 2), Rgb(BlueStar))
+      << "star 0 at (" << First.X << ", " << Y << ") size " << First.Size;
+  EXPECT_EQ(CountColor(Frame, WhiteStar), 0);
+}
+
+TEST_F(LaunchTest, At10000MetresTheCloudsAreHalfFaded) {
+  ClimbTo(*this, 10000, 40);
+  const QImage& Frame = Launch->ComposeSceneFrame();
+  const QRect Rocket(380, 0, 140, 330);
+  const auto Bounds = [](const TCloud& Cloud) {
+    return QRect(Cloud.X, static_cast<int>(std::nearbyint(Cloud.Y)),
+                 static_cast<int>(std::nearbyint(Cloud.Scale * 118)),
+                 static_cast<int>(std::nearbyint(Cloud.Scale * 38)));
+  };
+  int Checked = 0;
+  const auto& Clouds = Launch->Clouds();
+  for (size_t I = 0; I < Clouds.size(); ++I) {
+    const QRect Box = Bounds(Clouds[I]);
+    bool Clear = Frame.rect().contains(Box) && !Box.intersects(Rocket);
+    for (size_t J = 0; J < Clouds.size(); ++J) {
+      Clear = Clear && (I == J || !Box.intersects(Bounds(Clouds[J])));
+    }
+    if (!Clear) {
+      continue;
+    }
+    ++Checked;
+    const int W = Box.width();
+    const int H = Box.height();
+    // The top puff's middle is highlight; the base's left end, outside every puff, is shade.
+    EXPECT_TRUE(Near(Frame, Box.x() + (W / 3 + (3 * W) / 4) / 2, Box.y() + H / 2, QColor(132, 148, 168), 1));
+    EXPECT_TRUE(Near(Frame, Box.x() + W / 20 + 1, Box.y() + (2 * H) / 3, QColor(106, 130, 154), 1));
+  }
+  EXPECT_GT(Checked, 0) << "no cloud stood clear of the others to be checked";
+}
+
+TEST_F(LaunchTest, HighUpTheSkyIsDarkAndTheSeparatedBoostersDriftApartAndFall) {
+  Prepare(1000, 30000, 0, 0);
+  FinishCountdown();
+  FlyUntil([this] { return Launch->ThrustersDetached(); }, 1.0 / 16);
+  for (int I = 0; I < 19; ++I) {
+    Tick(1.0 / 16);
+  }
+  QImage Frame = Launch->ComposeSceneFrame();
+  // The hull is held 0.42 x 542 px above its place on the pad: bottom at 282.
+  EXPECT_EQ(At(Frame, 450, 20), Rgb(HullColor));
+  const int DriftX = static_cast<int>(std::nearbyint(Launch->ThrusterDriftX()));
+  const int DriftY = static_cast<int>(std::nearbyint(Launch->ThrusterDriftY()));
+  ASSERT_EQ(DriftX, 45); // one second of sideways drift
+  ASSERT_EQ(DriftY, 45); // and of fall
+  const int ThrusterBottom = 282 + DriftY;
+  EXPECT_EQ(At(Frame, 394 - DriftX + 2, ThrusterBottom - 1), Rgb(BoosterColor));
+  EXPECT_EQ(At(Frame, 394 - DriftX + 2, ThrusterBottom - 185), Rgb(BoosterColor));
+  EXPECT_NE(At(Frame, 394 - DriftX + 2, ThrusterBottom), Rgb(BoosterColor));
+  EXPECT_NE(At(Frame, 394 - DriftX - 1, ThrusterBottom - 50), Rgb(BoosterColor));
+  EXPECT_EQ(At(Frame, 505 + DriftX, ThrusterBottom - 50), Rgb(BoosterColor));
+  EXPECT_NE(At(Frame, 506 + DriftX, ThrusterBottom - 50), Rgb(BoosterColor));
+
+  FlyUntil([this] { return Launch->Altitude() >= 40000; }, 1.0 / 16);
+  ASSERT_LT(Launch->Altitude(), 40100);
+  Frame = Launch->ComposeSceneFrame();
+  // A column free of stars: the top row nears the navy of space, the bottom row is its black.
+  int Column = 0;
+  for (const TStar& Star : Launch->Stars()) {
+    if (Column >= Star.X - 1 && Column <= Star.X + Star.Size) {
+      Column = Star.X + Star.Size + 1;
+    }
+  }
+  EXPECT_TRUE(Near(Frame, Column, 0, QColor(43, 77, 114), 1));
+  EXPECT_TRUE(Near(Frame, Column, 541, QColor(11, 33, 62), 1));
+  // At least the 28 stars of separation height shine, whatever their size.
+  const QRect Hull(390, 0, 120, 290);
+  for (size_t I = 0; I < 28; ++I) {
+    const TStar& Star = Launch->Stars()[I];
+    const QPoint Corner(Star.X + Star.Size / 2, static_cast<int>(std::nearbyint(Star.Y)) + Star.Size / 2);
+    if (Frame.rect().contains(Corner) && !Hull.contains(Corner)) {
+      const std::string Pixel = At(Frame, Corner.x(), Corner.y());
+      EXPECT_TRUE(Pixel == Rgb(BlueStar) || Pixel == Rgb(WhiteStar))
+          << "star " << I << " of size " << Star.Size << " at (" << Corner.x() << ", " << Corner.y()
+          << ") is " << Pixel;
+    }
+  }
+}
+
+struct TSizeCase {
+  int SceneHeight;
+  int GroundY;
+  int TowerX;
+};
+
+class SceneSizeTest : public LaunchTest, public ::testing::WithParamInterface<TSizeCase> {};
+
+TEST_P(SceneSizeTest, TheLayoutScalesWithTheSmallerSideButNotBelow055) {
+  Launch->show();
+  Launch->resize(900, 108 + GetParam().SceneHeight);
+  const QImage& Frame = Launch->ComposeSceneFrame();
+  ASSERT_EQ(Frame.height(), GetParam().SceneHeight);
+  EXPECT_EQ(At(Frame, 100, GetParam().GroundY), Rgb(GroundLine));
+  EXPECT_NE(At(Frame, 100, GetParam().GroundY - 2), Rgb(GroundLine));
+  EXPECT_EQ(At(Frame, GetParam().TowerX, GetParam().GroundY - 40), Rgb(Tower));
+  Launch->hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SceneSizeTest,
+                         ::testing::Values(TSizeCase{542, 514, 571}, // scale 1.084
+                                           TSizeCase{300, 284, 517}, // scale 0.6
+                                           TSizeCase{200, 186, 512}, // scale 0.55, the least
+                                           TSizeCase{100, 86, 512}));
+
+TEST_F(LaunchTest, ASceneWithNoHeightDrawsNothing) {
+  Launch->show();
+  Launch->resize(900, 108);
+  EXPECT_TRUE(Launch->ComposeSceneFrame().isNull());
+  Launch->hide();
+}
+
+TEST_F(LaunchTest, TheWindowPaintsTheComposedFrameUnderThePanel) {
+  StandOnThePad(*this);
+  Launch->show();
+  const QImage Shot = Launch->grab().toImage();
+  EXPECT_EQ(At(Shot, 100, 108 + 514), Rgb(GroundLine));
+  EXPECT_EQ(At(Shot, 450, 108 + 300), Rgb(HullColor));
+  EXPECT_EQ(At(Shot, 5, 5), Rgb(Qt::white)); // the control panel
+  Launch->hide();
+}
+
+} // namespace
