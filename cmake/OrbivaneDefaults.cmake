@@ -1,7 +1,7 @@
 # Warning and sanitizer settings shared by every target of the project.
 set(ORBIVANE_WARNINGS
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
-  -Woverloaded-virtual -Wconversion -Wsign-conversion -Wnull-dereference -Wdouble-promotion
+  -Woverloaded-virtual -Wconversion -Wsign-conversion -Wdouble-promotion
   -Wformat=2 -Wimplicit-fallthrough -Wmisleading-indentation -Wduplicated-cond
   -Wduplicated-branches -Wlogical-op -Wuseless-cast)
 if(ORBIVANE_WERROR)

@@ -83,8 +83,8 @@ public:
   void Clear() override;
   void Append(const std::string& Line) override;
 };
-void ReviewLines(const TMissionSpec& Mission, const TPartSpec& Ship, const TPartSpec& Thruster, int BoosterCount,
-                 const TPlanResult& R, TLineList& Lines);
+void ReviewLines(const TMissionSpec& Mission, const TPartSpec& Ship, const TPartSpec& Thruster,
+                 int BoosterCount, const TPlanResult& R, TLineList& Lines);
 int FinalScore(const TPlanResult& R, bool Flown, bool Landed, double FuelLeftPct, std::string& Grade);
-void ReportLines(const TMissionSpec& Mission, const TPlanResult& R, bool Flown, bool Landed, double FuelLeftPct,
-                 TLineList& Lines);
+void ReportLines(const TMissionSpec& Mission, const TPlanResult& R, bool Flown, bool Landed,
+                 double FuelLeftPct, TLineList& Lines);

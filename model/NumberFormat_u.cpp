@@ -23,12 +23,14 @@ TDigits RoundedDigits(double Value, int Decimals) {
     return Result;
   }
   char Buffer[400];
-  const auto End = std::to_chars(Buffer, Buffer + sizeof Buffer, std::fabs(Value), std::chars_format::fixed).ptr;
+  const auto End =
+      std::to_chars(Buffer, Buffer + sizeof Buffer, std::fabs(Value), std::chars_format::fixed).ptr;
   std::string Text(Buffer, End);
   const auto Point = Text.find('.');
   std::string IntegerPart = Text.substr(0, Point);
   std::string Fraction = Point == std::string::npos ? "" : Text.substr(Point + 1);
-  const bool RoundUp = Fraction.size() > static_cast<size_t>(Decimals) && Fraction[static_cast<size_t>(Decimals)] >= '5';
+  const bool RoundUp =
+      Fraction.size() > static_cast<size_t>(Decimals) && Fraction[static_cast<size_t>(Decimals)] >= '5';
   Fraction.resize(static_cast<size_t>(Decimals), '0');
   std::string All = IntegerPart + Fraction;
   if (RoundUp) {
@@ -184,7 +186,8 @@ std::string FormatFloat(const std::string& Pattern, double Value) {
   return FormatFloat(Pattern, Value, UserNumberFormat());
 }
 
-std::string Format(const std::string& Pattern, std::initializer_list<TFormatArg> Args, const TNumberFormat& Fmt) {
+std::string Format(const std::string& Pattern, std::initializer_list<TFormatArg> Args,
+                   const TNumberFormat& Fmt) {
   std::string Result;
   auto Next = Args.begin();
   for (size_t I = 0; I < Pattern.size();) {

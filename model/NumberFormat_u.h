@@ -38,5 +38,6 @@ public:
 
 // printf-style texts with "%s", "%d", "%%" and "%[flags][width][.precision]f" ("%.0f", "%.2f",
 // "%4.1f", "%+4.0f"); numbers are not grouped and use the decimal character of Fmt.
-std::string Format(const std::string& Pattern, std::initializer_list<TFormatArg> Args, const TNumberFormat& Fmt);
+std::string Format(const std::string& Pattern, std::initializer_list<TFormatArg> Args,
+                   const TNumberFormat& Fmt);
 std::string Format(const std::string& Pattern, std::initializer_list<TFormatArg> Args);

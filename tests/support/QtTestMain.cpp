@@ -1,0 +1,41 @@
+// main() of every widget test program: an offscreen application with the game's fonts.
+#include "Fonts_u.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Offscreen draws empty boxes without a word when fontconfig finds no font, so refuse to run.
+bool RealFontResolved() {
+  if (QFontDatabase::families().isEmpty()) {
+    return false;
+  }
+  const QFontInfo Info(QFont(QStringLiteral("Segoe UI")));
+  return Info.family().contains(QStringLiteral("Noto Sans")) ||
+         Info.family().contains(QStringLiteral("DejaVu"));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  }
+  QApplication App(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  SetUpFontSubstitutions();
+  ::testing::InitGoogleTest(&argc, argv);
+  if (!RealFontResolved()) {
+    std::fprintf(stderr,
+                 "No usable font: install fonts-noto-core and fonts-dejavu-core (tools/install-deps).\n");
+    return 1;
+  }
+  return RUN_ALL_TESTS();
+}

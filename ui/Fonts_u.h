@@ -1,0 +1,9 @@
+// The windows ask for "Segoe UI" and "Consolas" by name; this maps them to the free faces that
+// Debian ships, so the text looks the same on every machine.
+#pragma once
+
+class QFont;
+
+void SetUpFontSubstitutions();
+// A "Segoe UI" font of the given character height in pixels.
+QFont SegoeFont(int PixelHeight, bool Bold = false);
