@@ -9,6 +9,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <stdexcept>
 #include <vector>
 
@@ -358,9 +359,23 @@ TEST_P(ResetTest, ResetPutsAPreparedRocketOnThePadWithAFullTankAndCountsDownAgai
   EXPECT_EQ(Launch->VelocityText(), "Speed: 0.00 m/s");
 }
 
+const char* NameOf(TState State) {
+  const char* const Names[] = {"Countdown", "Ascent", "Paused", "Coasting", "Separated", "Lost"};
+  return Names[static_cast<int>(State)];
+}
+
+void PrintTo(TState State, std::ostream* Out) {
+  *Out << NameOf(State);
+}
+
+std::string StateName(const ::testing::TestParamInfo<TState>& Info) {
+  return NameOf(Info.param);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryState, ResetTest,
                          ::testing::Values(TState::stCountdown, TState::stAscent, TState::stPaused,
-                                           TState::stCoasting, TState::stSeparated, TState::stLost));
+                                           TState::stCoasting, TState::stSeparated, TState::stLost),
+                         StateName);
 
 TEST_F(LaunchTest, ResetOfAWindowNeverPreparedShowsZeroAndStartsNoCountdown) {
   Launch->ResetButtonClick();
@@ -476,10 +491,19 @@ TEST_F(LaunchTest, AHugeTankIsClampedToTheGaugeAndBurnsWithoutOverflow) {
 // ---- Pictures ----------------------------------------------------------------------------------
 
 struct TPictureCase {
+  const char* Name;
   const char* RocketFile;
   const char* ThrusterFile;
   const char* Message;
 };
+
+void PrintTo(const TPictureCase& Case, std::ostream* Out) {
+  *Out << Case.Name;
+}
+
+std::string PictureCaseName(const ::testing::TestParamInfo<TPictureCase>& Info) {
+  return Info.param.Name;
+}
 
 class PictureTest : public LaunchTest, public ::testing::WithParamInterface<TPictureCase> {};
 
@@ -515,16 +539,17 @@ INSTANTIATE_TEST_SUITE_P(
     MissingAndBroken, PictureTest,
     ::testing::Values(
         TPictureCase{
-            "Nope.png", "Booster.png",
+            "MissingHull", "Nope.png", "Booster.png",
             "Rocket image file not found: Assets/Base_Models/Nope.png. Keep the Assets folder next to "
             "the program."},
         TPictureCase{
-            "OtherHull.png", "Nope.png",
+            "MissingBooster", "OtherHull.png", "Nope.png",
             "Rocket image file not found: Assets/Thrusters/Nope.png. Keep the Assets folder next to the "
             "program."},
-        TPictureCase{"OtherHull.png", "Broken.png",
+        TPictureCase{"UndecodableBooster", "OtherHull.png", "Broken.png",
                      "Rocket image file could not be read: Assets/Thrusters/Broken.png. Reinstall the Assets "
-                     "folder next to the program."}));
+                     "folder next to the program."}),
+    PictureCaseName);
 
 TEST(LaunchPictures, TheDefaultLookupNamesTheRelativePathOfAMissingPicture) {
   TfrmLaunch Launch;

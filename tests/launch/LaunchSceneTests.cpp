@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -298,11 +299,20 @@ TEST_P(SceneSizeTest, TheLayoutScalesWithTheSmallerSideButNotBelow055) {
   Launch->hide();
 }
 
+void PrintTo(const TSizeCase& Case, std::ostream* Out) {
+  *Out << "scene height " << Case.SceneHeight;
+}
+
+std::string SizeCaseName(const ::testing::TestParamInfo<TSizeCase>& Info) {
+  return "SceneHeight" + std::to_string(Info.param.SceneHeight);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, SceneSizeTest,
                          ::testing::Values(TSizeCase{542, 514, 571}, // scale 1.084
                                            TSizeCase{300, 284, 517}, // scale 0.6
                                            TSizeCase{200, 186, 512}, // scale 0.55, the least
-                                           TSizeCase{100, 86, 512}));
+                                           TSizeCase{100, 86, 512}),
+                         SizeCaseName);
 
 TEST_F(LaunchTest, ASceneWithNoHeightDrawsNothing) {
   Launch->show();
