@@ -629,15 +629,11 @@ void TForm1::paintEvent(QPaintEvent* /*Event*/) {
 
 void TForm1::FormPaint(QPainter& Canvas) {
   DrawBackground(Canvas);
-  if (FStage == fsReady || FStage == fsLaunch) {
-    DrawLaunchScene(Canvas);
-  } else if (FStage == fsOrbit || (FStage == fsCrashed && FOrbitFailed)) {
-    DrawOrbitScene(Canvas);
-  } else {
-    DrawLandingScene(Canvas);
-  }
-  DrawHud(Canvas);
+  const TRocketPose Rocket = DrawScene(Canvas);
+  // Near the ground the rocket flies through the hint bar's band: it stays in front of the bar.
   DrawFlightHint(Canvas);
+  DrawRocket(Canvas, Rocket.X, Rocket.Y, Rocket.Angle);
+  DrawHud(Canvas);
   if (FStage == fsReady) {
     DrawHowToPlay(Canvas);
   } else if (FStage == fsLanded) {
@@ -647,6 +643,17 @@ void TForm1::FormPaint(QPainter& Canvas) {
   } else if (FStage == fsCrashed) {
     DrawMessage(Canvas, "MISSION FAILED", "Too hard or off the pad. ENTER: report   R: retry");
   }
+}
+
+// A crash in the ascent shows the landing site; a lost orbit shows the orbit.
+TForm1::TRocketPose TForm1::DrawScene(QPainter& Canvas) {
+  if (FStage == fsReady || FStage == fsLaunch) {
+    return DrawLaunchScene(Canvas);
+  }
+  if (FStage == fsOrbit || (FStage == fsCrashed && FOrbitFailed)) {
+    return DrawOrbitScene(Canvas);
+  }
+  return DrawLandingScene(Canvas);
 }
 
 void TForm1::DrawText(QPainter& Canvas, int X, int Y, const std::string& Text, int Size, QColor TextColor,
@@ -763,7 +770,7 @@ void TForm1::DrawFuelPanel(QPainter& Canvas) {
   Canvas.drawRect(QRect(FuelLeft, H - 50, BarWidth - 1, 24));
 }
 
-void TForm1::DrawLaunchScene(QPainter& Canvas) {
+TForm1::TRocketPose TForm1::DrawLaunchScene(QPainter& Canvas) {
   const int W = width();
   const int H = height();
   const int GroundY = H - 112;
@@ -777,11 +784,10 @@ void TForm1::DrawLaunchScene(QPainter& Canvas) {
   const std::array<QPoint, 4> Tower = {QPoint(W / 2 - 42, GroundY), QPoint(W / 2 - 42, GroundY - 75),
                                        QPoint(W / 2 + 42, GroundY - 75), QPoint(W / 2 + 42, GroundY)};
   Canvas.drawPolyline(Tower.data(), static_cast<int>(Tower.size()));
-  const int RocketY = GroundY - 87 - RoundEven(FAltitude * 1.4);
-  DrawRocket(Canvas, W / 2, RocketY, FAngle);
+  return {W / 2, GroundY - 87 - RoundEven(FAltitude * 1.4), FAngle};
 }
 
-void TForm1::DrawOrbitScene(QPainter& Canvas) {
+TForm1::TRocketPose TForm1::DrawOrbitScene(QPainter& Canvas) {
   const int W = width();
   const int H = height();
   const int CX = W / 2;
@@ -797,20 +803,20 @@ void TForm1::DrawOrbitScene(QPainter& Canvas) {
 
   DrawImage(Canvas, FMoonImage, CX, CY, 150, 150, 0);
   DrawImage(Canvas, FEarthImage, CX + OrbitRadius + 58, CY - OrbitRadius + 28, 54, 54, 0);
-  const int RocketX = CX + RoundEven(std::cos(FOrbitAngle) * ActualRadius);
-  const int RocketY = CY + RoundEven(std::sin(FOrbitAngle) * ActualRadius);
-  DrawRocket(Canvas, RocketX, RocketY, FOrbitAngle + std::numbers::pi / 2);
-
-  DrawText(Canvas, CX - 103, CY + 126, "MOON ORBIT  /  TARGET 100 KM", 9, QColor(194, 172, 221), true);
+  // Just below the Moon: lower down it would run into the line under it at any usual height.
+  DrawText(Canvas, CX - 103, CY + 84, "MOON ORBIT  /  TARGET 100 KM", 9, QColor(194, 172, 221), true);
   if (FOrbitCaptured) {
     DrawText(Canvas, CX - 177, H - 190, "MOON ORBIT CAPTURED  /  STARTING LANDING", 9, AccentText, true);
   } else {
     DrawText(Canvas, CX - 184, H - 190, "UP: RAISE ALTITUDE     DOWN: LOWER ALTITUDE     HOLD PURPLE TRACK",
              9, QColor(210, 194, 228), true);
   }
+  // The nose points away from the Moon.
+  return {CX + RoundEven(std::cos(FOrbitAngle) * ActualRadius),
+          CY + RoundEven(std::sin(FOrbitAngle) * ActualRadius), FOrbitAngle + std::numbers::pi / 2};
 }
 
-void TForm1::DrawLandingScene(QPainter& Canvas) {
+TForm1::TRocketPose TForm1::DrawLandingScene(QPainter& Canvas) {
   const int W = width();
   const int H = height();
   const int GroundY = H - 126;
@@ -829,14 +835,14 @@ void TForm1::DrawLandingScene(QPainter& Canvas) {
   Canvas.setPen(QPen(QColor(197, 153, 255), 1));
   DrawText(Canvas, W / 2 - 50, GroundY + 15, "LANDING ZONE", 8, QColor(215, 186, 255), true);
 
-  const int RocketX = W / 2 + RoundEven(FHorizontalPosition * 0.48);
-  const int RocketY = GroundY - 28 - RoundEven(std::max(FAltitude, 0.0) * 0.32);
-  DrawRocket(Canvas, RocketX, RocketY, -FHorizontalSpeed * 0.012);
   if (FStage == fsLanded) {
     DrawImage(Canvas, FFlagImage, W / 2 + 160, GroundY - 43, 210, 126, 0);
   }
   DrawText(Canvas, W / 2 - 85, 100, Format("DISTANCE TO PAD  %4.0f m", {std::abs(FHorizontalPosition)}), 10,
            QColor(211, 197, 225), true);
+  // The rocket leans against its sideways motion.
+  return {W / 2 + RoundEven(FHorizontalPosition * 0.48),
+          GroundY - 28 - RoundEven(std::max(FAltitude, 0.0) * 0.32), -FHorizontalSpeed * 0.012};
 }
 
 void TForm1::DrawMessage(QPainter& Canvas, const std::string& Title, const std::string& Detail) {

@@ -105,6 +105,13 @@ protected:
   void paintEvent(QPaintEvent* Event) override;
 
 private:
+  // Where a scene puts the rocket; it is drawn after the hint bar so that the bar never hides it.
+  struct TRocketPose {
+    int X = 0;
+    int Y = 0;
+    double Angle = 0;
+  };
+
   void LoadGameImages();
   void LaunchStep(double DeltaTime);
   void OrbitStep(double DeltaTime);
@@ -122,9 +129,10 @@ private:
   void DrawHud(QPainter& Canvas);
   void DrawStatusLines(QPainter& Canvas);
   void DrawFuelPanel(QPainter& Canvas);
-  void DrawLaunchScene(QPainter& Canvas);
-  void DrawOrbitScene(QPainter& Canvas);
-  void DrawLandingScene(QPainter& Canvas);
+  TRocketPose DrawScene(QPainter& Canvas);
+  TRocketPose DrawLaunchScene(QPainter& Canvas);
+  TRocketPose DrawOrbitScene(QPainter& Canvas);
+  TRocketPose DrawLandingScene(QPainter& Canvas);
   void DrawMessage(QPainter& Canvas, const std::string& Title, const std::string& Detail);
   void DrawKeyCap(QPainter& Canvas, int X, int Y, const std::string& Caption);
   void DrawHowToPlay(QPainter& Canvas);

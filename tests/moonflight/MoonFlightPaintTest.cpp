@@ -350,3 +350,29 @@ TEST(Scenes, FuelPanelFollowsNarrowWindows) {
   EXPECT_EQ(RgbAt(Picture, 260, 650), "139,110,170");
   EXPECT_EQ(RgbAt(Picture, 759, 674), "139,110,170");
 }
+
+TEST(Scenes, RocketStaysInFrontOfTheHintBarNearTheGround) {
+  TMoonFlight Flight;
+  BringTo(Flight, fsLanding);
+  Flight->SetFlightValues({40, 3, 0, 0, 50}); // centre 533: the rocket spans the bar's rows 534 to 561
+  const QImage Picture = Flight.Paint();
+  EXPECT_EQ(RgbAt(Picture, 960, 550), PanelFill) << "the hint bar is there";
+  EXPECT_EQ(RgbAt(Picture, 500, 550), "200,200,200") << "and the rocket in front of it";
+}
+
+TEST(Scenes, OrbitLabelsStayApartAtTheDefaultSize) {
+  for (const bool Captured : {false, true}) {
+    TMoonFlight Flight;
+    BringTo(Flight, fsOrbit);
+    if (Captured) {
+      Flight->SetFlightValues({100, 0.012, 0, 0, 90});
+      Flight.TickUntil([&] { return Flight->OrbitCaptured(); }, 200);
+      ASSERT_TRUE(Flight->OrbitCaptured());
+    }
+    const QImage Picture = Flight.Paint();
+    EXPECT_FALSE(BrightPixels(Picture, QRect(397, 466, 206, 22)).isNull())
+        << "the orbit label under the Moon";
+    EXPECT_FALSE(BrightPixels(Picture, QRect(320, 508, 420, 22)).isNull()) << "the line above the hint bar";
+    EXPECT_TRUE(BrightPixels(Picture, QRect(400, 490, 200, 18)).isNull()) << "nothing between them";
+  }
+}
