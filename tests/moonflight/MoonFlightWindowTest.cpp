@@ -443,3 +443,15 @@ TEST(MissingPicture, AMissingRocketStopsShowOrbivaneMissionAndLeavesNoWindow) {
   }
   EXPECT_EQ(TopLevelWindows(), WindowsBefore);
 }
+
+TEST(ShowOrbivaneMission, FindsTheShippedPicturesNextToTheProgram) {
+  AnswerNextModal([&](QWidget* Modal) {
+    auto* Form = qobject_cast<TForm1*>(Modal);
+    ASSERT_NE(Form, nullptr);
+    PressKey(Form, Qt::Key_Escape);
+  });
+  const TMoonOutcome Outcome = ShowOrbivaneMission("Rocket_2_2.png", 55);
+  EXPECT_FALSE(Outcome.Flown);
+  EXPECT_FALSE(Outcome.Landed);
+  EXPECT_EQ(Outcome.FuelLeft, 55);
+}
