@@ -1,0 +1,457 @@
+// The window around the flight: keys, closing, the outcome, the start fuel and the pictures.
+#include "MoonTestSupport.h"
+#include "QtTestSupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+void SendKey(QWidget* Window, QEvent::Type Type, int QtKey, bool AutoRepeat = false) {
+  QKeyEvent Event(Type, QtKey, Qt::NoModifier, QString(), AutoRepeat);
+  QApplication::sendEvent(Window, &Event);
+}
+
+void PressKey(QWidget* Window, int QtKey) {
+  SendKey(Window, QEvent::KeyPress, QtKey);
+}
+
+void ReleaseKey(QWidget* Window, int QtKey) {
+  SendKey(Window, QEvent::KeyRelease, QtKey);
+}
+
+// What a held key looks like on X11 between two ticks: a release and a press, both auto-repeated.
+void RepeatKey(QWidget* Window, int QtKey) {
+  SendKey(Window, QEvent::KeyRelease, QtKey, true);
+  SendKey(Window, QEvent::KeyPress, QtKey, true);
+}
+
+qsizetype TopLevelWindows() {
+  return QApplication::topLevelWidgets().size();
+}
+
+// Flies the modal window from the help box to a landing with the autopilot, as a player would.
+void FlyToLandingAndConfirm(TForm1* Form, uint32_t& Now) {
+  const auto Tick = [&] {
+    Now += 30;
+    Form->GameTick();
+  };
+  PressKey(Form, Qt::Key_Space);
+  for (int I = 0; I < 1000 && Form->Stage() == fsLaunch; ++I) {
+    Tick();
+  }
+  ReleaseKey(Form, Qt::Key_Space);
+  // Tap UP and DOWN towards a gentle approach of 100 km.
+  for (int I = 0; I < 5000 && Form->Stage() == fsOrbit; ++I) {
+    const double Wanted = std::clamp((100 - Form->Altitude()) * 0.05, -0.015, 0.015);
+    const double Speed = Form->FlightValues().VerticalSpeed;
+    const auto Hold = [Form](int Key, bool Down) { Down ? Form->FormKeyDown(Key) : Form->FormKeyUp(Key); };
+    Hold(vkUp, Speed < Wanted - 0.004);
+    Hold(vkDown, Speed > Wanted + 0.004);
+    Tick();
+  }
+  PressKey(Form, Qt::Key_M);
+  ReleaseKey(Form, Qt::Key_M);
+  for (int I = 0; I < 10000 && Form->Stage() == fsLanding; ++I) {
+    Tick();
+  }
+}
+
+} // namespace
+
+struct TStartFuelCase {
+  double Percent;
+  double StartFuel;
+};
+
+class StartFuelTest : public ::testing::TestWithParam<TStartFuelCase> {};
+
+TEST_P(StartFuelTest, IsClampedToOneToOneHundredAndResetsTheMission) {
+  const TStartFuelCase Case = GetParam();
+  TMoonFlight Flight;
+  BringTo(Flight, fsOrbit);
+  Flight->SetStartFuel(Case.Percent);
+  EXPECT_EQ(Flight->StartFuel(), Case.StartFuel);
+  EXPECT_EQ(Flight->Fuel(), Case.StartFuel);
+  EXPECT_EQ(Flight->Stage(), fsReady);
+  EXPECT_EQ(Flight->Altitude(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Percents, StartFuelTest,
+                         ::testing::Values(TStartFuelCase{0, 1}, TStartFuelCase{-5, 1},
+                                           TStartFuelCase{std::numeric_limits<double>::quiet_NaN(), 1},
+                                           TStartFuelCase{1, 1}, TStartFuelCase{37.5, 37.5},
+                                           TStartFuelCase{100, 100}, TStartFuelCase{250, 100}));
+
+TEST(Keys, VirtualKeyCodesOfTheFlightKeys) {
+  const std::vector<std::pair<int, int>> Codes = {
+      {Qt::Key_Return, 13}, {Qt::Key_Enter, 13}, {Qt::Key_Escape, 27}, {Qt::Key_Space, 32},
+      {Qt::Key_Left, 37},   {Qt::Key_Up, 38},    {Qt::Key_Right, 39},  {Qt::Key_Down, 40},
+      {Qt::Key_A, 65},      {Qt::Key_D, 68},     {Qt::Key_M, 77},      {Qt::Key_R, 82},
+      {Qt::Key_B, 0},       {Qt::Key_Tab, 0}};
+  for (const auto& [QtKey, Code] : Codes) {
+    EXPECT_EQ(VirtualKeyOf(QtKey), Code) << "Qt key " << QtKey;
+  }
+}
+
+struct TKeyCase {
+  TFlightStage Stage;
+  int QtKey;
+  bool Closes;
+  int Result;
+  TFlightStage StageAfter;
+};
+
+class KeyTest : public ::testing::TestWithParam<TKeyCase> {};
+
+TEST_P(KeyTest, EnterEscAndRActOnlyWhereTheyShould) {
+  const TKeyCase Case = GetParam();
+  TMoonFlight Flight;
+  Flight->SetStartFuel(60);
+  BringTo(Flight, Case.Stage);
+  Flight->show();
+  Flight->setResult(-1);
+  PressKey(&Flight.Form(), Case.QtKey);
+
+  EXPECT_EQ(Flight->isVisible(), !Case.Closes);
+  EXPECT_EQ(Flight->result(), Case.Closes ? Case.Result : -1);
+  EXPECT_EQ(Flight->Stage(), Case.StageAfter);
+  if (Case.StageAfter == fsReady) {
+    EXPECT_EQ(Flight->Fuel(), 60);
+    EXPECT_EQ(Flight->LandingMode(), lmManual);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyTest,
+    ::testing::Values(TKeyCase{fsReady, Qt::Key_Return, false, 0, fsReady},
+                      TKeyCase{fsLaunch, Qt::Key_Return, false, 0, fsLaunch},
+                      TKeyCase{fsLanding, Qt::Key_Return, false, 0, fsLanding},
+                      TKeyCase{fsLanded, Qt::Key_Return, true, QDialog::Accepted, fsLanded},
+                      TKeyCase{fsCrashed, Qt::Key_Enter, true, QDialog::Accepted, fsCrashed},
+                      TKeyCase{fsReady, Qt::Key_Escape, true, QDialog::Rejected, fsReady},
+                      TKeyCase{fsOrbit, Qt::Key_Escape, true, QDialog::Rejected, fsOrbit},
+                      TKeyCase{fsLanded, Qt::Key_Escape, true, QDialog::Rejected, fsLanded},
+                      TKeyCase{fsLanded, Qt::Key_R, false, 0, fsReady},
+                      TKeyCase{fsCrashed, Qt::Key_R, false, 0, fsReady},
+                      TKeyCase{fsLaunch, Qt::Key_R, false, 0, fsLaunch},
+                      TKeyCase{fsLanding, Qt::Key_R, false, 0, fsLanding}));
+
+TEST(Keys, EnterOnThePadStartsTheMissionAfresh) {
+  TMoonFlight Flight;
+  Flight->SetStartFuel(60);
+  Flight->SetFlightValues({5, 1, 2, 3, 10});
+  PressKey(&Flight.Form(), Qt::Key_Return);
+  EXPECT_EQ(Flight->Fuel(), 60);
+  EXPECT_EQ(Flight->Altitude(), 0);
+  EXPECT_EQ(Flight->FlightValues().HorizontalPosition, -300);
+}
+
+TEST(Keys, MSwitchesTheLandingModeOncePerPress) {
+  TMoonFlight Flight;
+  BringTo(Flight, fsLanding);
+  QWidget* Window = &Flight.Form();
+  PressKey(Window, Qt::Key_M);
+  EXPECT_EQ(Flight->LandingMode(), lmAutomatic);
+  EXPECT_EQ(Flight->StageName(), "AUTO LANDING");
+  for (int I = 0; I < 5; ++I) {
+    RepeatKey(Window, Qt::Key_M);
+    EXPECT_EQ(Flight->LandingMode(), lmAutomatic) << "auto-repeat " << I;
+  }
+  ReleaseKey(Window, Qt::Key_M);
+  PressKey(Window, Qt::Key_M);
+  EXPECT_EQ(Flight->LandingMode(), lmManual);
+  EXPECT_EQ(Flight->StageName(), "MANUAL LANDING");
+}
+
+TEST(Keys, MOutsideTheLandingChangesNothingAndEveryLandingStartsManual) {
+  TMoonFlight Flight;
+  for (const TFlightStage Stage : {fsReady, fsLaunch}) {
+    BringTo(Flight, Stage);
+    Flight.Press(vkM);
+    Flight.Release(vkM);
+    EXPECT_EQ(Flight->LandingMode(), lmManual);
+  }
+  Flight->StartLanding();
+  Flight.Press(vkM);
+  ASSERT_EQ(Flight->LandingMode(), lmAutomatic);
+  Flight->StartLanding();
+  EXPECT_EQ(Flight->LandingMode(), lmManual);
+}
+
+TEST(Keys, AHeldSpaceStaysHeldThroughAutoRepeat) {
+  TMoonFlight Repeated;
+  TMoonFlight Held;
+  PressKey(&Repeated.Form(), Qt::Key_Space);
+  Held.Press(vkSpace);
+  // A tick may fall between the repeated release and the press that follows it.
+  for (int I = 0; I < 20; ++I) {
+    SendKey(&Repeated.Form(), QEvent::KeyRelease, Qt::Key_Space, true);
+    Repeated.Tick();
+    Held.Tick();
+    SendKey(&Repeated.Form(), QEvent::KeyPress, Qt::Key_Space, true);
+    Repeated.Tick();
+    Held.Tick();
+  }
+  EXPECT_EQ(Repeated->Fuel(), Held->Fuel());
+  EXPECT_EQ(Repeated->Altitude(), Held->Altitude());
+  EXPECT_LT(Repeated->Fuel(), 100);
+
+  ReleaseKey(&Repeated.Form(), Qt::Key_Space);
+  const double FuelAtRelease = Repeated->Fuel();
+  Repeated.Tick();
+  EXPECT_EQ(Repeated->Fuel(), FuelAtRelease);
+}
+
+TEST(Keys, ArrowsAndLettersSteerAlike) {
+  TMoonFlight Flight;
+  BringTo(Flight, fsLanding);
+  PressKey(&Flight.Form(), Qt::Key_D);
+  Flight.Tick();
+  const double Right = Flight->FlightValues().HorizontalSpeed;
+  EXPECT_GT(Right, 0);
+  ReleaseKey(&Flight.Form(), Qt::Key_D);
+  PressKey(&Flight.Form(), Qt::Key_Left);
+  Flight.Tick();
+  EXPECT_LT(Flight->FlightValues().HorizontalSpeed, Right);
+}
+
+TEST(Outcome, IsReadFromTheStageWhateverClosedTheWindow) {
+  TMoonFlight Flight;
+  BringTo(Flight, fsLanded);
+  Flight->show();
+  Flight->close();
+  EXPECT_FALSE(Flight->isVisible());
+  const TMoonOutcome Outcome = Flight->Outcome();
+  EXPECT_TRUE(Outcome.Flown);
+  EXPECT_TRUE(Outcome.Landed);
+  EXPECT_EQ(Outcome.FuelLeft, 40);
+}
+
+struct TModalCase {
+  const char* Name;
+  TFlightStage CloseIn;
+  int CloseKey; // 0: the window's close box
+  TMoonOutcome Expected;
+};
+
+class ModalCloseTest : public ::testing::TestWithParam<TModalCase> {};
+
+TEST_P(ModalCloseTest, ShowOrbivaneMissionReturnsTheStateAtClosing) {
+  const TModalCase Case = GetParam();
+  TMoonFolder Folder;
+  bool Answered = false;
+  AnswerNextModal([&](QWidget* Modal) {
+    auto* Form = qobject_cast<TForm1*>(Modal);
+    ASSERT_NE(Form, nullptr);
+    Answered = true;
+    if (Case.CloseIn == fsCrashed) {
+      uint32_t Now = 0;
+      Form->SetMillisecondCounter([&Now] { return Now; });
+      Form->FormKeyDown(vkSpace);
+      Form->FormKeyUp(vkSpace);
+      for (int I = 0; I < 200 && Form->Stage() == fsLaunch; ++I) {
+        Now += 30;
+        Form->GameTick();
+      }
+    }
+    ASSERT_EQ(Form->Stage(), Case.CloseIn);
+    if (Case.CloseKey == 0) {
+      Form->close();
+    } else {
+      PressKey(Form, Case.CloseKey);
+    }
+  });
+  const TMoonOutcome Outcome = ShowOrbivaneMissionFrom(Folder.ProgramFolder(), "Rocket_1_1.png", 42);
+  EXPECT_TRUE(Answered);
+  EXPECT_EQ(Outcome.Flown, Case.Expected.Flown);
+  EXPECT_EQ(Outcome.Landed, Case.Expected.Landed);
+  EXPECT_EQ(Outcome.FuelLeft, Case.Expected.FuelLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Closings, ModalCloseTest,
+    ::testing::Values(TModalCase{"EscOnThePad", fsReady, Qt::Key_Escape, {false, false, 42}},
+                      TModalCase{"CloseBoxOnThePad", fsReady, 0, {false, false, 42}},
+                      TModalCase{"EnterAfterACrash", fsCrashed, Qt::Key_Return, {true, false, 42}},
+                      TModalCase{"CloseBoxAfterACrash", fsCrashed, 0, {true, false, 42}}),
+    [](const ::testing::TestParamInfo<TModalCase>& Info) { return Info.param.Name; });
+
+TEST(ShowOrbivaneMission, FliesModallyFromTheHelpBoxToALandingAndReturnsTheOutcome) {
+  TMoonFolder Folder;
+  double FuelAtClose = -1;
+  std::string ObjectName;
+  AnswerNextModal([&](QWidget* Modal) {
+    auto* Form = qobject_cast<TForm1*>(Modal);
+    ASSERT_NE(Form, nullptr);
+    ObjectName = Form->objectName().toStdString();
+    ASSERT_EQ(Form->Stage(), fsReady);
+    ASSERT_EQ(Form->Fuel(), 80);
+    uint32_t Now = 0xFFFFF000u; // the flight crosses a wrap of the counter
+    Form->SetMillisecondCounter([&Now] { return Now; });
+    FlyToLandingAndConfirm(Form, Now);
+    ASSERT_EQ(Form->Stage(), fsLanded);
+    FuelAtClose = Form->Fuel();
+    PressKey(Form, Qt::Key_Return);
+  });
+  const int WindowsBefore = static_cast<int>(TopLevelWindows());
+  const TMoonOutcome Outcome = ShowOrbivaneMissionFrom(Folder.ProgramFolder(), "Rocket_1_1.png", 80);
+  EXPECT_EQ(ObjectName, "MissionForm");
+  EXPECT_TRUE(Outcome.Flown);
+  EXPECT_TRUE(Outcome.Landed);
+  EXPECT_EQ(Outcome.FuelLeft, FuelAtClose);
+  EXPECT_GT(Outcome.FuelLeft, 60);
+  EXPECT_LT(Outcome.FuelLeft, 80);
+  EXPECT_EQ(TopLevelWindows(), WindowsBefore);
+}
+
+struct TLookupCase {
+  std::vector<std::string> FoldersWithBackground; // relative to the program folder
+  std::string Expected;                           // relative to the temporary root
+};
+
+class PictureFolderTest : public ::testing::TestWithParam<TLookupCase> {};
+
+TEST_P(PictureFolderTest, FirstFolderHoldingTheBackgroundWins) {
+  const TLookupCase Case = GetParam();
+  QTemporaryDir Root;
+  const std::string RootPath = Root.path().toStdString() + "/";
+  const std::string Program = RootPath + "games/bin/";
+  QDir().mkpath(QString::fromStdString(Program));
+  for (const std::string& Folder : Case.FoldersWithBackground) {
+    const QString Path = QString::fromStdString(Program + Folder);
+    QDir().mkpath(Path);
+    QFile File(Path + "background.png");
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+  }
+  EXPECT_EQ(MoonPictureFolderIn(Program), RootPath + Case.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, PictureFolderTest,
+    ::testing::Values(TLookupCase{{"Assets/MoonMission/", "Assets/", "../../Assets/MoonMission/"},
+                                  "games/bin/Assets/MoonMission/"},
+                      TLookupCase{{"Assets/", "../../Assets/MoonMission/"}, "games/bin/Assets/"},
+                      TLookupCase{{"../../Assets/MoonMission/"}, "Assets/MoonMission/"},
+                      TLookupCase{{"../../Assets/"}, "Assets/"}, TLookupCase{{}, "Assets/"}));
+
+struct TMissingPictureCase {
+  std::string Picture;
+  std::string Folder; // the folder the message names, relative to the temporary root
+};
+
+class MissingPictureTest : public ::testing::TestWithParam<TMissingPictureCase> {};
+
+TEST_P(MissingPictureTest, EachMissingPictureStopsTheWindowWithTheFolderNamed) {
+  const TMissingPictureCase Case = GetParam();
+  TMoonFolder Folder;
+  Folder.Remove("Assets/MoonMission/" + Case.Picture);
+  const std::string Message = "Game images were not found in " + Folder.Root() + Case.Folder;
+  const qsizetype WindowsBefore = TopLevelWindows();
+  try {
+    TForm1 Form(nullptr, Folder.ProgramFolder());
+    ADD_FAILURE() << "the window was built without " << Case.Picture;
+  } catch (const std::runtime_error& Error) {
+    EXPECT_EQ(std::string(Error.what()), Message);
+  }
+  try {
+    ShowOrbivaneMissionFrom(Folder.ProgramFolder(), "Rocket_1_1.png", 100);
+    ADD_FAILURE() << "the flight ran without " << Case.Picture;
+  } catch (const std::runtime_error& Error) {
+    EXPECT_EQ(std::string(Error.what()), Message);
+  }
+  EXPECT_EQ(TopLevelWindows(), WindowsBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, MissingPictureTest,
+                         ::testing::Values(TMissingPictureCase{"rocket.png", "games/bin/Assets/MoonMission/"},
+                                           TMissingPictureCase{"earth.png", "games/bin/Assets/MoonMission/"},
+                                           TMissingPictureCase{"moon.png", "games/bin/Assets/MoonMission/"},
+                                           TMissingPictureCase{"flag.png", "games/bin/Assets/MoonMission/"},
+                                           TMissingPictureCase{"background.png", "Assets/"}));
+
+TEST(MissingPicture, APictureThatDoesNotDecodeCountsAsMissing) {
+  TMoonFolder Folder;
+  QFile File(QString::fromStdString(Folder.PictureFolder() + "moon.png"));
+  ASSERT_TRUE(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  File.write("not a picture");
+  File.close();
+  try {
+    TForm1 Form(nullptr, Folder.ProgramFolder());
+    ADD_FAILURE() << "the window was built with a broken moon.png";
+  } catch (const std::runtime_error& Error) {
+    EXPECT_EQ(std::string(Error.what()), "Game images were not found in " + Folder.PictureFolder());
+  }
+}
+
+struct TRocketCase {
+  std::string Name; // "@" stands for the program folder
+  bool Found;
+};
+
+class RocketImageTest : public ::testing::TestWithParam<TRocketCase> {};
+
+TEST_P(RocketImageTest, RocketIsFoundByPathOrByBareNameInBaseModels) {
+  const TRocketCase Case = GetParam();
+  TMoonFlight Flight;
+  std::string Name = Case.Name;
+  if (!Name.empty() && Name.front() == '@') {
+    Name = Flight.Folder.ProgramFolder() + Name.substr(1);
+  }
+  if (Case.Found) {
+    Flight->SetRocketImage(Name);
+    Flight.Press(vkSpace);
+    EXPECT_EQ(RgbAt(Flight.Paint(), 500, 501), "220,220,120") << "the hull picture replaces rocket.png";
+  } else {
+    try {
+      Flight->SetRocketImage(Name);
+      ADD_FAILURE() << "no error for " << Name;
+    } catch (const std::runtime_error& Error) {
+      EXPECT_EQ(std::string(Error.what()), "Selected rocket image was not found: " + Name);
+    }
+    Flight.Press(vkSpace);
+    EXPECT_EQ(RgbAt(Flight.Paint(), 500, 501), "200,200,200") << "the old rocket stays";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, RocketImageTest,
+                         ::testing::Values(TRocketCase{"Rocket_1_1.png", true},
+                                           TRocketCase{"@Assets/Base_Models/Rocket_1_1.png", true},
+                                           TRocketCase{"elsewhere/Rocket_1_1.png", true},
+                                           TRocketCase{"Rocket_9_9.png", false},
+                                           TRocketCase{"@Assets/MoonMission/nothing.png", false},
+                                           TRocketCase{"", false}));
+
+TEST(MissingPicture, AMissingRocketStopsShowOrbivaneMissionAndLeavesNoWindow) {
+  TMoonFolder Folder;
+  const qsizetype WindowsBefore = TopLevelWindows();
+  try {
+    ShowOrbivaneMissionFrom(Folder.ProgramFolder(), "Rocket_9_9.png", 100);
+    ADD_FAILURE() << "the flight ran without its rocket";
+  } catch (const std::runtime_error& Error) {
+    EXPECT_EQ(std::string(Error.what()), "Selected rocket image was not found: Rocket_9_9.png");
+  }
+  EXPECT_EQ(TopLevelWindows(), WindowsBefore);
+}
+
+TEST(ShowOrbivaneMission, FindsTheShippedPicturesNextToTheProgram) {
+  AnswerNextModal([&](QWidget* Modal) {
+    auto* Form = qobject_cast<TForm1*>(Modal);
+    ASSERT_NE(Form, nullptr);
+    PressKey(Form, Qt::Key_Escape);
+  });
+  const TMoonOutcome Outcome = ShowOrbivaneMission("Rocket_2_2.png", 55);
+  EXPECT_FALSE(Outcome.Flown);
+  EXPECT_FALSE(Outcome.Landed);
+  EXPECT_EQ(Outcome.FuelLeft, 55);
+}
