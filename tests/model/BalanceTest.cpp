@@ -1,0 +1,138 @@
+// The shipped part files are game design: these rules keep the game fair and winnable, so that a
+// later edit of a figure cannot break the balance without a failing test.
+#include "MissionPlan_u.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <set>
+#include <string>
+
+namespace {
+
+const std::array<const char*, 3> HullFiles = {"Rocket_1_1.txt", "Rocket_2_2.txt", "Rocket_3_3.txt"};
+const std::array<const char*, 3> ThrusterFiles = {"Thrust_1_1.txt", "Thrust_2_2.txt", "Thrust_3_3.txt"};
+
+struct TDesign {
+  int Mission = 0;
+  int Hull = 0;
+  int Thruster = 0;
+  int Boosters = 0;
+  TPlanResult Result;
+};
+
+class ShippedParts : public testing::Test {
+protected:
+  std::array<TPartSpec, 3> Hulls;
+  std::array<TPartSpec, 3> Thrusters;
+  std::vector<TDesign> Designs;
+
+  void SetUp() override {
+    for (size_t I = 0; I < 3; ++I) {
+      ASSERT_TRUE(LoadPartSpec(HullFiles[I], Hulls[I])) << HullFiles[I];
+      ASSERT_TRUE(LoadPartSpec(ThrusterFiles[I], Thrusters[I])) << ThrusterFiles[I];
+    }
+    for (int M = 0; M < MissionCount; ++M) {
+      for (int H = 0; H < 3; ++H) {
+        for (int T = 0; T < 3; ++T) {
+          for (const int B : {2, 4}) {
+            Designs.push_back({M, H, T, B,
+                               EvaluatePlan(GetMission(M), Hulls[static_cast<size_t>(H)],
+                                            Thrusters[static_cast<size_t>(T)], B)});
+          }
+        }
+      }
+    }
+  }
+};
+
+TEST_F(ShippedParts, EveryPartHasTheFiguresTheBoardWeighs) {
+  for (const TPartSpec& Hull : Hulls) {
+    EXPECT_FALSE(Hull.Name.empty());
+    EXPECT_GT(Hull.MaxPayloadT, 0) << Hull.Name;
+    EXPECT_GT(Hull.FuelGal, 0) << Hull.Name;
+  }
+  for (const TPartSpec& Thruster : Thrusters) {
+    EXPECT_FALSE(Thruster.Name.empty());
+    EXPECT_GT(Thruster.ThrustN, 0) << Thruster.Name;
+    EXPECT_GT(Thruster.BurnGalPerS, 0) << Thruster.Name;
+  }
+}
+
+TEST_F(ShippedParts, BiggerPartsGrowInEveryFigure) {
+  for (size_t I = 1; I < 3; ++I) {
+    EXPECT_GT(Hulls[I].MassKg, Hulls[I - 1].MassKg) << I;
+    EXPECT_GT(Hulls[I].MaxPayloadT, Hulls[I - 1].MaxPayloadT) << I;
+    EXPECT_GT(Hulls[I].FuelGal, Hulls[I - 1].FuelGal) << I;
+    EXPECT_GT(Hulls[I].CostM, Hulls[I - 1].CostM) << I;
+    EXPECT_GT(Thrusters[I].ThrustN, Thrusters[I - 1].ThrustN) << I;
+    EXPECT_GT(Thrusters[I].CostM, Thrusters[I - 1].CostM) << I;
+  }
+}
+
+TEST_F(ShippedParts, EveryMissionHasAFewGoodDesigns) {
+  for (int M = 0; M < MissionCount; ++M) {
+    int Go = 0;
+    int Best = 0;
+    for (const TDesign& D : Designs) {
+      if (D.Mission == M) {
+        Go += D.Result.Ready ? 1 : 0;
+        Best = std::max(Best, D.Result.DesignScore);
+      }
+    }
+    EXPECT_GE(Go, 2) << "mission " << M;
+    EXPECT_LE(Go, 9) << "mission " << M;
+    EXPECT_GE(Best, 50) << "mission " << M;
+  }
+}
+
+TEST_F(ShippedParts, NoOneHullIsBestForEveryMission) {
+  std::set<int> BestHulls;
+  for (int M = 0; M < MissionCount; ++M) {
+    const TDesign* Best = nullptr;
+    for (const TDesign& D : Designs) {
+      if (D.Mission == M && (Best == nullptr || D.Result.DesignScore > Best->Result.DesignScore)) {
+        Best = &D;
+      }
+    }
+    BestHulls.insert(Best->Hull);
+  }
+  EXPECT_GT(BestHulls.size(), 1U);
+}
+
+TEST_F(ShippedParts, EveryFindingOccursSomewhere) {
+  const char* const Needles[] = {"Payload too heavy", "the rocket weighs more", "is below",
+                                 "Over budget",       "Not enough fuel",        "is very high",
+                                 "Less than 5%",      "Fuel margin only",       "almost full",
+                                 "sweet spot",        "Healthy budget",         "Comfortable fuel"};
+  for (const char* Needle : Needles) {
+    bool Found = false;
+    for (const TDesign& D : Designs) {
+      for (const auto* List : {&D.Result.Problems, &D.Result.Warnings, &D.Result.Strengths}) {
+        for (const std::string& Text : *List) {
+          Found = Found || Text.find(Needle) != std::string::npos;
+        }
+      }
+    }
+    EXPECT_TRUE(Found) << Needle;
+  }
+}
+
+// The launch flies thrust / mass - g with no drag and constant mass; a GO design must really get to
+// booster separation at 100,000 ft, in reasonable time and before its tank runs dry.
+TEST_F(ShippedParts, EveryGoDesignReachesSeparation) {
+  const double SeparationM = 100000 / 3.28084;
+  for (const TDesign& D : Designs) {
+    if (!D.Result.Ready) {
+      continue;
+    }
+    const double Acceleration = D.Result.ThrustN / D.Result.LaunchMassKg - 9.81;
+    ASSERT_GT(Acceleration, 0) << D.Mission << D.Hull << D.Thruster << D.Boosters;
+    const double TimeS = std::sqrt(2 * SeparationM / Acceleration);
+    EXPECT_LE(TimeS, 180) << D.Mission << D.Hull << D.Thruster << D.Boosters;
+    EXPECT_LE(TimeS, D.Result.BurnTimeS) << D.Mission << D.Hull << D.Thruster << D.Boosters;
+  }
+}
+
+} // namespace

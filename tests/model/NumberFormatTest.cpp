@@ -1,0 +1,95 @@
+#include "NumberFormat_u.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+namespace {
+
+const TNumberFormat English{",", "."};
+const TNumberFormat German{".", ","};
+
+struct TPatternCase {
+  const char* Pattern;
+  double Value;
+  const char* EnglishText;
+  const char* GermanText;
+};
+
+void PrintTo(const TPatternCase& Case, std::ostream* Out) {
+  *Out << Case.Pattern << " " << Case.Value;
+}
+
+class PatternFormatting : public testing::TestWithParam<TPatternCase> {};
+
+TEST_P(PatternFormatting, UsesTheGivenSeparators) {
+  const TPatternCase& Case = GetParam();
+  EXPECT_EQ(FormatFloat(Case.Pattern, Case.Value, English), Case.EnglishText);
+  EXPECT_EQ(FormatFloat(Case.Pattern, Case.Value, German), Case.GermanText);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Patterns, PatternFormatting,
+    testing::Values(
+        TPatternCase{"#,##0.0", 1234.56, "1,234.6", "1.234,6"}, TPatternCase{"#,##0.0", 0, "0.0", "0,0"},
+        TPatternCase{"#,##0.0", 0.04, "0.0", "0,0"}, TPatternCase{"#,##0.0", 0.05, "0.1", "0,1"},
+        TPatternCase{"#,##0.0", -9, "-9.0", "-9,0"}, TPatternCase{"#,##0.0", -0.04, "0.0", "0,0"},
+        TPatternCase{"#,##0", 1167390.0 / 1000, "1,167", "1.167"},
+        TPatternCase{"#,##0", 520000, "520,000", "520.000"}, TPatternCase{"#,##0", 999.5, "1,000", "1.000"},
+        TPatternCase{"#,##0", 1234567890, "1,234,567,890", "1.234.567.890"},
+        TPatternCase{"#,##0", -1234567, "-1,234,567", "-1.234.567"},
+        TPatternCase{"#,##0.00", 30480.0 * 3.28084, "100,000.00", "100.000,00"},
+        TPatternCase{"#,##0.00", 0.005, "0.01", "0,01"}, TPatternCase{"0.00", 1234.5, "1234.50", "1234,50"},
+        TPatternCase{"0.00", 9.995, "10.00", "10,00"}));
+
+struct TPrintfCase {
+  const char* Pattern;
+  std::initializer_list<TFormatArg> Args;
+  const char* EnglishText;
+  const char* GermanText;
+};
+
+TEST(PrintfFormatting, FillsPlaceholdersInOrder) {
+  const TPrintfCase Cases[] = {
+      {"T/W %.2f  (needs %.2f or more)",
+       {1.9702, 1.15},
+       "T/W 1.97  (needs 1.15 or more)",
+       "T/W 1,97  (needs 1,15 or more)"},
+      {"margin %.0f%%", {8.3333}, "margin 8%", "margin 8%"},
+      {"DESIGN: %s + %d x %s",
+       {"Medium Hull", 2, "Booster"},
+       "DESIGN: Medium Hull + 2 x Booster",
+       "DESIGN: Medium Hull + 2 x Booster"},
+      {"[%4.0f]", {-8.0}, "[  -8]", "[  -8]"},
+      {"[%+4.0f]", {12.0}, "[ +12]", "[ +12]"},
+      {"[%+4.0f]", {-160.0}, "[-160]", "[-160]"},
+      {"[%4.1f]", {3.25}, "[ 3.3]", "[ 3,3]"},
+      {"[%-5d|%05d]", {42, -42}, "[42   |-0042]", "[42   |-0042]"},
+      {"%.0f t", {1234567.0}, "1234567 t", "1234567 t"},
+      {"100%% sure", {}, "100% sure", "100% sure"},
+  };
+  for (const TPrintfCase& Case : Cases) {
+    EXPECT_EQ(Format(Case.Pattern, Case.Args, English), Case.EnglishText) << Case.Pattern;
+    EXPECT_EQ(Format(Case.Pattern, Case.Args, German), Case.GermanText) << Case.Pattern;
+  }
+}
+
+TEST(PrintfFormatting, RefusesMismatchedArguments) {
+  EXPECT_THROW(Format("%d", {1.5}, English), std::invalid_argument);
+  EXPECT_THROW(Format("%s %s", {"one"}, English), std::invalid_argument);
+  EXPECT_THROW(Format("%.2f", {"text"}, English), std::invalid_argument);
+  EXPECT_THROW(Format("50% off", {}, English), std::invalid_argument);
+}
+
+TEST(UserNumberFormat, PosixLocaleMeansCommaAndPoint) {
+  const char* Previous = std::setlocale(LC_NUMERIC, nullptr);
+  const std::string Saved = Previous != nullptr ? Previous : "C";
+  std::setlocale(LC_NUMERIC, "C");
+  const TNumberFormat Fmt = UserNumberFormat();
+  EXPECT_EQ(Fmt.ThousandSeparator, ",");
+  EXPECT_EQ(Fmt.DecimalSeparator, ".");
+  EXPECT_EQ(FormatFloat("#,##0.0", 1234.56), "1,234.6");
+  std::setlocale(LC_NUMERIC, Saved.c_str());
+}
+
+} // namespace
