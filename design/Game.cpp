@@ -3,6 +3,7 @@
 #include "Anchors_u.h"
 #include "ErrorReport_u.h"
 #include "Fonts_u.h"
+#include "Launch_u.h"
 #include "NumberFormat_u.h"
 #include "Scale_u.h"
 #include "TextLines_u.h"
@@ -94,6 +95,10 @@ void TfrmGame::SetLaunchWindow(TfrmLaunch* Launch) {
 
 void TfrmGame::SetPartFiles(TPartFiles Files) {
   FPartFiles = std::move(Files);
+}
+
+void TfrmGame::SetMoonFlight(TMoonFlight Flight) {
+  FMoonFlight = std::move(Flight);
 }
 
 // ---- Building the window ----------------------------------------------------------------------
@@ -453,9 +458,24 @@ void TfrmGame::btnLaunchClick() {
     QMessageBox::information(this, QStringLiteral("Information"), SignOffText);
     return;
   }
+  FLaunch->OnContinue = [this](TfrmLaunch* Sender) {
+    RunGuarded([this, Sender]() { LaunchContinue(Sender); });
+  };
+  FLaunch->OnBackToDesign = [this](TfrmLaunch* Sender) {
+    RunGuarded([this, Sender]() { LaunchBack(Sender); });
+  };
+  // Every booster burns at the thruster type's rate from the hull's one tank.
+  FLaunch->PrepareLaunch(FPlan.LaunchMassKg, FPlan.ThrustN, FShip.FuelGal,
+                         BoosterCount() * FThrusterSpec.BurnGalPerS, ChosenRocketPicture(),
+                         ChosenThrusterPicture());
+  FLaunch->show();
+  hide();
 }
 
-void TfrmGame::btnMoonMissionClick() {}
+// A practice flight with a full tank; nothing on the design window changes.
+void TfrmGame::btnMoonMissionClick() {
+  FMoonFlight(ChosenRocketPicture(), 100);
+}
 
 // The brief can be put away for good; it goes on being written while hidden.
 void TfrmGame::btnCloseClick() {
@@ -467,7 +487,20 @@ void TfrmGame::LaunchBack(TfrmLaunch* /*Sender*/) {
   show();
 }
 
-void TfrmGame::LaunchContinue(TfrmLaunch* /*Sender*/) {}
+void TfrmGame::LaunchContinue(TfrmLaunch* /*Sender*/) {
+  const double StartFuel = MoonFuelPercent(FPlan);
+  TMoonOutcome Outcome;
+  try {
+    Outcome = FMoonFlight(ChosenRocketPicture(), StartFuel);
+  } catch (...) {
+    // The launch window has already hidden itself: bring the design back before the error is told,
+    // so the player is never left without a window.
+    show();
+    throw;
+  }
+  show();
+  ShowReport(Outcome.Flown, Outcome.Landed, Outcome.FuelLeft);
+}
 
 void TfrmGame::ShowReport(bool Flown, bool Landed, double FuelLeft) {
   auto Report = std::make_unique<QDialog>(this);

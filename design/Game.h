@@ -4,6 +4,7 @@
 #pragma once
 
 #include "MissionPlan_u.h"
+#include "MoonFlight_u.h"
 #include "PartSelection_u.h"
 
 #include <QWidget>
@@ -43,6 +44,7 @@ public:
 
   void SetLaunchWindow(TfrmLaunch* Launch);
   void SetPartFiles(TPartFiles Files);
+  void SetMoonFlight(TMoonFlight Flight);
 
   // Handlers.
   void MissionChanged();
@@ -113,6 +115,7 @@ private:
 
   TfrmLaunch* FLaunch = nullptr;
   TPartFiles FPartFiles;
+  TMoonFlight FMoonFlight = ShowOrbivaneMission;
   TPlanResult FPlan;
   TPartSpec FShip;
   TPartSpec FThrusterSpec;
