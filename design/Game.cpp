@@ -209,6 +209,8 @@ void TfrmGame::BuildMissionPanel() {
   resize(Orbivane->x() + Orbivane->width() + Sc(SidePanelWidth), ClientHeight);
   Orbivane->resize(Orbivane->width(), ClientHeight);
   setWindowTitle(QStringLiteral("Orbivane | Mission Design"));
+  // Smaller than this, the board and the sign-off list would slide over the combos.
+  setMinimumSize(width(), ClientHeight);
 
   FSidePanel = new QWidget(this);
   FSidePanel->setGeometry(width() - Sc(SidePanelWidth), 0, Sc(SidePanelWidth), ClientHeight);

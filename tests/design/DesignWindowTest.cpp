@@ -99,6 +99,7 @@ const std::vector<bool> NoneTicked{false, false, false, false};
 TEST_F(DesignWindow, LaysOutTheMissionPanelAtNinetySixDpi) {
   ShowWindow();
   EXPECT_EQ(Game->size(), QSize(1024, 600));
+  EXPECT_EQ(Game->minimumSize(), QSize(1024, 600));
   EXPECT_EQ(Game->windowTitle(), QStringLiteral("Orbivane | Mission Design"));
   EXPECT_EQ(Game->FSidePanel->geometry(), QRect(624, 0, 400, 600));
   EXPECT_EQ(Game->Orbivane->geometry(), QRect(-9, 0, 633, 600));
