@@ -1,0 +1,110 @@
+#include "StartUp_u.h"
+
+#include "ErrorReport_u.h"
+#include "Fonts_u.h"
+#include "PartSelection_u.h"
+#include "Scale_u.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+TfrmStart::TfrmStart(QWidget* Parent) : QWidget(Parent) {
+  setWindowTitle(QStringLiteral("Orbivane"));
+  setFont(SegoeFont(12));
+  // The pictures are laid out for exactly this client area.
+  setFixedSize(Sc(this, 624), Sc(this, 441));
+  CreateControls();
+  FormCreate();
+}
+
+void TfrmStart::SetDesignWindow(QWidget* Game) {
+  FDesignWindow = Game;
+}
+
+void TfrmStart::SetMoonFlight(TMoonFlight Flight) {
+  FMoonFlight = std::move(Flight);
+}
+
+void TfrmStart::CreateControls() {
+  const auto Place = [this](QWidget* Control, int Left, int Top, int Width, int Height) {
+    Control->setGeometry(Sc(this, Left), Sc(this, Top), Sc(this, Width), Sc(this, Height));
+  };
+  Image1 = new QLabel(this);
+  Place(Image1, -8, 0, 633, 441);
+  Image1->setScaledContents(true);
+  Image1->setPixmap(QPixmap(QStringLiteral(":/app/start_background.jpg")));
+  Image2 = new QLabel(this);
+  Place(Image2, -48, -160, 585, 481);
+  Image2->setScaledContents(true);
+  Image2->setPixmap(QPixmap(QStringLiteral(":/app/start_logo.png")));
+
+  lblLoading = new QLabel(QStringLiteral("Loading"), this);
+  lblLoading->move(Sc(this, 32), Sc(this, 310));
+  lblLoading->setFont(SegoeFont(20, true));
+  QPalette LabelColours = lblLoading->palette();
+  LabelColours.setColor(QPalette::WindowText, QColor(138, 43, 226));
+  lblLoading->setPalette(LabelColours);
+  lblLoading->adjustSize();
+
+  ProgressBar1 = new QProgressBar(this);
+  Place(ProgressBar1, 32, 344, 537, 17);
+  ProgressBar1->setRange(0, 100);
+  ProgressBar1->setValue(0);
+  ProgressBar1->setTextVisible(false);
+
+  btnStart = new QPushButton(QStringLiteral("Start"), this);
+  Place(btnStart, 32, 336, 233, 25);
+  btnHow = new QPushButton(QStringLiteral("How to play"), this);
+  Place(btnHow, 352, 336, 233, 25);
+  connect(btnStart, &QPushButton::clicked, this, [this]() { RunGuarded([this]() { btnStartClick(); }); });
+  connect(btnHow, &QPushButton::clicked, this, [this]() { RunGuarded([this]() { btnHowClick(); }); });
+
+  Timer1 = new QTimer(this);
+  Timer1->setInterval(20);
+  connect(Timer1, &QTimer::timeout, this, [this]() { RunGuarded([this]() { Timer1Timer(); }); });
+  Timer1->start();
+}
+
+void TfrmStart::FormCreate() {
+  btnStart->setVisible(false);
+  btnHow->setVisible(false);
+  ProgressBar1->setStyleSheet(
+      QStringLiteral("QProgressBar { background-color: rgb(128, 0, 128); border: none; }"
+                     "QProgressBar::chunk { background-color: rgb(138, 43, 226); }"));
+}
+
+// A short pretend load that gives the title picture a moment before the buttons appear.
+void TfrmStart::Timer1Timer() {
+  ProgressBar1->setValue(ProgressBar1->value() + 1);
+  if (ProgressBar1->value() >= 100) {
+    Timer1->stop();
+    btnStart->setVisible(true);
+    btnHow->setVisible(true);
+    lblLoading->setVisible(false);
+    ProgressBar1->setVisible(false);
+  }
+}
+
+void TfrmStart::btnStartClick() {
+  FStarted = true;
+  FDesignWindow->show();
+  hide();
+}
+
+// A practice flight with a full tank; its outcome does not count.
+void TfrmStart::btnHowClick() {
+  FMoonFlight(ChosenRocketPicture(), 100);
+}
+
+// Before "Start" this is the only window, so closing it ends the program.
+void TfrmStart::closeEvent(QCloseEvent* Event) {
+  Event->accept();
+  if (!FStarted) {
+    QApplication::quit();
+  }
+}

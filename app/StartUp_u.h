@@ -1,0 +1,45 @@
+// The start screen: the title picture with a short loading bar that gives way to "Start" and
+// "How to play". It is the program's main window until "Start" hides it for good.
+#pragma once
+
+#include "MoonFlight_u.h"
+
+#include <QWidget>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+
+class TfrmStart : public QWidget {
+  Q_OBJECT
+public:
+  explicit TfrmStart(QWidget* Parent = nullptr);
+
+  void SetDesignWindow(QWidget* Game);
+  void SetMoonFlight(TMoonFlight Flight);
+
+  // Handlers.
+  void Timer1Timer();
+  void btnStartClick();
+  void btnHowClick();
+
+  QLabel* Image1 = nullptr;
+  QLabel* Image2 = nullptr;
+  QLabel* lblLoading = nullptr;
+  QProgressBar* ProgressBar1 = nullptr;
+  QPushButton* btnStart = nullptr;
+  QPushButton* btnHow = nullptr;
+  QTimer* Timer1 = nullptr;
+
+protected:
+  void closeEvent(QCloseEvent* Event) override;
+
+private:
+  void CreateControls();
+  void FormCreate();
+
+  QWidget* FDesignWindow = nullptr;
+  TMoonFlight FMoonFlight = ShowOrbivaneMission;
+  bool FStarted = false;
+};

@@ -1,0 +1,527 @@
+#include "Game.h"
+
+#include "Anchors_u.h"
+#include "ErrorReport_u.h"
+#include "Fonts_u.h"
+#include "Launch_u.h"
+#include "NumberFormat_u.h"
+#include "Scale_u.h"
+#include "TextLines_u.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+QColor Rgb(int Red, int Green, int Blue) {
+  return QColor(Red, Green, Blue);
+}
+
+void SetColours(QWidget* Widget, QPalette::ColorRole Role, const QColor& Colour) {
+  QPalette Palette = Widget->palette();
+  Palette.setColor(Role, Colour);
+  Widget->setPalette(Palette);
+}
+
+QFont PointFont(const QString& Family, int Points, bool Bold = false) {
+  QFont Font(Family);
+  Font.setPointSize(Points);
+  Font.setBold(Bold);
+  return Font;
+}
+
+bool FileExists(const std::string& Path) {
+  std::error_code Error;
+  return std::filesystem::is_regular_file(std::filesystem::path(Path), Error);
+}
+
+QString ReadText(const std::string& Path) {
+  QFile File(QString::fromStdString(Path));
+  if (!File.open(QIODevice::ReadOnly)) {
+    return {};
+  }
+  QStringList Lines;
+  for (const std::string& Line : SplitLines(File.readAll().toStdString())) {
+    Lines << QString::fromStdString(Line);
+  }
+  return Lines.join(QLatin1Char('\n'));
+}
+
+void ShowPicture(QLabel* Box, const std::string& Path) {
+  const QPixmap Picture(QString::fromStdString(Path));
+  if (!Picture.isNull()) {
+    Box->setPixmap(Picture);
+  }
+}
+
+const QString NoGoText = QStringLiteral("The review board says NO-GO.\n\n"
+                                        "Fix the [RED] findings in the review panel first.\n"
+                                        "Hint: every mission has more than one design that works.");
+const QString SignOffText = QStringLiteral(
+    "Not every role has signed off.\n"
+    "Each player ticks their role in the TEAM GO / NO-GO list when they agree with the design.");
+const char* const MissingPartFilesText =
+    "Part data files were not found in Assets/TextFile. Keep the Assets folder next to the program.";
+
+} // namespace
+
+TfrmGame::TfrmGame(QWidget* Parent) : QWidget(Parent) {
+  resize(Sc(this, 624), Sc(this, 441));
+  setFont(SegoeFont(12));
+  CreateBuildPage();
+  FormCreate();
+}
+
+void TfrmGame::SetLaunchWindow(TfrmLaunch* Launch) {
+  FLaunch = Launch;
+}
+
+void TfrmGame::SetPartFiles(TPartFiles Files) {
+  FPartFiles = std::move(Files);
+}
+
+void TfrmGame::SetMoonFlight(TMoonFlight Flight) {
+  FMoonFlight = std::move(Flight);
+}
+
+// ---- Building the window ----------------------------------------------------------------------
+
+QLabel* TfrmGame::AddPicture(int Left, int Top, int Width, int Height) {
+  auto* Picture = new QLabel(TPlanner);
+  Picture->setGeometry(Sc(this, Left), Sc(this, Top), Sc(this, Width), Sc(this, Height));
+  Picture->setScaledContents(true);
+  return Picture;
+}
+
+QPushButton* TfrmGame::AddButton(const QString& Caption, int Left, int Top, int Width, int Height) {
+  auto* Button = new QPushButton(Caption, TPlanner);
+  Button->setGeometry(Sc(this, Left), Sc(this, Top), Sc(this, Width), Sc(this, Height));
+  return Button;
+}
+
+// The rocket build page as designed. Pictures come first so that they lie beneath the buttons and
+// text boxes; among themselves the later ones cover the earlier ones.
+void TfrmGame::CreateBuildPage() {
+  Orbivane = new QTabWidget(this);
+  Orbivane->setGeometry(Sc(this, -9), 0, Sc(this, 633), Sc(this, 441));
+  TPlanner = new QWidget();
+  Orbivane->addTab(TPlanner, QStringLiteral("Rocket Build"));
+  TPlanner->installEventFilter(this);
+
+  Image3 = AddPicture(-24, -46, 649, 465);
+  Image3->setPixmap(QPixmap(QStringLiteral(":/design/design_background.jpg")));
+  Image4 = AddPicture(88, -112, 441, 281);
+  Image4->setPixmap(QPixmap(QStringLiteral(":/design/design_logo.png")));
+  ImgRocket = AddPicture(251, 152, 105, 241);
+  imgThrust_2 = AddPicture(289, 280, 67, 113);
+  imgThrust_1 = AddPicture(251, 280, 67, 113);
+
+  btnBase = AddButton(QStringLiteral("Base"), 184, 386, 75, 25);
+  btnNext = AddButton(QStringLiteral(">"), 566, 228, 59, 57);
+  btnNext->setFont(SegoeFont(43));
+  btnPrevious = AddButton(QStringLiteral("<"), 16, 230, 59, 53);
+  btnPrevious->setFont(SegoeFont(43));
+  btnThrust = AddButton(QStringLiteral("Thrusters"), 336, 386, 75, 25);
+  meminfo = new QPlainTextEdit(TPlanner);
+  meminfo->setGeometry(Sc(this, 464), Sc(this, 40), Sc(this, 161), Sc(this, 182));
+  RichEdit1 = new QTextEdit(TPlanner);
+  RichEdit1->setGeometry(Sc(this, 3), Sc(this, 288), Sc(this, 626), Sc(this, 120));
+  btnClose = AddButton(QStringLiteral("Close"), 525, 370, 97, 25);
+  btnMoonMission = AddButton(QStringLiteral("Moon Mission"), 416, 370, 103, 25);
+  btnLaunch = AddButton(QStringLiteral("Launch"), 550, 9, 75, 25);
+
+  const auto Wire = [this](QPushButton* Button, void (TfrmGame::*Handler)()) {
+    connect(Button, &QPushButton::clicked, this,
+            [this, Handler]() { RunGuarded([this, Handler]() { (this->*Handler)(); }); });
+  };
+  Wire(btnBase, &TfrmGame::btnBaseClick);
+  Wire(btnNext, &TfrmGame::btnNextClick);
+  Wire(btnPrevious, &TfrmGame::btnPreviousClick);
+  Wire(btnThrust, &TfrmGame::btnThrustClick);
+  Wire(btnClose, &TfrmGame::btnCloseClick);
+  Wire(btnMoonMission, &TfrmGame::btnMoonMissionClick);
+  Wire(btnLaunch, &TfrmGame::btnLaunchClick);
+}
+
+void TfrmGame::FormCreate() {
+  meminfo->clear();
+  RichEdit1->clear();
+  btnPrevious->setVisible(true);
+  btnNext->setVisible(true);
+  btnBase->setVisible(false);
+  btnThrust->setVisible(true);
+  BuildMissionPanel();
+
+  const int BriefTop =
+      std::max(btnBase->geometry().bottom() + 1, btnMoonMission->geometry().bottom() + 1) + Sc(this, 10);
+  RichEdit1->move(RichEdit1->x(), BriefTop);
+  RichEdit1->setAutoFillBackground(true);
+  SetColours(RichEdit1, QPalette::Base, Rgb(20, 10, 38));
+  SetColours(RichEdit1, QPalette::Text, Rgb(235, 228, 245));
+  RichEdit1->setFont(PointFont(QStringLiteral("Segoe UI"), 10));
+  TPlannerResize();
+
+  btnBase->raise();
+  btnThrust->raise();
+  btnMoonMission->raise();
+  btnClose->raise();
+}
+
+void TfrmGame::BuildMissionPanel() {
+  const auto Sc = [this](int Value) { return ::Sc(this, Value); };
+  const auto AddLabel = [this, Sc](const QString& Text, int Top) {
+    auto* Label = new QLabel(Text, FSidePanel);
+    Label->move(Sc(12), Top);
+    Label->setFont(PointFont(QStringLiteral("Segoe UI"), 9, true));
+    SetColours(Label, QPalette::WindowText, Rgb(190, 132, 252));
+    Label->adjustSize();
+    return Label;
+  };
+  const auto AddCombo = [this, Sc](int Left, int Top, int Width) {
+    auto* Combo = new QComboBox(FSidePanel);
+    Combo->setEditable(false);
+    Combo->setGeometry(Left, Top, Width, Sc(23));
+    return Combo;
+  };
+  const auto OnChange = [this](QComboBox* Combo, void (TfrmGame::*Handler)()) {
+    connect(Combo, &QComboBox::currentIndexChanged, this,
+            [this, Handler]() { RunGuarded([this, Handler]() { (this->*Handler)(); }); });
+  };
+
+  const int ClientHeight = std::max(height(), Sc(600));
+  resize(Orbivane->x() + Orbivane->width() + Sc(SidePanelWidth), ClientHeight);
+  Orbivane->resize(Orbivane->width(), ClientHeight);
+  setWindowTitle(QStringLiteral("Orbivane | Mission Design"));
+  // Smaller than this, the board and the sign-off list would slide over the combos.
+  setMinimumSize(width(), ClientHeight);
+
+  FSidePanel = new QWidget(this);
+  FSidePanel->setGeometry(width() - Sc(SidePanelWidth), 0, Sc(SidePanelWidth), ClientHeight);
+  FSidePanel->setAutoFillBackground(true);
+  SetColours(FSidePanel, QPalette::Window, Rgb(20, 10, 38));
+
+  const int W = FSidePanel->width() - Sc(24);
+  int Y = Sc(8);
+  AddLabel(QStringLiteral("1. MISSION"), Y);
+  FMissionCombo = AddCombo(Sc(12), Y + Sc(20), W);
+  for (int Index = 0; Index < MissionCount; ++Index) {
+    const TMissionSpec Mission = GetMission(Index);
+    FMissionCombo->addItem(QString::fromStdString(
+        Format("%s  (%.0f t, cap $%.0f M)", {Mission.Name, Mission.PayloadT, Mission.BudgetM})));
+  }
+  FMissionCombo->setCurrentIndex(0);
+  OnChange(FMissionCombo, &TfrmGame::MissionChanged);
+
+  Y += Sc(54);
+  AddLabel(QStringLiteral("2. BOOSTERS"), Y);
+  QLabel* CrewLabel = AddLabel(QStringLiteral("CREW"), Y);
+  CrewLabel->move(Sc(12) + W / 2 + Sc(6), CrewLabel->y());
+  FBoosterCombo = AddCombo(Sc(12), Y + Sc(20), W / 2 - Sc(6));
+  FBoosterCombo->addItems({QStringLiteral("2 boosters"), QStringLiteral("4 boosters")});
+  FBoosterCombo->setCurrentIndex(0);
+  OnChange(FBoosterCombo, &TfrmGame::MissionChanged);
+  FCrewCombo = AddCombo(Sc(12) + W / 2 + Sc(6), Y + Sc(20), W / 2 - Sc(6));
+  FCrewCombo->addItems({QStringLiteral("1 player (solo)"), QStringLiteral("2 players"),
+                        QStringLiteral("3 players"), QStringLiteral("4 players")});
+  FCrewCombo->setCurrentIndex(0);
+  OnChange(FCrewCombo, &TfrmGame::CrewChanged);
+
+  QLabel* Hint =
+      AddLabel(QStringLiteral("Ship and thrusters: Base / Thrusters and < > on the left."), Y + Sc(48));
+  Hint->setFont(PointFont(QStringLiteral("Segoe UI"), 9));
+  SetColours(Hint, QPalette::WindowText, Rgb(200, 190, 220));
+  Hint->adjustSize();
+
+  Y += Sc(74);
+  AddLabel(QStringLiteral("3. REVIEW BOARD  (live)"), Y);
+  FReviewMemo = new QPlainTextEdit(FSidePanel);
+  FReviewMemo->setGeometry(Sc(12), Y + Sc(20), W, ClientHeight - (Y + Sc(20)) - Sc(126));
+  Anchor(FReviewMemo, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+  FReviewMemo->setReadOnly(true);
+  FReviewMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  FReviewMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  FReviewMemo->setFont(PointFont(QStringLiteral("Consolas"), 9));
+  SetColours(FReviewMemo, QPalette::Base, Rgb(32, 20, 56));
+  SetColours(FReviewMemo, QPalette::Text, Rgb(235, 228, 245));
+
+  QLabel* SignOffLabel =
+      AddLabel(QStringLiteral("4. TEAM GO / NO-GO  (each role signs off)"), ClientHeight - Sc(118));
+  Anchor(SignOffLabel, Qt::LeftEdge | Qt::BottomEdge);
+  FSignOffBox = new QListWidget(FSidePanel);
+  FSignOffBox->setGeometry(Sc(12), ClientHeight - Sc(96), W, Sc(88));
+  Anchor(FSignOffBox, Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge);
+  CrewChanged();
+}
+
+void TfrmGame::resizeEvent(QResizeEvent* Event) {
+  QWidget::resizeEvent(Event);
+  if (FSidePanel != nullptr) {
+    FSidePanel->setGeometry(width() - FSidePanel->width(), 0, FSidePanel->width(), height());
+    Orbivane->resize(Orbivane->width(), height());
+  }
+}
+
+bool TfrmGame::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Watched == TPlanner && Event->type() == QEvent::Resize) {
+    TPlannerResize();
+  }
+  return QWidget::eventFilter(Watched, Event);
+}
+
+// The brief box fills the page below the buttons, however tall the page is, but never shrinks
+// below a few lines.
+void TfrmGame::TPlannerResize() {
+  const int Top = RichEdit1->y();
+  const int Height = std::max(Sc(this, 60), TPlanner->height() - Top - Sc(this, 8));
+  RichEdit1->setGeometry(RichEdit1->x(), Top, TPlanner->width() - RichEdit1->x() - Sc(this, 3), Height);
+}
+
+// ---- Showing and closing ----------------------------------------------------------------------
+
+void TfrmGame::showEvent(QShowEvent* Event) {
+  QWidget::showEvent(Event);
+  if (!Event->spontaneous()) {
+    RunGuarded([this]() { FormShow(); });
+  }
+}
+
+void TfrmGame::FormShow() {
+  Orbivane->setCurrentWidget(TPlanner);
+  LoadPartImages();
+  ShowPartInfo();
+  UpdateBrief();
+  RefreshReview();
+}
+
+void TfrmGame::closeEvent(QCloseEvent* Event) {
+  GameFormClose();
+  Event->accept();
+}
+
+// Closing the design window ends the program, whatever other windows exist.
+void TfrmGame::GameFormClose() {
+  QApplication::quit();
+}
+
+// ---- Part browser -----------------------------------------------------------------------------
+
+void TfrmGame::btnBaseClick() {
+  SelectedPart = 1;
+  btnBase->setVisible(false);
+  btnThrust->setVisible(true);
+  btnPrevious->setVisible(true);
+  btnNext->setVisible(true);
+  ShowPartInfo();
+}
+
+void TfrmGame::btnThrustClick() {
+  SelectedPart = 2;
+  btnBase->setVisible(true);
+  btnThrust->setVisible(false);
+  btnPrevious->setVisible(true);
+  btnNext->setVisible(true);
+  ShowPartInfo();
+}
+
+void TfrmGame::btnNextClick() {
+  BrowseBy(1);
+}
+
+void TfrmGame::btnPreviousClick() {
+  BrowseBy(-1);
+}
+
+// The arrows stop at the ends of the list; a step at an end still reloads and re-judges the design.
+void TfrmGame::BrowseBy(int Step) {
+  int& Choice = SelectedPart == 1 ? Rocket : Thruster;
+  Choice = std::clamp(Choice + Step, 1, 3);
+  LoadPartImages();
+  ShowPartInfo();
+  MissionChanged();
+}
+
+void TfrmGame::LoadPartImages() {
+  const std::string RocketFile = FPartFiles.Locate("Assets/Base_Models/" + ChosenRocketPicture());
+  const std::string ThrusterFile = FPartFiles.Locate("Assets/Thrusters/" + ChosenThrusterPicture());
+  if (FileExists(RocketFile)) {
+    ShowPicture(ImgRocket, RocketFile);
+  }
+  if (FileExists(ThrusterFile)) {
+    ShowPicture(imgThrust_1, ThrusterFile);
+    ShowPicture(imgThrust_2, ThrusterFile);
+  }
+}
+
+void TfrmGame::ShowPartInfo() {
+  const std::string InfoFile =
+      FPartFiles.Locate("Assets/TextFile/" + (SelectedPart == 2 ? ChosenThrusterInfo() : ChosenRocketInfo()));
+  if (FileExists(InfoFile)) {
+    meminfo->setPlainText(ReadText(InfoFile));
+  } else {
+    meminfo->setPlainText(QString::fromStdString("Missing file: " + InfoFile));
+  }
+}
+
+// ---- Review, sign-off and mission flow ----------------------------------------------------------
+
+void TfrmGame::CrewChanged() {
+  const int Players = FCrewCombo->currentIndex() + 1;
+  FSignOffBox->clear();
+  for (size_t Role = 0; Role < RoleNames.size(); ++Role) {
+    const int Player = static_cast<int>(Role) % Players + 1;
+    auto* Line = new QListWidgetItem(
+        QString::fromStdString(Format("Player %d: %s", {Player, RoleNames[Role]})), FSignOffBox);
+    Line->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+    Line->setCheckState(Players == 1 ? Qt::Checked : Qt::Unchecked);
+  }
+  FSignOffBox->setEnabled(Players > 1);
+}
+
+void TfrmGame::MissionChanged() {
+  if (FSignOffBox != nullptr && FSignOffBox->isEnabled()) {
+    for (int Row = 0; Row < FSignOffBox->count(); ++Row) {
+      FSignOffBox->item(Row)->setCheckState(Qt::Unchecked);
+    }
+  }
+  UpdateBrief();
+  RefreshReview();
+}
+
+bool TfrmGame::AllSignedOff() const {
+  for (int Row = 0; Row < FSignOffBox->count(); ++Row) {
+    if (FSignOffBox->item(Row)->checkState() != Qt::Checked) {
+      return false;
+    }
+  }
+  return true;
+}
+
+int TfrmGame::BoosterCount() const {
+  return FBoosterCombo != nullptr && FBoosterCombo->currentIndex() == 1 ? 4 : 2;
+}
+
+void TfrmGame::UpdateBrief() {
+  if (FMissionCombo == nullptr) {
+    return;
+  }
+  const TMissionSpec M = GetMission(FMissionCombo->currentIndex());
+  const QStringList Lines = {
+      QString::fromStdString("MISSION DIRECTOR: " + M.Name + " - " + M.Destination),
+      QString::fromStdString(M.Brief),
+      QString::fromStdString(
+          Format("Budget cap $%.0f million. Payload %.0f t. Fuel needed for the trip: %s US gallons.",
+                 {M.BudgetM, M.PayloadT, FormatFloat("#,##0", M.FuelNeededGal)})),
+      QStringLiteral("Every choice is a trade: watch the review board on the right.")};
+  RichEdit1->setPlainText(Lines.join(QLatin1Char('\n')));
+}
+
+void TfrmGame::RefreshReview() {
+  if (FReviewMemo == nullptr || FMissionCombo == nullptr) {
+    return;
+  }
+  const TMissionSpec M = GetMission(FMissionCombo->currentIndex());
+  const bool Loaded =
+      FPartFiles.Load(ChosenRocketInfo(), FShip) && FPartFiles.Load(ChosenThrusterInfo(), FThrusterSpec);
+  if (!Loaded) {
+    FReviewMemo->setPlainText(QString::fromLatin1(MissingPartFilesText));
+    FPlan = TPlanResult();
+    return;
+  }
+  FPlan = EvaluatePlan(M, FShip, FThrusterSpec, BoosterCount());
+  TPlainTextLines Lines(FReviewMemo);
+  ReviewLines(M, FShip, FThrusterSpec, BoosterCount(), FPlan, Lines);
+  btnLaunch->setText(FPlan.Ready ? QStringLiteral("LAUNCH") : QStringLiteral("NO-GO"));
+}
+
+void TfrmGame::btnLaunchClick() {
+  RefreshReview();
+  if (!FPlan.Ready) {
+    QMessageBox::warning(this, QStringLiteral("Warning"), NoGoText);
+    return;
+  }
+  if (!AllSignedOff()) {
+    QMessageBox::information(this, QStringLiteral("Information"), SignOffText);
+    return;
+  }
+  FLaunch->OnContinue = [this](TfrmLaunch* Sender) {
+    RunGuarded([this, Sender]() { LaunchContinue(Sender); });
+  };
+  FLaunch->OnBackToDesign = [this](TfrmLaunch* Sender) {
+    RunGuarded([this, Sender]() { LaunchBack(Sender); });
+  };
+  // Every booster burns at the thruster type's rate from the hull's one tank.
+  FLaunch->PrepareLaunch(FPlan.LaunchMassKg, FPlan.ThrustN, FShip.FuelGal,
+                         BoosterCount() * FThrusterSpec.BurnGalPerS, ChosenRocketPicture(),
+                         ChosenThrusterPicture());
+  FLaunch->show();
+  hide();
+}
+
+// A practice flight with a full tank; nothing on the design window changes.
+void TfrmGame::btnMoonMissionClick() {
+  FMoonFlight(ChosenRocketPicture(), 100);
+}
+
+// The brief can be put away for good; it goes on being written while hidden.
+void TfrmGame::btnCloseClick() {
+  btnClose->setVisible(false);
+  RichEdit1->setVisible(false);
+}
+
+void TfrmGame::LaunchBack(TfrmLaunch* /*Sender*/) {
+  show();
+}
+
+void TfrmGame::LaunchContinue(TfrmLaunch* /*Sender*/) {
+  const double StartFuel = MoonFuelPercent(FPlan);
+  TMoonOutcome Outcome;
+  try {
+    Outcome = FMoonFlight(ChosenRocketPicture(), StartFuel);
+  } catch (...) {
+    // The launch window has already hidden itself: bring the design back before the error is told,
+    // so the player is never left without a window.
+    show();
+    throw;
+  }
+  show();
+  ShowReport(Outcome.Flown, Outcome.Landed, Outcome.FuelLeft);
+}
+
+void TfrmGame::ShowReport(bool Flown, bool Landed, double FuelLeft) {
+  auto Report = std::make_unique<QDialog>(this);
+  Report->setObjectName(QStringLiteral("ReportForm"));
+  Report->setWindowTitle(QStringLiteral("Orbivane | Mission Report"));
+  Report->resize(640, 460);
+  auto* Text = new QPlainTextEdit(Report.get());
+  auto* Layout = new QVBoxLayout(Report.get());
+  Layout->setContentsMargins(0, 0, 0, 0);
+  Layout->addWidget(Text);
+  Text->setReadOnly(true);
+  Text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Text->setFont(PointFont(QStringLiteral("Consolas"), 10));
+  TPlainTextLines Lines(Text);
+  Lines.BeginUpdate();
+  ReportLines(GetMission(FMissionCombo->currentIndex()), FPlan, Flown, Landed, FuelLeft, Lines);
+  Lines.EndUpdate();
+  Report->move(frameGeometry().center() - QPoint(Report->width() / 2, Report->height() / 2));
+  Report->exec();
+  Report.reset();
+  MissionChanged();
+}

@@ -1,0 +1,122 @@
+// The design window: the hub of a run. The player assembles a rocket on the left, chooses the
+// mission, boosters and crew in the mission panel on the right, watches the live review board,
+// signs off and launches; the window then drives the launch, the Moon flight and the report.
+#pragma once
+
+#include "MissionPlan_u.h"
+#include "MoonFlight_u.h"
+#include "PartSelection_u.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <string>
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTextEdit;
+class TfrmLaunch;
+
+// The four crew roles; line i of the sign-off list belongs to role i.
+inline const std::array<std::string, 4> RoleNames = {
+    "Mission Lead - budget and schedule", "Spacecraft Engineer - mass and thrust",
+    "Science Lead - payload and objective", "Flight & Comms Lead - fuel and landing"};
+
+// Where the window finds its part files: the asset lookup for pictures and part texts, and the
+// part-file reader of the review. The game uses the files next to the program; a test can point
+// both at a folder of its own.
+struct TPartFiles {
+  std::function<std::string(const std::string& RelPath)> Locate = AssetFile;
+  std::function<bool(const std::string& TextFileName, TPartSpec& Spec)> Load = LoadPartSpec;
+};
+
+class TfrmGame : public QWidget {
+  Q_OBJECT
+public:
+  static constexpr int SidePanelWidth = 400;
+
+  explicit TfrmGame(QWidget* Parent = nullptr);
+
+  void SetLaunchWindow(TfrmLaunch* Launch);
+  void SetPartFiles(TPartFiles Files);
+  void SetMoonFlight(TMoonFlight Flight);
+
+  // Handlers.
+  void MissionChanged();
+  void CrewChanged();
+  void btnBaseClick();
+  void btnThrustClick();
+  void btnNextClick();
+  void btnPreviousClick();
+  void btnLaunchClick();
+  void btnMoonMissionClick();
+  void btnCloseClick();
+  void LaunchBack(TfrmLaunch* Sender);
+  void LaunchContinue(TfrmLaunch* Sender);
+  void ShowReport(bool Flown, bool Landed, double FuelLeft);
+
+  bool AllSignedOff() const;
+  int BoosterCount() const;
+  const TPlanResult& Plan() const { return FPlan; }
+  const TPartSpec& Ship() const { return FShip; }
+  const TPartSpec& ThrusterSpec() const { return FThrusterSpec; }
+
+  // The rocket build page.
+  QTabWidget* Orbivane = nullptr;
+  QWidget* TPlanner = nullptr;
+  QLabel* Image3 = nullptr;
+  QLabel* Image4 = nullptr;
+  QLabel* ImgRocket = nullptr;
+  QLabel* imgThrust_2 = nullptr;
+  QLabel* imgThrust_1 = nullptr;
+  QPushButton* btnBase = nullptr;
+  QPushButton* btnNext = nullptr;
+  QPushButton* btnPrevious = nullptr;
+  QPushButton* btnThrust = nullptr;
+  QPlainTextEdit* meminfo = nullptr;
+  QTextEdit* RichEdit1 = nullptr;
+  QPushButton* btnClose = nullptr;
+  QPushButton* btnMoonMission = nullptr;
+  QPushButton* btnLaunch = nullptr;
+
+  // The mission panel, built by BuildMissionPanel.
+  QWidget* FSidePanel = nullptr;
+  QComboBox* FMissionCombo = nullptr;
+  QComboBox* FBoosterCombo = nullptr;
+  QComboBox* FCrewCombo = nullptr;
+  QPlainTextEdit* FReviewMemo = nullptr;
+  QListWidget* FSignOffBox = nullptr;
+
+protected:
+  void showEvent(QShowEvent* Event) override;
+  void closeEvent(QCloseEvent* Event) override;
+  void resizeEvent(QResizeEvent* Event) override;
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+  void CreateBuildPage();
+  QLabel* AddPicture(int Left, int Top, int Width, int Height);
+  QPushButton* AddButton(const QString& Caption, int Left, int Top, int Width, int Height);
+  void FormCreate();
+  void FormShow();
+  void GameFormClose();
+  void TPlannerResize();
+  void BuildMissionPanel();
+  void LoadPartImages();
+  void ShowPartInfo();
+  void UpdateBrief();
+  void RefreshReview();
+  void BrowseBy(int Step);
+
+  TfrmLaunch* FLaunch = nullptr;
+  TPartFiles FPartFiles;
+  TMoonFlight FMoonFlight = ShowOrbivaneMission;
+  TPlanResult FPlan;
+  TPartSpec FShip;
+  TPartSpec FThrusterSpec;
+};

@@ -1,0 +1,140 @@
+// The start screen: the loading bar, the two buttons, and how the program ends from it.
+#include "PartSelection_u.h"
+#include "QtTestSupport.h"
+#include "StartUp_u.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class StartScreen : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Rocket = 1;
+    Start = std::make_unique<TfrmStart>();
+    Start->SetDesignWindow(&Design);
+    Start->SetMoonFlight([this](const std::string& RocketFile, double StartFuel) {
+      Flights.push_back({RocketFile, StartFuel});
+      return TMoonOutcome{true, true, 80};
+    });
+    Start->show();
+  }
+
+  void Tick(int Count) {
+    for (int I = 0; I < Count; ++I) {
+      Start->Timer1Timer();
+    }
+  }
+
+  struct TFlight {
+    std::string RocketFile;
+    double StartFuel;
+  };
+  QWidget Design;
+  std::vector<TFlight> Flights;
+  std::unique_ptr<TfrmStart> Start;
+};
+
+TEST_F(StartScreen, OpensWithThePicturesAnEmptyBarAndNoButtons) {
+  EXPECT_EQ(Start->windowTitle(), QStringLiteral("Orbivane"));
+  EXPECT_EQ(Start->size(), QSize(624, 441));
+  EXPECT_EQ(Start->Image1->geometry(), QRect(-8, 0, 633, 441));
+  EXPECT_EQ(Start->Image2->geometry(), QRect(-48, -160, 585, 481));
+  EXPECT_FALSE(Start->Image1->pixmap().isNull());
+  EXPECT_FALSE(Start->Image2->pixmap().isNull());
+  EXPECT_EQ(Start->ProgressBar1->geometry(), QRect(32, 344, 537, 17));
+  EXPECT_EQ(Start->lblLoading->pos(), QPoint(32, 310));
+  EXPECT_GE(Start->lblLoading->width(), Start->lblLoading->sizeHint().width());
+  EXPECT_TRUE(Start->lblLoading->isVisible());
+  EXPECT_TRUE(Start->ProgressBar1->isVisible());
+  EXPECT_EQ(Start->ProgressBar1->value(), 0);
+  EXPECT_FALSE(Start->btnStart->isVisible());
+  EXPECT_FALSE(Start->btnHow->isVisible());
+  EXPECT_TRUE(Start->Timer1->isActive());
+  EXPECT_EQ(Start->Timer1->interval(), 20);
+}
+
+TEST_F(StartScreen, FillsTheBarInOneHundredTicksThenOffersTheButtons) {
+  Tick(99);
+  EXPECT_EQ(Start->ProgressBar1->value(), 99);
+  EXPECT_TRUE(Start->ProgressBar1->isVisible());
+  EXPECT_FALSE(Start->btnStart->isVisible());
+  Tick(1);
+  EXPECT_FALSE(Start->Timer1->isActive());
+  EXPECT_FALSE(Start->ProgressBar1->isVisible());
+  EXPECT_FALSE(Start->lblLoading->isVisible());
+  EXPECT_TRUE(Start->btnStart->isVisible());
+  EXPECT_TRUE(Start->btnHow->isVisible());
+  EXPECT_EQ(Start->btnStart->geometry(), QRect(32, 336, 233, 25));
+  EXPECT_EQ(Start->btnHow->geometry(), QRect(352, 336, 233, 25));
+}
+
+TEST_F(StartScreen, PaintsTheBarBlueVioletOnPurple) {
+  Start->ProgressBar1->setValue(50);
+  const QImage Bar = Start->ProgressBar1->grab().toImage();
+  EXPECT_EQ(Bar.pixelColor(Bar.width() / 4, Bar.height() / 2), QColor(138, 43, 226));
+  EXPECT_EQ(Bar.pixelColor(Bar.width() * 3 / 4, Bar.height() / 2), QColor(128, 0, 128));
+}
+
+TEST_F(StartScreen, StartShowsTheDesignWindowAndHidesForGood) {
+  Tick(100);
+  Start->btnStart->click();
+  EXPECT_TRUE(Design.isVisible());
+  EXPECT_FALSE(Start->isVisible());
+}
+
+TEST_F(StartScreen, HowToPlayFliesAPracticeFlightWithAFullTankEveryTime) {
+  Tick(100);
+  Start->btnHow->click();
+  Rocket = 3;
+  Start->btnHow->click();
+  ASSERT_EQ(Flights.size(), 2u);
+  EXPECT_EQ(Flights[0].RocketFile, "Rocket_1_1.png");
+  EXPECT_EQ(Flights[1].RocketFile, "Rocket_3_3.png");
+  EXPECT_EQ(Flights[0].StartFuel, 100);
+  EXPECT_EQ(Flights[1].StartFuel, 100);
+  EXPECT_TRUE(Start->isVisible());
+  EXPECT_TRUE(Start->btnStart->isVisible());
+  EXPECT_FALSE(Design.isVisible());
+}
+
+TEST_F(StartScreen, AFailedPracticeFlightIsReportedAndTheScreenStaysReady) {
+  Start->SetMoonFlight([](const std::string&, double) -> TMoonOutcome {
+    throw std::runtime_error("Game images were not found in /nowhere/");
+  });
+  Tick(100);
+  auto Report = std::make_shared<QString>();
+  AnswerNextModal([Report](QWidget* Modal) {
+    *Report = Modal->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
+    Modal->close();
+  });
+  Start->btnHow->click();
+  EXPECT_EQ(*Report, QStringLiteral("Game images were not found in /nowhere/"));
+  EXPECT_TRUE(Start->isVisible());
+  EXPECT_TRUE(Start->btnHow->isVisible());
+}
+
+// Runs the event loop until the program is told to end, or fails after a while.
+int RunUntilQuit(const std::function<void()>& Action) {
+  QTimer::singleShot(0, Action);
+  QTimer Guard;
+  Guard.setSingleShot(true);
+  QObject::connect(&Guard, &QTimer::timeout, []() { QCoreApplication::exit(7); });
+  Guard.start(3000);
+  return QApplication::exec();
+}
+
+TEST_F(StartScreen, ClosingItBeforeStartEndsTheProgram) {
+  EXPECT_EQ(RunUntilQuit([this]() { Start->close(); }), 0);
+}
+
+} // namespace

@@ -1,0 +1,394 @@
+// The run as the design window drives it: the hand-over to the launch window, the way back, the
+// Moon flight, the report, the practice flight and the end of the program; and one whole run.
+#include "Game.h"
+#include "Launch_u.h"
+#include "QtTestSupport.h"
+#include "StartUp_u.h"
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+void TickEveryLine(QListWidget* SignOff) {
+  for (int Row = 0; Row < SignOff->count(); ++Row) {
+    SignOff->item(Row)->setCheckState(Qt::Checked);
+  }
+}
+
+std::vector<bool> TicksOf(const QListWidget* SignOff) {
+  std::vector<bool> Result;
+  for (int Row = 0; Row < SignOff->count(); ++Row) {
+    Result.push_back(SignOff->item(Row)->checkState() == Qt::Checked);
+  }
+  return Result;
+}
+
+const std::vector<bool> AllTicked{true, true, true, true};
+const std::vector<bool> NoneTicked{false, false, false, false};
+
+// Counts the launch window down and flies it with exact 50 ms steps of a fake clock until Done.
+class TLaunchPilot {
+public:
+  explicit TLaunchPilot(TfrmLaunch& Launch) : FLaunch(Launch) {
+    FLaunch.SetStopwatchClock([this]() { return FNow; });
+  }
+  void CountDown() {
+    for (int Tick = 0; Tick < 18 && !FLaunch.FlightRunning(); ++Tick) {
+      FLaunch.CountdownTimerTimer();
+    }
+  }
+  template <typename TDone> bool FlyUntil(TDone Done, int MaxSteps = 20000) {
+    for (int Step = 0; Step < MaxSteps && !Done(); ++Step) {
+      FNow += 0.05;
+      FLaunch.AnimationTimerTimer();
+    }
+    return Done();
+  }
+
+private:
+  TfrmLaunch& FLaunch;
+  double FNow = 100;
+};
+
+// The text of the message box that answers the next modal window, read as it is closed.
+std::shared_ptr<QString> ReadNextMessage() {
+  auto Text = std::make_shared<QString>(QStringLiteral("(no message)"));
+  AnswerNextModal([Text](QWidget* Modal) {
+    auto* Box = qobject_cast<QMessageBox*>(Modal);
+    *Text = Box != nullptr ? Box->text() : QStringLiteral("(not a message box)");
+    Modal->close();
+  });
+  return Text;
+}
+
+std::shared_ptr<QString> ReadNextReport() {
+  auto Text = std::make_shared<QString>();
+  AnswerNextModal([Text](QWidget* Modal) {
+    if (auto* Box = Modal->findChild<QPlainTextEdit*>()) {
+      *Text = Box->toPlainText();
+    }
+    Modal->close();
+  });
+  return Text;
+}
+
+class DesignFlow : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Rocket = 1;
+    Thruster = 1;
+    SelectedPart = 1;
+    Game.SetLaunchWindow(&Launch);
+    Game.SetMoonFlight([this](const std::string& RocketFile, double StartFuel) {
+      Flights.push_back({RocketFile, StartFuel, Game.isVisible()});
+      if (FlightError) {
+        throw std::runtime_error("Game images were not found in /nowhere/");
+      }
+      return Outcome;
+    });
+    Game.show();
+  }
+
+  void SetPlayers(int Players) { Game.FCrewCombo->setCurrentIndex(Players - 1); }
+
+  struct TFlight {
+    std::string RocketFile;
+    double StartFuel;
+    bool DesignVisible;
+  };
+  TfrmGame Game;
+  TfrmLaunch Launch;
+  std::vector<TFlight> Flights;
+  TMoonOutcome Outcome{true, true, 80};
+  bool FlightError = false;
+};
+
+TEST_F(DesignFlow, HandsAFreshEvaluationToTheLaunchWindowAndHides) {
+  const struct {
+    int BoosterIndex;
+    int Boosters;
+  } Cases[] = {{0, 2}, {1, 4}};
+  for (const auto& Case : Cases) {
+    Game.show();
+    Game.FBoosterCombo->setCurrentIndex(Case.BoosterIndex);
+    Game.btnLaunch->click();
+    ASSERT_TRUE(Launch.isVisible()) << Case.Boosters << " boosters";
+    EXPECT_FALSE(Game.isVisible());
+    const TPlanResult& Plan = Game.Plan();
+    EXPECT_DOUBLE_EQ(Launch.Acceleration(), Plan.ThrustN / Plan.LaunchMassKg - Gravity);
+    EXPECT_EQ(Launch.GaugeMaximum(), GaugeMaximumFor(510000)) << "the Small Scout Hull's tank";
+    EXPECT_TRUE(Launch.IsCountdownTimerActive());
+
+    // One second of flight burns every booster's rate: 300 gal/s for each Light Booster.
+    TLaunchPilot Pilot(Launch);
+    Pilot.CountDown();
+    ASSERT_TRUE(Launch.FlightRunning());
+    const int Full = Launch.GaugePosition();
+    int Steps = 0;
+    Pilot.FlyUntil([&Steps]() { return ++Steps > 20; });
+    EXPECT_NEAR(Full - Launch.GaugePosition(), Case.Boosters * 300, 1) << Case.Boosters << " boosters";
+    Launch.BackClick();
+  }
+}
+
+TEST_F(DesignFlow, GoingBackFromTheLaunchKeepsEveryChoiceAndTick) {
+  SetPlayers(2);
+  Game.FBoosterCombo->setCurrentIndex(0);
+  TickEveryLine(Game.FSignOffBox);
+  Game.btnLaunch->click();
+  ASSERT_TRUE(Launch.isVisible());
+  Launch.BackClick();
+  EXPECT_TRUE(Game.isVisible());
+  EXPECT_FALSE(Launch.isVisible());
+  EXPECT_EQ(TicksOf(Game.FSignOffBox), AllTicked);
+  EXPECT_EQ(Game.FCrewCombo->currentIndex(), 1);
+  EXPECT_EQ(Game.btnLaunch->text(), QStringLiteral("LAUNCH"));
+  // The launch window's own close box is the same way back.
+  Game.btnLaunch->click();
+  ASSERT_TRUE(Launch.isVisible());
+  Launch.close();
+  EXPECT_TRUE(Game.isVisible());
+  EXPECT_EQ(TicksOf(Game.FSignOffBox), AllTicked);
+}
+
+TEST_F(DesignFlow, ContinuesToTheMoonAndReportsEveryOutcome) {
+  const struct {
+    TMoonOutcome Outcome;
+    QString ScoreLine;
+  } Cases[] = {
+      {{true, true, 80}, QStringLiteral("Final score: 92 / 100   Grade: A - Mission of the decade")},
+      {{true, false, 40}, QStringLiteral("Final score: 54 / 100   Grade: D - Back to the drawing board")},
+      {{false, false, 100}, QStringLiteral("Final score: 54 / 100   Grade: D - Back to the drawing board")},
+  };
+  SetPlayers(2);
+  for (const auto& Case : Cases) {
+    Flights.clear();
+    Outcome = Case.Outcome;
+    TickEveryLine(Game.FSignOffBox);
+    Game.btnLaunch->click();
+    ASSERT_TRUE(Launch.isVisible());
+    const auto Report = ReadNextReport();
+    Launch.ContinueClick();
+    ASSERT_EQ(Flights.size(), 1u);
+    EXPECT_EQ(Flights[0].RocketFile, "Rocket_1_1.png");
+    EXPECT_DOUBLE_EQ(Flights[0].StartFuel, MoonFuelPercent(Game.Plan()));
+    EXPECT_FALSE(Flights[0].DesignVisible);
+    EXPECT_TRUE(Report->contains(Case.ScoreLine)) << Report->toStdString();
+    EXPECT_TRUE(Game.isVisible());
+    EXPECT_FALSE(Launch.isVisible());
+    EXPECT_EQ(TicksOf(Game.FSignOffBox), NoneTicked);
+  }
+}
+
+TEST_F(DesignFlow, AFailedMoonFlightBringsTheDesignBackAndTellsWhy) {
+  FlightError = true;
+  Game.btnLaunch->click();
+  ASSERT_TRUE(Launch.isVisible());
+  const auto Message = ReadNextMessage();
+  Launch.ContinueClick();
+  EXPECT_EQ(*Message, QStringLiteral("Game images were not found in /nowhere/"));
+  EXPECT_TRUE(Game.isVisible());
+  EXPECT_FALSE(Launch.isVisible());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no report follows a flight that never started";
+}
+
+TEST_F(DesignFlow, AMissingLaunchPictureKeepsTheDesignWindowUp) {
+  Launch.SetAssetLookup([](const std::string& RelPath) { return "/nowhere/" + RelPath; });
+  SetPlayers(2);
+  TickEveryLine(Game.FSignOffBox);
+  const auto Message = ReadNextMessage();
+  Game.btnLaunch->click();
+  EXPECT_EQ(*Message,
+            QStringLiteral("Rocket image file not found: Assets/Base_Models/Rocket_1_1.png. Keep the "
+                           "Assets folder next to the program."));
+  EXPECT_TRUE(Game.isVisible());
+  EXPECT_FALSE(Launch.isVisible());
+  EXPECT_EQ(TicksOf(Game.FSignOffBox), AllTicked);
+}
+
+TEST_F(DesignFlow, PracticeFlightStartsFullAndChangesNothing) {
+  SetPlayers(2);
+  TickEveryLine(Game.FSignOffBox);
+  Game.btnNext->click();
+  TickEveryLine(Game.FSignOffBox);
+  const QString Board = Game.FReviewMemo->toPlainText();
+  Game.btnMoonMission->click();
+  ASSERT_EQ(Flights.size(), 1u);
+  EXPECT_EQ(Flights[0].RocketFile, "Rocket_2_2.png");
+  EXPECT_EQ(Flights[0].StartFuel, 100);
+  EXPECT_TRUE(Flights[0].DesignVisible);
+  EXPECT_EQ(Game.FReviewMemo->toPlainText(), Board);
+  EXPECT_EQ(TicksOf(Game.FSignOffBox), AllTicked);
+  EXPECT_TRUE(Game.isVisible());
+
+  FlightError = true;
+  const auto Message = ReadNextMessage();
+  Game.btnMoonMission->click();
+  EXPECT_EQ(*Message, QStringLiteral("Game images were not found in /nowhere/"));
+  EXPECT_TRUE(Game.isVisible());
+  EXPECT_EQ(TicksOf(Game.FSignOffBox), AllTicked);
+}
+
+TEST_F(DesignFlow, ClosingTheDesignWindowEndsTheProgram) {
+  QTimer::singleShot(0, &Game, [this]() { Game.close(); });
+  QTimer Guard;
+  Guard.setSingleShot(true);
+  QObject::connect(&Guard, &QTimer::timeout, []() { QCoreApplication::exit(7); });
+  Guard.start(3000);
+  EXPECT_EQ(QApplication::exec(), 0);
+}
+
+// Flies the Moon flight window with exact 30 ms steps: the ascent on SPACE, the orbit brought into
+// the capture window with UP and DOWN, and the landing by the autopilot.
+class TMoonPilot {
+public:
+  explicit TMoonPilot(TForm1& Flight) : FFlight(Flight) {
+    FFlight.SetMillisecondCounter([this]() { return FMs; });
+  }
+  void Step() {
+    FMs += 30;
+    FFlight.GameTick();
+  }
+  template <typename TDone> bool StepUntil(TDone Done, int MaxSteps = 40000) {
+    for (int I = 0; I < MaxSteps && !Done(); ++I) {
+      Step();
+    }
+    return Done();
+  }
+  void Tap(int Key) {
+    FFlight.FormKeyDown(Key);
+    FFlight.FormKeyUp(Key);
+  }
+  // Climbs at the speed that would coast to 100 km as the speed dies away.
+  void HoldTheOrbit() {
+    const TFlightValues V = FFlight.FlightValues();
+    const double Wanted = 0.12 * (100 - V.Altitude);
+    Hold(vkUp, V.VerticalSpeed < Wanted - 0.01);
+    Hold(vkDown, V.VerticalSpeed > Wanted + 0.05);
+  }
+  void Release() {
+    Hold(vkUp, false);
+    Hold(vkDown, false);
+  }
+
+private:
+  void Hold(int Key, bool Down) {
+    bool& Held = Key == vkUp ? FUpHeld : FDownHeld;
+    if (Down != Held) {
+      Down ? FFlight.FormKeyDown(Key) : FFlight.FormKeyUp(Key);
+      Held = Down;
+    }
+  }
+  TForm1& FFlight;
+  uint32_t FMs = 5000;
+  bool FUpHeld = false;
+  bool FDownHeld = false;
+};
+
+TEST(WholeRun, FromTheStartScreenToTheReportAndBackToTheDesign) {
+  Rocket = 1;
+  Thruster = 1;
+  SelectedPart = 1;
+  TfrmStart Start;
+  TfrmGame Game;
+  TfrmLaunch Launch;
+  Start.SetDesignWindow(&Game);
+  Game.SetLaunchWindow(&Launch);
+  Start.show();
+  for (int Tick = 0; Tick < 100; ++Tick) {
+    Start.Timer1Timer();
+  }
+  Start.btnStart->click();
+  ASSERT_TRUE(Game.isVisible());
+  ASSERT_FALSE(Start.isVisible());
+
+  Game.FMissionCombo->setCurrentIndex(0);
+  Game.FBoosterCombo->setCurrentIndex(0);
+  Game.FCrewCombo->setCurrentIndex(1);
+  ASSERT_EQ(Game.btnLaunch->text(), QStringLiteral("LAUNCH"));
+  TickEveryLine(Game.FSignOffBox);
+  Game.btnLaunch->click();
+  ASSERT_TRUE(Launch.isVisible());
+
+  TLaunchPilot Pilot(Launch);
+  Pilot.CountDown();
+  ASSERT_TRUE(Pilot.FlyUntil([&Launch]() { return Launch.IsContinueVisible(); }));
+  EXPECT_TRUE(Launch.ThrustersDetached());
+
+  struct TSeen {
+    bool Landed = false;
+    double FuelLeft = 0;
+    std::string Failure;
+    QString Report;
+  };
+  auto Seen = std::make_shared<TSeen>();
+  AnswerNextModal([Seen](QWidget* Modal) {
+    auto* Flight = qobject_cast<TForm1*>(Modal);
+    if (Flight == nullptr) {
+      Seen->Failure = "the Moon flight window did not come up";
+      Modal->close();
+      return;
+    }
+    TMoonPilot Moon(*Flight);
+    Flight->FormKeyDown(vkSpace);
+    const bool InOrbit = Moon.StepUntil([Flight]() { return Flight->Stage() != fsLaunch; });
+    Flight->FormKeyUp(vkSpace);
+    bool Captured = false;
+    if (InOrbit && Flight->Stage() == fsOrbit) {
+      Captured = Moon.StepUntil([Flight, &Moon]() {
+        Moon.HoldTheOrbit();
+        return Flight->OrbitCaptured() || Flight->Stage() != fsOrbit;
+      });
+      Moon.Release();
+    }
+    if (Captured && Flight->OrbitCaptured() &&
+        Moon.StepUntil([Flight]() { return Flight->Stage() != fsOrbit; }) && Flight->Stage() == fsLanding) {
+      Moon.Tap(vkM);
+      Moon.StepUntil([Flight]() { return Flight->Stage() != fsLanding; });
+    }
+    Seen->Landed = Flight->Stage() == fsLanded;
+    Seen->FuelLeft = Flight->Outcome().FuelLeft;
+    if (!Seen->Landed) {
+      Seen->Failure = "the flight ended in stage " + Flight->StageName();
+    }
+    AnswerNextModal([Seen](QWidget* Report) {
+      if (auto* Box = Report->findChild<QPlainTextEdit*>()) {
+        Seen->Report = Box->toPlainText();
+      }
+      Report->close();
+    });
+    Flight->FormKeyDown(Seen->Landed ? vkReturn : vkEscape);
+  });
+  Launch.ContinueClick();
+
+  EXPECT_EQ(Seen->Failure, "");
+  ASSERT_TRUE(Seen->Landed);
+  std::string Grade;
+  const int Score = FinalScore(Game.Plan(), true, true, Seen->FuelLeft, Grade);
+  EXPECT_GE(Score, 84);
+  EXPECT_TRUE(Seen->Report.contains(
+      QString::fromStdString("Final score: " + std::to_string(Score) + " / 100   Grade: " + Grade)))
+      << Seen->Report.toStdString();
+  EXPECT_TRUE(Seen->Report.contains(QStringLiteral("Flight: landed safely with")))
+      << Seen->Report.toStdString();
+  EXPECT_TRUE(Game.isVisible());
+  EXPECT_FALSE(Launch.isVisible());
+  EXPECT_EQ(TicksOf(Game.FSignOffBox), NoneTicked);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+} // namespace
