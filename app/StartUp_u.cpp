@@ -50,6 +50,11 @@ void TfrmStart::CreateControls() {
   LabelColours.setColor(QPalette::WindowText, QColor(138, 43, 226));
   lblLoading->setPalette(LabelColours);
   lblLoading->adjustSize();
+  // The violet text sits on the dark launch ground of the picture; a pale tag keeps it readable.
+  lblLoading->setStyleSheet(
+      QStringLiteral("QLabel { color: rgb(138, 43, 226); background-color: rgba(245, 238, "
+                     "255, 215); border-radius: 5px; padding: 0px 6px; }"));
+  lblLoading->adjustSize();
 
   ProgressBar1 = new QProgressBar(this);
   Place(ProgressBar1, 32, 344, 537, 17);
