@@ -69,22 +69,13 @@ void BM_RendererFloor(benchmark::State& State) {
   }
 }
 
-} // namespace
+BENCHMARK_CAPTURE(BM_SceneFrame, OnThePad, 0.0)->Name("LaunchFrame/OnThePad")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SceneFrame, Clouds6000m, 6000.0)
+    ->Name("LaunchFrame/Clouds6000m")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SceneFrame, BoostersDrifting40000m, 40000.0)
+    ->Name("LaunchFrame/BoostersDrifting40000m")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RendererFloor)->Name("LaunchFrame/RendererFloor")->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv) {
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  }
-  QApplication App(argc, argv);
-  SetUpFontSubstitutions();
-  benchmark::RegisterBenchmark("LaunchFrame/OnThePad", BM_SceneFrame, 0.0)->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark("LaunchFrame/Clouds6000m", BM_SceneFrame, 6000.0)
-      ->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark("LaunchFrame/BoostersDrifting40000m", BM_SceneFrame, 40000.0)
-      ->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark("LaunchFrame/RendererFloor", BM_RendererFloor)->Unit(benchmark::kMicrosecond);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+} // namespace

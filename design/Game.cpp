@@ -25,7 +25,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 
 namespace {
@@ -45,11 +44,6 @@ QFont PointFont(const QString& Family, int Points, bool Bold = false) {
   Font.setPointSize(Points);
   Font.setBold(Bold);
   return Font;
-}
-
-bool FileExists(const std::string& Path) {
-  std::error_code Error;
-  return std::filesystem::is_regular_file(std::filesystem::path(Path), Error);
 }
 
 QString ReadText(const std::string& Path) {

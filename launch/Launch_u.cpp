@@ -19,7 +19,6 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
-#include <filesystem>
 #include <stdexcept>
 #include <utility>
 
@@ -374,8 +373,7 @@ void TfrmLaunch::LoadRocketImages(const std::string& RocketFile, const std::stri
 
 std::string TfrmLaunch::AssetPath(const std::string& FileName) const {
   const std::string Path = FAssetLookup(FileName);
-  std::error_code Error;
-  if (!std::filesystem::is_regular_file(Path, Error)) {
+  if (!FileExists(Path)) {
     throw std::runtime_error(
         Format("Rocket image file not found: %s. Keep the Assets folder next to the program.", {FileName}));
   }

@@ -57,9 +57,7 @@ std::string Money(double ValueM) {
 
 // ---- Asset lookup and part files ------------------------------------------------------------
 
-namespace {
-
-bool IsFile(const std::string& Path) {
+bool FileExists(const std::string& Path) {
   std::error_code Error;
   return fs::is_regular_file(fs::path(Path), Error);
 }
@@ -70,6 +68,8 @@ std::string WithTrailingSlash(std::string Folder) {
   }
   return Folder;
 }
+
+namespace {
 
 bool IsTrimmed(char C) {
   return static_cast<unsigned char>(C) <= ' ';
@@ -178,7 +178,7 @@ std::string AssetFileIn(const std::string& RelPath, const std::string& ProgramFo
       WithTrailingSlash(WorkingFolder) + RelPath,
   };
   for (const std::string& Candidate : Candidates) {
-    if (IsFile(Candidate)) {
+    if (FileExists(Candidate)) {
       return Candidate;
     }
   }
@@ -251,7 +251,7 @@ void ParsePartLines(const std::vector<std::string>& Lines, TPartSpec& Spec) {
 bool LoadPartSpec(const std::string& TextFileName, TPartSpec& Spec) {
   Spec = TPartSpec();
   const std::string Path = AssetFile("Assets/TextFile/" + TextFileName);
-  if (!IsFile(Path)) {
+  if (!FileExists(Path)) {
     return false;
   }
   ParsePartLines(SplitLines(ReadWholeFile(Path)), Spec);

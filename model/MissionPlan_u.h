@@ -38,6 +38,10 @@ void Add(std::vector<std::string>& List, const std::string& Text);
 // Both folders end with "/".
 std::string AssetFileIn(const std::string& RelPath, const std::string& ProgramFolder,
                         const std::string& WorkingFolder);
+// True when Path names an existing file (a link is followed; a folder does not count).
+bool FileExists(const std::string& Path);
+// Folder with a "/" at its end.
+std::string WithTrailingSlash(std::string Folder);
 // The folder of the running program and the working folder, each with a trailing "/".
 std::string ProgramFolder();
 std::string WorkingFolder();

@@ -43,20 +43,8 @@ constexpr double MaxTimeStep = 0.08;
 constexpr int ClientWidth = 1000;
 constexpr int ClientHeight = 700;
 
-bool IsFile(const std::string& Path) {
-  std::error_code Error;
-  return fs::is_regular_file(fs::path(Path), Error);
-}
-
-std::string WithSlash(std::string Folder) {
-  if (Folder.empty() || Folder.back() != '/') {
-    Folder += '/';
-  }
-  return Folder;
-}
-
 std::string AbsoluteFolder(const std::string& Folder) {
-  return WithSlash(fs::absolute(fs::path(Folder)).lexically_normal().generic_string());
+  return WithTrailingSlash(fs::absolute(fs::path(Folder)).lexically_normal().generic_string());
 }
 
 // A picture in the premultiplied format QPainter draws fastest; null when the file does not decode.
@@ -159,14 +147,14 @@ int VirtualKeyOf(int QtKey) {
 }
 
 std::string MoonPictureFolderIn(const std::string& ProgramFolder) {
-  const std::string Program = WithSlash(ProgramFolder);
+  const std::string Program = WithTrailingSlash(ProgramFolder);
   const std::array<std::string, 3> Candidates = {
       Program + "Assets/MoonMission/",
       Program + "Assets/",
       AbsoluteFolder(Program + "../../Assets/MoonMission/"),
   };
   for (const std::string& Candidate : Candidates) {
-    if (IsFile(Candidate + "background.png")) {
+    if (FileExists(Candidate + "background.png")) {
       return Candidate;
     }
   }
@@ -177,7 +165,7 @@ TForm1::TForm1(QWidget* AOwner) : TForm1(AOwner, ProgramFolder()) {}
 
 TForm1::TForm1(QWidget* AOwner, const std::string& ProgramFolder)
     : QDialog(AOwner), FMillisecondCounter(SystemMilliseconds), FRandom(ClockSeed()),
-      FProgramFolder(WithSlash(ProgramFolder)) {
+      FProgramFolder(WithTrailingSlash(ProgramFolder)) {
   setWindowTitle(QStringLiteral("Orbivane | Mission Control"));
   resize(ClientWidth, ClientHeight);
   setMinimumSize(760, 660);
@@ -206,7 +194,7 @@ TForm1::~TForm1() = default;
 void TForm1::LoadGameImages() {
   const std::string Missing = "Game images were not found in " + FAssetPath;
   for (const char* Name : {"rocket.png", "earth.png", "moon.png", "flag.png", "background.png"}) {
-    if (!IsFile(FAssetPath + Name)) {
+    if (!FileExists(FAssetPath + Name)) {
       throw std::runtime_error(Missing);
     }
   }
@@ -225,11 +213,11 @@ void TForm1::LoadGameImages() {
 
 void TForm1::SetRocketImage(const std::string& RocketFileName) {
   std::string RocketPath = RocketFileName;
-  if (!IsFile(RocketPath)) {
+  if (!FileExists(RocketPath)) {
     const std::string BareName = fs::path(RocketFileName).filename().generic_string();
     RocketPath = AssetFileIn("Assets/Base_Models/" + BareName, FProgramFolder, WorkingFolder());
   }
-  QImage NewRocketImage = IsFile(RocketPath) ? LoadPicture(RocketPath) : QImage();
+  QImage NewRocketImage = FileExists(RocketPath) ? LoadPicture(RocketPath) : QImage();
   if (NewRocketImage.isNull()) {
     throw std::runtime_error("Selected rocket image was not found: " + RocketFileName);
   }

@@ -1,4 +1,5 @@
 #include "MissionPlan_u.h"
+#include "WorkedExample.h"
 
 #include <gtest/gtest.h>
 
@@ -25,16 +26,6 @@ std::string FindingCodes(const TPlanResult& R) {
     }
   }
   return Codes;
-}
-
-TMissionSpec WorkedMission() {
-  return GetMission(1);
-}
-TPartSpec WorkedHull() {
-  return {"Medium Hull", 42000, 40, 520000, 0, 0, 120};
-}
-TPartSpec WorkedThruster() {
-  return {"Twin-Chamber Booster", 21000, 0, 0, 1150000, 1000, 25};
 }
 
 TEST(EvaluatePlan, WorkedExampleWithTwoBoosters) {

@@ -1,20 +1,11 @@
 #include "MissionPlan_u.h"
+#include "WorkedExample.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 namespace {
-
-TMissionSpec WorkedMission() {
-  return GetMission(1);
-}
-TPartSpec WorkedHull() {
-  return {"Medium Hull", 42000, 40, 520000, 0, 0, 120};
-}
-TPartSpec WorkedThruster() {
-  return {"Twin-Chamber Booster", 21000, 0, 0, 1150000, 1000, 25};
-}
 
 std::vector<std::string> Review(int Boosters) {
   const TPlanResult R = EvaluatePlan(WorkedMission(), WorkedHull(), WorkedThruster(), Boosters);
