@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "ErrorReport_u.h"
 #include "Fonts_u.h"
 #include "MissionPlan_u.h"
 #include "NumberFormat_u.h"
@@ -182,7 +183,7 @@ TForm1::TForm1(QWidget* AOwner, const std::string& ProgramFolder)
 
   FTimer.setTimerType(Qt::PreciseTimer);
   FTimer.setInterval(30);
-  connect(&FTimer, &QTimer::timeout, this, &TForm1::GameTick);
+  connect(&FTimer, &QTimer::timeout, this, [this] { RunGuarded([this] { GameTick(); }); });
   FLastTick = FMillisecondCounter();
   FStartFuel = 100;
   ResetMission();
@@ -370,7 +371,7 @@ void TForm1::keyPressEvent(QKeyEvent* Event) {
     QDialog::keyPressEvent(Event);
     return;
   }
-  FormKeyDown(Key);
+  RunGuarded([this, Key] { FormKeyDown(Key); });
 }
 
 void TForm1::keyReleaseEvent(QKeyEvent* Event) {
@@ -611,8 +612,11 @@ void TForm1::SetFlightValues(const TFlightValues& Values) {
 }
 
 void TForm1::paintEvent(QPaintEvent* /*Event*/) {
-  QPainter Canvas(this);
-  FormPaint(Canvas);
+  // The painter ends before an error is reported, so the report never paints into a half-drawn frame.
+  RunGuarded([this] {
+    QPainter Canvas(this);
+    FormPaint(Canvas);
+  });
 }
 
 void TForm1::FormPaint(QPainter& Canvas) {

@@ -4,9 +4,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -225,6 +228,50 @@ TEST(Keys, ArrowsAndLettersSteerAlike) {
   Flight.Tick();
   EXPECT_LT(Flight->FlightValues().HorizontalSpeed, Right);
 }
+
+struct THandlerCase {
+  const char* Name;
+  bool ByKey; // ENTER on the pad resets the mission, which reads the clock; else the window's own timer
+};
+
+class HandlerErrorTest : public ::testing::TestWithParam<THandlerCase> {};
+
+TEST_P(HandlerErrorTest, AnErrorInAHandlerIsReportedAndTheFlightGoesOn) {
+  TMoonFlight Flight;
+  bool ClockFails = false;
+  Flight->SetMillisecondCounter([&] {
+    if (ClockFails) {
+      ClockFails = false;
+      throw std::runtime_error("The mission clock stopped.");
+    }
+    return Flight.Now;
+  });
+  ClockFails = true;
+  QString Reported;
+  QEventLoop Loop;
+  AnswerNextModal([&](QWidget* Modal) {
+    if (auto* Box = qobject_cast<QMessageBox*>(Modal)) {
+      Reported = Box->text();
+    }
+    Modal->close();
+    Loop.quit();
+  });
+  if (GetParam().ByKey) {
+    PressKey(&Flight.Form(), Qt::Key_Return);
+  } else {
+    QTimer::singleShot(5000, &Loop, &QEventLoop::quit);
+    Loop.exec();
+  }
+  EXPECT_EQ(Reported.toStdString(), "The mission clock stopped.");
+  Flight.Press(vkSpace);
+  Flight.Tick();
+  EXPECT_EQ(Flight->Stage(), fsLaunch);
+  EXPECT_GT(Flight->Altitude(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Handlers, HandlerErrorTest,
+                         ::testing::Values(THandlerCase{"Key", true}, THandlerCase{"Timer", false}),
+                         [](const ::testing::TestParamInfo<THandlerCase>& Info) { return Info.param.Name; });
 
 TEST(Outcome, IsReadFromTheStageWhateverClosedTheWindow) {
   TMoonFlight Flight;
