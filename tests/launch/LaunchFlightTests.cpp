@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -686,6 +687,175 @@ TEST_F(HandOverTest, AWholeVisitFromHandOverToTheMoon) {
   Launch->ContinueClick();
   EXPECT_EQ(Continues, 1);
   EXPECT_EQ(Backs, 0);
+}
+
+template <typename TWidget> TWidget* FindByText(QWidget* Parent, const char* Text) {
+  for (TWidget* Widget : Parent->findChildren<TWidget*>()) {
+    if (Widget->text() == QString::fromUtf8(Text)) {
+      return Widget;
+    }
+  }
+  return nullptr;
+}
+
+// The back button is derived from the Start and Reset buttons: under both and as wide as both.
+TEST_F(LaunchTest, TheWindowIsLaidOutAsDesigned) {
+  Launch->show();
+  EXPECT_EQ(Launch->windowTitle(), QStringLiteral("Orbivane | Launch"));
+  EXPECT_EQ(Launch->size(), QSize(900, 650));
+  struct TButtonCase {
+    const char* Text;
+    QRect Place;
+    bool OnPanel;
+  };
+  const std::vector<TButtonCase> Buttons = {
+      {"Start", QRect(688, 30, 88, 34), true},
+      {"Reset", QRect(788, 30, 88, 34), true},
+      {"< Back to design", QRect(688, 70, 188, 28), true},
+      {"Orbit reached: continue to the Moon >", QRect(20, 572, 330, 48), false},
+  };
+  for (const TButtonCase& Case : Buttons) {
+    SCOPED_TRACE(Case.Text);
+    auto* Button = FindByText<QPushButton>(Launch.get(), Case.Text);
+    ASSERT_NE(Button, nullptr);
+    EXPECT_EQ(Button->geometry(), Case.Place);
+    EXPECT_EQ(Button->parentWidget() != Launch.get(), Case.OnPanel);
+  }
+  const QFont ContinueFont =
+      FindByText<QPushButton>(Launch.get(), "Orbit reached: continue to the Moon >")->font();
+  EXPECT_EQ(ContinueFont.pointSize(), 11);
+  EXPECT_TRUE(ContinueFont.bold());
+
+  struct TLabelCase {
+    const char* Text;
+    QPoint Place;
+    int PixelHeight;
+    bool Bold;
+    QColor Color;
+  };
+  const QColor Navy(0, 0, 128);
+  const std::vector<TLabelCase> Labels = {
+      {"ORBIVANE | LAUNCH", QPoint(18, 12), 19, true, Navy},
+      {"Thrust must exceed rocket weight (mass x 9.81 N) to lift off. No drag model.", QPoint(20, 42), 12,
+       false, QColor(128, 128, 128)},
+      {"Distance up: 0.00 ft", QPoint(20, 76), 13, true, Navy},
+      {"Speed: 0.00 m/s", QPoint(190, 76), 13, true, Navy},
+      {"Net accel: 0.00 m/s^2", QPoint(345, 76), 13, true, Navy},
+  };
+  for (const TLabelCase& Case : Labels) {
+    SCOPED_TRACE(Case.Text);
+    auto* Label = FindByText<QLabel>(Launch.get(), Case.Text);
+    ASSERT_NE(Label, nullptr);
+    EXPECT_EQ(Label->pos(), Case.Place);
+    EXPECT_EQ(Label->font().pixelSize(), Case.PixelHeight);
+    EXPECT_EQ(Label->font().bold(), Case.Bold);
+    EXPECT_EQ(Label->palette().color(QPalette::WindowText), Case.Color);
+  }
+  Launch->hide();
+}
+
+// High above separation height the readings grow wider than the gaps the design leaves between
+// them: each then moves right of the one before it instead of running into it.
+TEST_F(LaunchTest, LongTelemetryReadingsDoNotRunIntoEachOther) {
+  Prepare(1000, 1e9, 0, 0);
+  Launch->show();
+  FinishCountdown();
+  FlyUntil([this] { return Launch->Altitude() * MetersToFeet >= 1e7; });
+  auto* Altitude = FindByText<QLabel>(Launch.get(), Launch->AltitudeText().c_str());
+  auto* Speed = FindByText<QLabel>(Launch.get(), Launch->VelocityText().c_str());
+  auto* Acceleration = FindByText<QLabel>(Launch.get(), Launch->AccelerationText().c_str());
+  ASSERT_TRUE(Altitude && Speed && Acceleration);
+  ASSERT_GT(Altitude->x() + Altitude->sizeHint().width(), 190) << "the case this test is about";
+  ASSERT_GT(Speed->x() + Speed->sizeHint().width(), 345);
+  EXPECT_GT(Speed->x(), Altitude->geometry().right());
+  EXPECT_GT(Acceleration->x(), Speed->geometry().right());
+  EXPECT_EQ(Speed->y(), Altitude->y());
+  Launch->ResetButtonClick();
+  EXPECT_EQ(Speed->pos(), QPoint(190, 76));
+  EXPECT_EQ(Acceleration->pos(), QPoint(345, 76));
+  Launch->hide();
+}
+
+// Clouds scroll only between 1,500 and 12,000 m and come back above the top edge once they pass
+// 60 px below the scene; stars scroll always and wrap around the scene's height.
+TEST_F(LaunchTest, CloudsAndStarsScrollWithTheClimbAndComeBackFromTheTop) {
+  Prepare(1000, 30000, 0, 0);
+  FinishCountdown();
+  const int W = 900;
+  const int H = 542;
+  const auto Scales = [this] {
+    std::vector<double> Result;
+    for (const TCloud& Cloud : Launch->Clouds()) {
+      Result.push_back(Cloud.Scale);
+    }
+    return Result;
+  };
+  const std::vector<double> CloudScales = Scales();
+  auto Clouds = Launch->Clouds();
+  auto Stars = Launch->Stars();
+  int Respawns = 0;
+  bool StarsMovedBelowClouds = false;
+  while (Launch->Altitude() < 13000) {
+    const double Before = Launch->Altitude();
+    Tick(1.0 / 16);
+    const double After = Launch->Altitude();
+    const double SceneDelta = (After - Before) * 0.15;
+    for (size_t I = 0; I < Clouds.size(); ++I) {
+      const TCloud& Cloud = Launch->Clouds()[I];
+      if (After < 1500 || After >= 12000) {
+        ASSERT_EQ(Cloud.Y, Clouds[I].Y) << "cloud " << I << " moved at " << After << " m";
+        ASSERT_EQ(Cloud.X, Clouds[I].X);
+      } else if (Clouds[I].Y + SceneDelta > H + 60) {
+        ++Respawns;
+        ASSERT_EQ(Cloud.Y, std::floor(Cloud.Y));
+        ASSERT_LE(Cloud.Y, -80);
+        ASSERT_GE(Cloud.Y, -259);
+        ASSERT_GE(Cloud.X, 0);
+        ASSERT_LT(Cloud.X, W);
+      } else {
+        ASSERT_DOUBLE_EQ(Cloud.Y, Clouds[I].Y + SceneDelta);
+        ASSERT_EQ(Cloud.X, Clouds[I].X);
+      }
+    }
+    for (size_t I = 0; I < Stars.size(); ++I) {
+      const double Moved = Stars[I].Y + SceneDelta * 0.35;
+      const double Expected = Moved > H ? Moved - H : Moved;
+      ASSERT_DOUBLE_EQ(Launch->Stars()[I].Y, Expected) << "star " << I << " at " << After << " m";
+      StarsMovedBelowClouds = StarsMovedBelowClouds || (After < 1500 && Launch->Stars()[I].Y != Stars[I].Y);
+    }
+    Clouds = Launch->Clouds();
+    Stars = Launch->Stars();
+  }
+  EXPECT_GE(Respawns, 10) << "every cloud passes the bottom edge during a climb of 10,500 m";
+  EXPECT_TRUE(StarsMovedBelowClouds);
+  EXPECT_EQ(Scales(), CloudScales);
+}
+
+// A reset scatters clouds and stars anew over the scene; their sizes stay.
+TEST_F(LaunchTest, ResetScattersTheSceneryAnewAndKeepsItsSizes) {
+  Prepare(1000, 30000, 0, 0);
+  FinishCountdown();
+  FlyUntil([this] { return Launch->Altitude() > 20000; });
+  const auto Clouds = Launch->Clouds();
+  const auto Stars = Launch->Stars();
+  Launch->ResetButtonClick();
+  int Moved = 0;
+  for (size_t I = 0; I < Clouds.size(); ++I) {
+    const TCloud& Cloud = Launch->Clouds()[I];
+    EXPECT_EQ(Cloud.Scale, Clouds[I].Scale);
+    EXPECT_TRUE(Cloud.X >= 0 && Cloud.X < 900 && Cloud.Y >= 0 && Cloud.Y < 542 &&
+                Cloud.Y == std::floor(Cloud.Y))
+        << "cloud " << I << " at (" << Cloud.X << ", " << Cloud.Y << ")";
+    Moved += Cloud.X != Clouds[I].X || Cloud.Y != Clouds[I].Y ? 1 : 0;
+  }
+  for (size_t I = 0; I < Stars.size(); ++I) {
+    const TStar& Star = Launch->Stars()[I];
+    EXPECT_EQ(Star.Size, Stars[I].Size);
+    EXPECT_TRUE(Star.X >= 0 && Star.X < 900 && Star.Y >= 0 && Star.Y < 542 && Star.Y == std::floor(Star.Y))
+        << "star " << I << " at (" << Star.X << ", " << Star.Y << ")";
+    Moved += Star.X != Stars[I].X || Star.Y != Stars[I].Y ? 1 : 0;
+  }
+  EXPECT_GT(Moved, 40);
 }
 
 TEST_F(LaunchTest, ResizingMovesTheContinueButtonWithTheBottomAndTheSceneWithTheClientArea) {

@@ -173,6 +173,43 @@ TEST_F(LaunchTest, TheCountdownTextIsDrawnInItsColourOverABlackShadowOnlyWhileVi
   EXPECT_EQ(CountIn(Frame, Qt::black), 0);
 }
 
+// The shadow is the same text 2 px to the lower right, drawn first: its lower right edge shows
+// beyond the coloured text by exactly 2 px, and the text lies over it.
+TEST_F(LaunchTest, TheCountdownShadowLiesTwoPixelsToTheLowerRightUnderTheText) {
+  Prepare(1000, 20000, 10, 1);
+  for (int Step = 0; Step < 7; ++Step) {
+    Launch->CountdownTimerTimer(); // "3" in red
+  }
+  const QImage& Frame = Launch->ComposeSceneFrame();
+  const auto Extent = [&Frame](const QColor& Color) {
+    QRect Box;
+    for (int Y = 0; Y < Frame.height(); ++Y) {
+      for (int X = 0; X < Frame.width(); ++X) {
+        if (Frame.pixelColor(X, Y) == Color) {
+          Box = Box.united(QRect(X, Y, 1, 1));
+        }
+      }
+    }
+    return Box;
+  };
+  const QRect Text = Extent(QColor(255, 0, 0));
+  const QRect Shadow = Extent(Qt::black);
+  ASSERT_FALSE(Text.isEmpty());
+  ASSERT_FALSE(Shadow.isEmpty());
+  EXPECT_EQ(Shadow.right(), Text.right() + 2);
+  EXPECT_EQ(Shadow.bottom(), Text.bottom() + 2);
+  // Where the text covers its own shadow the text wins: drawn the other way round, no pixel of
+  // the text would have text 2 px to its upper left.
+  int Covering = 0;
+  for (int Y = Text.top() + 2; Y <= Text.bottom(); ++Y) {
+    for (int X = Text.left() + 2; X <= Text.right(); ++X) {
+      Covering +=
+          Frame.pixelColor(X, Y) == QColor(255, 0, 0) && Frame.pixelColor(X - 2, Y - 2) == QColor(255, 0, 0);
+    }
+  }
+  EXPECT_GT(Covering, 50);
+}
+
 // From rest at a constant acceleration A, whole ticks of 1/32 s reach 0.5 x A x T^2.
 void ClimbTo(TLaunchRig& Rig, double AltitudeM, double Seconds) {
   const double A = 2 * AltitudeM / (Seconds * Seconds);
