@@ -63,8 +63,6 @@ public:
   bool AllSignedOff() const;
   int BoosterCount() const;
   const TPlanResult& Plan() const { return FPlan; }
-  const TPartSpec& Ship() const { return FShip; }
-  const TPartSpec& ThrusterSpec() const { return FThrusterSpec; }
 
   // The rocket build page.
   QTabWidget* Orbivane = nullptr;

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -119,28 +120,51 @@ protected:
 
 TEST_F(DesignFlow, HandsAFreshEvaluationToTheLaunchWindowAndHides) {
   const struct {
+    int Mission;
+    int Hull;
+    int ThrusterType;
     int BoosterIndex;
     int Boosters;
-  } Cases[] = {{0, 2}, {1, 4}};
+  } Cases[] = {{0, 1, 1, 0, 2}, {0, 1, 1, 1, 4}, {1, 2, 3, 0, 2}};
   for (const auto& Case : Cases) {
+    const std::string Name = std::to_string(Case.Boosters) + " x thruster " +
+                             std::to_string(Case.ThrusterType) + " on hull " + std::to_string(Case.Hull);
+    std::vector<std::string> Looked;
+    Launch.SetAssetLookup([&Looked](const std::string& RelPath) {
+      Looked.push_back(RelPath);
+      return AssetFile(RelPath);
+    });
+    Rocket = Case.Hull;
+    Thruster = Case.ThrusterType;
     Game.show();
+    Game.FMissionCombo->setCurrentIndex(Case.Mission);
     Game.FBoosterCombo->setCurrentIndex(Case.BoosterIndex);
     Game.btnLaunch->click();
-    ASSERT_TRUE(Launch.isVisible()) << Case.Boosters << " boosters";
+    ASSERT_TRUE(Launch.isVisible()) << Name;
     EXPECT_FALSE(Game.isVisible());
     const TPlanResult& Plan = Game.Plan();
-    EXPECT_DOUBLE_EQ(Launch.Acceleration(), Plan.ThrustN / Plan.LaunchMassKg - Gravity);
-    EXPECT_EQ(Launch.GaugeMaximum(), GaugeMaximumFor(510000)) << "the Small Scout Hull's tank";
+    EXPECT_DOUBLE_EQ(Launch.Acceleration(), Plan.ThrustN / Plan.LaunchMassKg - Gravity) << Name;
+    TPartSpec Hull;
+    TPartSpec Booster;
+    ASSERT_TRUE(LoadPartSpec(arrRocketInfo[static_cast<size_t>(Case.Hull - 1)], Hull));
+    ASSERT_TRUE(LoadPartSpec(arrThrustInfo[static_cast<size_t>(Case.ThrusterType - 1)], Booster));
+    EXPECT_EQ(Launch.GaugeMaximum(), GaugeMaximumFor(Hull.FuelGal)) << Name << ": the hull's tank";
+    const auto WasLookedUp = [&Looked](const std::string& RelPath) {
+      return std::find(Looked.begin(), Looked.end(), RelPath) != Looked.end();
+    };
+    EXPECT_TRUE(WasLookedUp("Assets/Base_Models/" + arrRocket[static_cast<size_t>(Case.Hull - 1)])) << Name;
+    EXPECT_TRUE(WasLookedUp("Assets/Thrusters/" + arrThrusters[static_cast<size_t>(Case.ThrusterType - 1)]))
+        << Name;
     EXPECT_TRUE(Launch.IsCountdownTimerActive());
 
-    // One second of flight burns every booster's rate: 300 gal/s for each Light Booster.
+    // One second of flight burns every booster's rate from the one tank.
     TLaunchPilot Pilot(Launch);
     Pilot.CountDown();
     ASSERT_TRUE(Launch.FlightRunning());
     const int Full = Launch.GaugePosition();
     int Steps = 0;
     Pilot.FlyUntil([&Steps]() { return ++Steps > 20; });
-    EXPECT_NEAR(Full - Launch.GaugePosition(), Case.Boosters * 300, 1) << Case.Boosters << " boosters";
+    EXPECT_NEAR(Full - Launch.GaugePosition(), Case.Boosters * Booster.BurnGalPerS, 1) << Name;
     Launch.BackClick();
   }
 }

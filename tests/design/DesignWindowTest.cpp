@@ -153,6 +153,56 @@ TEST_F(DesignWindow, TallerWindowGrowsTheBoardAndKeepsTheSignOffAtTheBottom) {
   EXPECT_EQ(Game->RichEdit1->height(), BriefHeight + 100);
 }
 
+TEST_F(DesignWindow, PaintsThePanelTheBoardAndTheBriefInTheirColours) {
+  ShowWindow();
+  const QImage Shot = Game->grab().toImage();
+  const auto Area = [this](const QWidget* Control) {
+    return QRect(Control->mapTo(Game.get(), QPoint(0, 0)), Control->size());
+  };
+  // Fills, sampled where nothing is drawn over them.
+  const struct {
+    const char* Name;
+    QWidget* Control;
+    QPoint Inside;
+    QColor Expected;
+  } Fills[] = {
+      {"panel", Game->FSidePanel, {Game->FSidePanel->width() - 4, 4}, QColor(20, 10, 38)},
+      {"review board",
+       Game->FReviewMemo->viewport(),
+       {Game->FReviewMemo->viewport()->width() - 2, 2},
+       QColor(32, 20, 56)},
+      {"brief",
+       Game->RichEdit1->viewport(),
+       {Game->RichEdit1->viewport()->width() - 2, Game->RichEdit1->viewport()->height() - 2},
+       QColor(20, 10, 38)},
+  };
+  for (const auto& Fill : Fills) {
+    EXPECT_EQ(Shot.pixelColor(Area(Fill.Control).topLeft() + Fill.Inside), Fill.Expected) << Fill.Name;
+  }
+  // Texts: the strokes of the letters carry the text colour itself.
+  const struct {
+    const char* Name;
+    QWidget* Control;
+    QColor Expected;
+  } Texts[] = {
+      {"section label", PanelLabel(QStringLiteral("1. MISSION")), QColor(190, 132, 252)},
+      {"hint", PanelLabel(QStringLiteral("Ship and thrusters: Base / Thrusters and < > on the left.")),
+       QColor(200, 190, 220)},
+      {"review board", Game->FReviewMemo->viewport(), QColor(235, 228, 245)},
+      {"brief", Game->RichEdit1->viewport(), QColor(235, 228, 245)},
+  };
+  for (const auto& Text : Texts) {
+    const QRect R = Area(Text.Control).intersected(Shot.rect());
+    int Strokes = 0;
+    for (int Y = R.top(); Y <= R.bottom(); ++Y) {
+      for (int X = R.left(); X <= R.right(); ++X) {
+        Strokes += Shot.pixelColor(X, Y) == Text.Expected ? 1 : 0;
+      }
+    }
+    EXPECT_GT(Strokes, 10) << Text.Name;
+  }
+}
+
 TEST_F(DesignWindow, StartsWithTheFirstMissionTwoBoostersAndASoloCrew) {
   ShowWindow();
   EXPECT_EQ(Game->FMissionCombo->currentText(), QStringLiteral("CubeSat Pathfinder  (8 t, cap $150 M)"));
