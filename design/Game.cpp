@@ -203,8 +203,11 @@ void TfrmGame::BuildMissionPanel() {
   resize(Orbivane->x() + Orbivane->width() + Sc(SidePanelWidth), ClientHeight);
   Orbivane->resize(Orbivane->width(), ClientHeight);
   setWindowTitle(QStringLiteral("Orbivane | Mission Design"));
-  // Smaller than this, the board and the sign-off list would slide over the combos.
+  // Smaller than this, the board and the sign-off list would slide over the combos. The build page's
+  // art has a fixed width, so a wider window would only open an empty strip beside it: the window
+  // grows in height, where the review board and the brief take the room.
   setMinimumSize(width(), ClientHeight);
+  setMaximumWidth(width());
 
   FSidePanel = new QWidget(this);
   FSidePanel->setGeometry(width() - Sc(SidePanelWidth), 0, Sc(SidePanelWidth), ClientHeight);

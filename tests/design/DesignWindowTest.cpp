@@ -151,6 +151,10 @@ TEST_F(DesignWindow, TallerWindowGrowsTheBoardAndKeepsTheSignOffAtTheBottom) {
   EXPECT_EQ(Game->FMissionCombo->geometry(), QRect(12, 28, 376, 23));
   EXPECT_EQ(Game->FCrewCombo->geometry(), QRect(206, 82, 182, 23));
   EXPECT_EQ(Game->RichEdit1->height(), BriefHeight + 100);
+  // The build page's art has a fixed width: the window does not grow sideways.
+  Game->resize(1300, 700);
+  EXPECT_EQ(Game->width(), 1024);
+  EXPECT_EQ(Game->FSidePanel->x(), 624);
 }
 
 TEST_F(DesignWindow, PaintsThePanelTheBoardAndTheBriefInTheirColours) {
