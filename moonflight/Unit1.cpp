@@ -246,12 +246,7 @@ void TForm1::ResetMission() {
   FHorizontalPosition = -300;
   FFuel = FStartFuel;
   FOrbitAngle = -std::numbers::pi / 2;
-  FSpaceDown = false;
-  FModeKeyDown = false;
-  FLeftDown = false;
-  FRightDown = false;
-  FUpDown = false;
-  FDownDown = false;
+  ReleaseAllKeys();
   FLandingMode = lmManual;
   FLandingThrusting = false;
   FOrbitCaptured = false;
@@ -260,6 +255,24 @@ void TForm1::ResetMission() {
   FOrbitLockedTime = 0;
   FLastTick = FMillisecondCounter();
   update();
+}
+
+void TForm1::ReleaseAllKeys() {
+  FSpaceDown = false;
+  FModeKeyDown = false;
+  FLeftDown = false;
+  FRightDown = false;
+  FUpDown = false;
+  FDownDown = false;
+}
+
+// A key let go while another window has the focus never reaches this one, so a held SPACE would
+// go on firing the engine: leaving the window lets go of every key.
+void TForm1::changeEvent(QEvent* Event) {
+  QDialog::changeEvent(Event);
+  if (Event->type() == QEvent::ActivationChange && !isActiveWindow()) {
+    ReleaseAllKeys();
+  }
 }
 
 void TForm1::StartMission() {

@@ -13,6 +13,7 @@
 #include <random>
 #include <string>
 
+class QEvent;
 class QKeyEvent;
 class QPaintEvent;
 class QPainter;
@@ -103,8 +104,10 @@ protected:
   void keyPressEvent(QKeyEvent* Event) override;
   void keyReleaseEvent(QKeyEvent* Event) override;
   void paintEvent(QPaintEvent* Event) override;
+  void changeEvent(QEvent* Event) override;
 
 private:
+  void ReleaseAllKeys();
   // Where a scene puts the rocket; it is drawn after the hint bar so that the bar never hides it.
   struct TRocketPose {
     int X = 0;

@@ -216,6 +216,19 @@ TEST(Keys, AHeldSpaceStaysHeldThroughAutoRepeat) {
   EXPECT_EQ(Repeated->Fuel(), FuelAtRelease);
 }
 
+TEST(Keys, LeavingTheWindowLetsGoOfTheHeldKeys) {
+  TMoonFlight Flight;
+  Flight.Press(vkSpace);
+  Flight.Tick();
+  ASSERT_LT(Flight->Fuel(), 100);
+  ASSERT_FALSE(Flight->isActiveWindow());
+  QEvent Deactivated(QEvent::ActivationChange);
+  QApplication::sendEvent(&Flight.Form(), &Deactivated);
+  const double FuelWhenLeft = Flight->Fuel();
+  Flight.Tick();
+  EXPECT_EQ(Flight->Fuel(), FuelWhenLeft) << "the engine goes on firing";
+}
+
 TEST(Keys, ArrowsAndLettersSteerAlike) {
   TMoonFlight Flight;
   BringTo(Flight, fsLanding);
