@@ -1,8 +1,6 @@
 // Orbivane: design a Moon rocket, launch it, fly it to the Moon and read the mission report.
 #include "Fonts_u.h"
-#include "Game.h"
-#include "Launch_u.h"
-#include "StartUp_u.h"
+#include "Windows_u.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -16,12 +14,7 @@ int main(int argc, char** argv) {
   // program ends only where it says so: closing the start screen before "Start", or the design window.
   QApplication::setQuitOnLastWindowClosed(false);
 
-  TfrmStart frmStart;
-  TfrmGame frmGame;
-  TfrmLaunch frmLaunch;
-  frmStart.SetDesignWindow(&frmGame);
-  frmGame.SetLaunchWindow(&frmLaunch);
-
-  frmStart.show();
+  TOrbivaneWindows Windows;
+  Windows.frmStart.show();
   return QApplication::exec();
 }

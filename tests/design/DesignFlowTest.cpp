@@ -5,6 +5,7 @@
 #include "QtTestSupport.h"
 #include "StartUp_u.h"
 #include "Unit1.h"
+#include "Windows_u.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -327,11 +328,10 @@ TEST(WholeRun, FromTheStartScreenToTheReportAndBackToTheDesign) {
   Rocket = 1;
   Thruster = 1;
   SelectedPart = 1;
-  TfrmStart Start;
-  TfrmGame Game;
-  TfrmLaunch Launch;
-  Start.SetDesignWindow(&Game);
-  Game.SetLaunchWindow(&Launch);
+  TOrbivaneWindows Windows;
+  TfrmStart& Start = Windows.frmStart;
+  TfrmGame& Game = Windows.frmGame;
+  TfrmLaunch& Launch = Windows.frmLaunch;
   Start.show();
   for (int Tick = 0; Tick < 100; ++Tick) {
     Start.Timer1Timer();
