@@ -4,11 +4,15 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QIcon>
 #include <QStyleFactory>
 #include <QTimer>
 
 void SetUpOrbivaneApplication() {
   QApplication::setApplicationName(QStringLiteral("Orbivane"));
+  // The desktop entry's name, so the desktop shows the game's icon and name on its windows.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.orbivane.Orbivane"));
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.orbivane.Orbivane")));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   SetUpFontSubstitutions();
   // The start screen hides for good and the design window hides during every flight, so the
