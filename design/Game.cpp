@@ -467,7 +467,7 @@ void TfrmGame::btnLaunchClick() {
   // Every booster burns at the thruster type's rate from the hull's one tank.
   FLaunch->PrepareLaunch(FPlan.LaunchMassKg, FPlan.ThrustN, FShip.FuelGal,
                          BoosterCount() * FThrusterSpec.BurnGalPerS, ChosenRocketPicture(),
-                         ChosenThrusterPicture());
+                         ChosenThrusterPicture(), BoosterCount());
   FLaunch->show();
   hide();
 }

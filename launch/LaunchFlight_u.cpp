@@ -257,6 +257,11 @@ void TLaunchFlight::StartFlight() {
   RecordSample();
 }
 
+bool TLaunchFlight::EngineBurning() const {
+  return FFlightRunning && !FThrustersDetached &&
+         (FGauge.Position > FGauge.Minimum || !(FFuelCapacityGallons > 0));
+}
+
 // ---- The flight ------------------------------------------------------------------------------
 
 void TLaunchFlight::Tick(double ElapsedSeconds) {

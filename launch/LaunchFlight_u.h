@@ -25,6 +25,11 @@ inline constexpr int ThrusterSpriteWidth = 72;
 inline constexpr int ThrusterSpriteHeight = 185;
 inline constexpr int LeftThrusterOffset = -56;
 inline constexpr int RightThrusterOffset = -16;
+// With four boosters the second pair stands behind the first: further out, a little higher, and
+// drifting apart faster once separated.
+inline constexpr int BackPairSpread = 34;
+inline constexpr int BackPairRise = 14;
+inline constexpr double BackPairDriftFactor = 1.5;
 
 // The animation ticks every 16 ms; a tick flies the time it measured, but never more than 0.05 s,
 // so a stall slows the flight down instead of making it jump.
@@ -125,6 +130,9 @@ public:
   bool ThrustersDetached() const { return FThrustersDetached; }
   bool OrbitReached() const { return FOrbitReached; }
   bool FlightOver() const { return FFlightOver; }
+  // The engines burn while the flight runs with the boosters attached and fuel in the tank (or
+  // no tank modelled at all): no flame after cut-off.
+  bool EngineBurning() const;
   // Simulated seconds flown since the countdown ended.
   double FlightTime() const { return FFlightTime; }
   // This flight as flown so far: a sample after every step, and lift-off, engine cut-off,

@@ -33,6 +33,25 @@ QAccessibleInterface* SceneAccessible(const QString& ClassName, QObject* Object)
   return nullptr;
 }
 
+const QColor FlameOuter(255, 112, 38);
+const QColor FlameCore(255, 224, 112);
+
+void FillTriangle(QPainter& Canvas, const QColor& Color, QPoint A, QPoint B, QPoint C) {
+  const QPoint Corners[3] = {A, B, C};
+  Canvas.setPen(Qt::NoPen);
+  Canvas.setBrush(Color);
+  Canvas.drawPolygon(Corners, 3);
+}
+
+// The booster picture darkened by a fifth where it is opaque, for the pair behind.
+QImage Shaded(const QImage& Picture) {
+  QImage Result = Picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  QPainter Painter(&Result);
+  Painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+  Painter.fillRect(Result.rect(), QColor(0, 0, 0, 51));
+  return Result;
+}
+
 } // namespace
 
 TColor BlendColor(TColor DayColor, TColor SpaceColor, double SpaceBlend) {
@@ -66,6 +85,7 @@ TLaunchScene::TLaunchScene() : FGradientBitmap(1, 1, QImage::Format_RGB32) {}
 
 void TLaunchScene::SetPictures(TRocketPictures Pictures) {
   FPictures = std::move(Pictures);
+  FBackThruster = FPictures.Boosters == 4 ? Shaded(FPictures.LeftThruster) : QImage();
 }
 
 bool TLaunchScene::Compose(const TLaunchFlight& Flight, int W, int H, double PixelRatio) {
@@ -213,47 +233,65 @@ void TLaunchScene::DrawRocket(QPainter& Canvas, const TLaunchFlight& Flight, int
   int LeftX = CenterX + LeftThrusterOffset;
   int RightX = CenterX + RightThrusterOffset;
   int ThrusterBottom = BodyBottom;
+  // The pair behind stands further out and a little higher, as seen from below; after separation
+  // it drifts apart faster, so the four boosters fall as four.
+  int BackLeftX = LeftX - BackPairSpread;
+  int BackRightX = RightX + BackPairSpread;
+  int BackBottom = BodyBottom - BackPairRise;
   if (Flight.ThrustersDetached()) {
-    LeftX -= RoundEven(Flight.ThrusterDriftX());
-    RightX += RoundEven(Flight.ThrusterDriftX());
-    ThrusterBottom += RoundEven(Flight.ThrusterDriftY());
+    const int DriftX = RoundEven(Flight.ThrusterDriftX());
+    const int BackDriftX = RoundEven(Flight.ThrusterDriftX() * BackPairDriftFactor);
+    const int DriftY = RoundEven(Flight.ThrusterDriftY());
+    LeftX -= DriftX;
+    RightX += DriftX;
+    ThrusterBottom += DriftY;
+    BackLeftX -= BackDriftX;
+    BackRightX += BackDriftX;
+    BackBottom += DriftY;
   }
-  if (Flight.FlightRunning() && !Flight.ThrustersDetached()) {
-    DrawFlames(Canvas, CenterX, BodyBottom, LeftX, RightX, Scale);
+  const bool FourBoosters = FPictures.Boosters == 4;
+  if (Flight.EngineBurning()) {
+    if (FourBoosters) {
+      DrawBoosterFlames(Canvas, BackLeftX, BackRightX, BackBottom, Scale);
+    }
+    DrawMainFlame(Canvas, CenterX, BodyBottom, Scale);
+    DrawBoosterFlames(Canvas, LeftX, RightX, BodyBottom, Scale);
   }
   Canvas.save();
   Canvas.setRenderHint(QPainter::SmoothPixmapTransform);
+  if (FourBoosters) {
+    DrawBoosterPair(Canvas, FBackThruster, FBackThruster, BackLeftX, BackRightX, BackBottom);
+  }
   Canvas.drawImage(RectBetween(BodyLeft, BodyTop, BodyLeft + BodyW, BodyBottom), FPictures.Body);
-  Canvas.drawImage(
-      QRect(LeftX, ThrusterBottom - ThrusterSpriteHeight, ThrusterSpriteWidth, ThrusterSpriteHeight),
-      FPictures.LeftThruster);
-  Canvas.drawImage(
-      QRect(RightX, ThrusterBottom - ThrusterSpriteHeight, ThrusterSpriteWidth, ThrusterSpriteHeight),
-      FPictures.RightThruster);
+  DrawBoosterPair(Canvas, FPictures.LeftThruster, FPictures.RightThruster, LeftX, RightX, ThrusterBottom);
   Canvas.restore();
 }
 
-void TLaunchScene::DrawFlames(QPainter& Canvas, int CenterX, int BodyBottom, int LeftX, int RightX,
-                              double Scale) {
+void TLaunchScene::DrawBoosterPair(QPainter& Canvas, const QImage& Left, const QImage& Right, int LeftX,
+                                   int RightX, int Bottom) {
+  Canvas.drawImage(QRect(LeftX, Bottom - ThrusterSpriteHeight, ThrusterSpriteWidth, ThrusterSpriteHeight),
+                   Left);
+  Canvas.drawImage(QRect(RightX, Bottom - ThrusterSpriteHeight, ThrusterSpriteWidth, ThrusterSpriteHeight),
+                   Right);
+}
+
+void TLaunchScene::DrawMainFlame(QPainter& Canvas, int CenterX, int BodyBottom, double Scale) {
   const int FlameH = RoundEven(32 * Scale);
-  const int ThrusterFlameH = std::max(1, FlameH / 3);
-  const int ThrusterFlameHalfWidth = std::max(1, RoundEven(5 * Scale / 3));
-  const int ThrusterFlameTop = BodyBottom - RoundEven(2 * Scale / 3);
-  const QColor Outer(255, 112, 38);
-  Canvas.setPen(Qt::NoPen);
-  const auto Triangle = [&Canvas](const QColor& Color, QPoint A, QPoint B, QPoint C) {
-    const QPoint Flame[3] = {A, B, C};
-    Canvas.setBrush(Color);
-    Canvas.drawPolygon(Flame, 3);
-  };
-  Triangle(Outer, {CenterX - RoundEven(7 * Scale), BodyBottom - RoundEven(2 * Scale)},
-           {CenterX, BodyBottom + FlameH},
-           {CenterX + RoundEven(7 * Scale), BodyBottom - RoundEven(2 * Scale)});
-  Triangle(QColor(255, 224, 112), {CenterX - RoundEven(3 * Scale), BodyBottom},
-           {CenterX, BodyBottom + FlameH / 2}, {CenterX + RoundEven(3 * Scale), BodyBottom});
+  FillTriangle(Canvas, FlameOuter, {CenterX - RoundEven(7 * Scale), BodyBottom - RoundEven(2 * Scale)},
+               {CenterX, BodyBottom + FlameH},
+               {CenterX + RoundEven(7 * Scale), BodyBottom - RoundEven(2 * Scale)});
+  FillTriangle(Canvas, FlameCore, {CenterX - RoundEven(3 * Scale), BodyBottom},
+               {CenterX, BodyBottom + FlameH / 2}, {CenterX + RoundEven(3 * Scale), BodyBottom});
+}
+
+// A flame under the middle of each booster of a pair whose bottoms stand at Bottom.
+void TLaunchScene::DrawBoosterFlames(QPainter& Canvas, int LeftX, int RightX, int Bottom, double Scale) {
+  const int ThrusterFlameH = std::max(1, RoundEven(32 * Scale) / 3);
+  const int HalfWidth = std::max(1, RoundEven(5 * Scale / 3));
+  const int Top = Bottom - RoundEven(2 * Scale / 3);
   for (const int Middle : {LeftX + ThrusterSpriteWidth / 2, RightX + ThrusterSpriteWidth / 2}) {
-    Triangle(Outer, {Middle - ThrusterFlameHalfWidth, ThrusterFlameTop},
-             {Middle, BodyBottom + ThrusterFlameH}, {Middle + ThrusterFlameHalfWidth, ThrusterFlameTop});
+    FillTriangle(Canvas, FlameOuter, {Middle - HalfWidth, Top}, {Middle, Bottom + ThrusterFlameH},
+                 {Middle + HalfWidth, Top});
   }
 }
 

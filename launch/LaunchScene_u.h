@@ -26,11 +26,13 @@ protected:
   void paintEvent(QPaintEvent* Event) override;
 };
 
-// The hull and the two boosters; both boosters come from one file as two separate pictures.
+// The hull and the boosters; the boosters come from one file as separate pictures. Four boosters
+// show as a second pair behind the first.
 struct TRocketPictures {
   QImage Body;
   QImage LeftThruster;
   QImage RightThruster;
+  int Boosters = 2;
 };
 
 class TLaunchScene {
@@ -49,10 +51,14 @@ private:
   void DrawCloud(QPainter& Canvas, const TCloud& Cloud, double Visibility);
   void DrawGround(QPainter& Canvas, int Width, int Height, double Scale, double AltitudeM);
   void DrawRocket(QPainter& Canvas, const TLaunchFlight& Flight, int CenterX, int CenterY, double Scale);
-  void DrawFlames(QPainter& Canvas, int CenterX, int BodyBottom, int LeftX, int RightX, double Scale);
+  void DrawMainFlame(QPainter& Canvas, int CenterX, int BodyBottom, double Scale);
+  void DrawBoosterFlames(QPainter& Canvas, int LeftX, int RightX, int Bottom, double Scale);
+  void DrawBoosterPair(QPainter& Canvas, const QImage& Left, const QImage& Right, int LeftX, int RightX,
+                       int Bottom);
   void DrawCountdownText(QPainter& Canvas, const TLaunchFlight& Flight, int Width, int Height);
 
   TRocketPictures FPictures;
+  QImage FBackThruster; // the booster picture in the shade of the pair behind
   QImage FGradientBitmap;
   QImage FSceneBitmap;
 };

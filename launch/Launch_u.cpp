@@ -413,22 +413,24 @@ bool TfrmLaunch::IsContinueVisible() const {
 
 void TfrmLaunch::PrepareLaunch(double Mass, double Thrust, double FuelCapacityGallons,
                                double FuelConsumptionGallonsPerSecond, const std::string& RocketFile,
-                               const std::string& ThrusterFile) {
+                               const std::string& ThrusterFile, int Boosters) {
   if (!(Mass > 0)) {
     throw std::invalid_argument("The rocket's launch mass must be above 0 kg.");
   }
-  LoadRocketImages(RocketFile, ThrusterFile);
+  LoadRocketImages(RocketFile, ThrusterFile, Boosters);
   Drive([&] { FFlight.Prepare(Mass, Thrust, FuelCapacityGallons, FuelConsumptionGallonsPerSecond); });
 }
 
 // All three pictures load before any replaces its predecessor, so a failure changes nothing.
-void TfrmLaunch::LoadRocketImages(const std::string& RocketFile, const std::string& ThrusterFile) {
+void TfrmLaunch::LoadRocketImages(const std::string& RocketFile, const std::string& ThrusterFile,
+                                  int Boosters) {
   const std::string BodyRel = "Assets/Base_Models/" + RocketFile;
   const std::string ThrusterRel = "Assets/Thrusters/" + ThrusterFile;
   TRocketPictures Pictures;
   Pictures.Body = LoadPicture(AssetPath(BodyRel), BodyRel);
   Pictures.LeftThruster = LoadPicture(AssetPath(ThrusterRel), ThrusterRel);
   Pictures.RightThruster = LoadPicture(AssetPath(ThrusterRel), ThrusterRel);
+  Pictures.Boosters = Boosters;
   FScene.SetPictures(std::move(Pictures));
 }
 

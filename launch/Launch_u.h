@@ -35,9 +35,10 @@ public:
   // Mass in kg (above 0), thrust in N, tank in US gallons, burn rate in US gallons per second, and
   // the bare file names of the hull and booster pictures. Throws std::runtime_error when a picture
   // is missing or unreadable, before anything changes.
+  // Four boosters show as four; any other count as the pair of the classic picture.
   void PrepareLaunch(double Mass, double Thrust, double FuelCapacityGallons,
                      double FuelConsumptionGallonsPerSecond, const std::string& RocketFile,
-                     const std::string& ThrusterFile);
+                     const std::string& ThrusterFile, int Boosters = 2);
 
   // Test seams: time, chance, the asset folders, and the handlers the timers and buttons call.
   void SetStopwatchClock(TSecondsClock Clock);
@@ -99,7 +100,7 @@ private:
   void ShowFlight(int CountdownStartsBefore, int FlightStartsBefore);
   void CreateControls();
   void LayOutControls();
-  void LoadRocketImages(const std::string& RocketFile, const std::string& ThrusterFile);
+  void LoadRocketImages(const std::string& RocketFile, const std::string& ThrusterFile, int Boosters);
   std::string AssetPath(const std::string& FileName) const;
   void UpdateTelemetry();
   void FlowTelemetryLabels();

@@ -317,6 +317,70 @@ TEST_F(LaunchTest, HighUpTheSkyIsDarkAndTheSeparatedBoostersDriftApartAndFall) {
   }
 }
 
+// A booster of the pair behind: the booster picture darkened by a fifth.
+const QColor BackBoosterColor(24, 128, 48);
+
+// The left edges of the runs of Color along row Y.
+std::vector<int> RunsOf(const QImage& Frame, int Y, const QColor& Color) {
+  std::vector<int> Starts;
+  for (int X = 0; X < Frame.width(); ++X) {
+    if (Frame.pixelColor(X, Y) == Color && (X == 0 || Frame.pixelColor(X - 1, Y) != Color)) {
+      Starts.push_back(X);
+    }
+  }
+  return Starts;
+}
+
+TEST_F(LaunchTest, FourBoostersShowAsASecondPairBehindTheFirstAndSeparateAsFour) {
+  Launch->PrepareLaunch(1000, 40000, 0, 0, "Hull.png", "Booster.png", 4);
+  QImage Frame = Launch->ComposeSceneFrame();
+  // The pair behind stands 34 px further out and 14 px higher: its outer strips show beside the
+  // front pair (which still spans x 394 to 505), from y 311 to 495.
+  EXPECT_EQ(RunsOf(Frame, 400, BackBoosterColor), (std::vector<int>{360, 506}));
+  EXPECT_EQ(RunsOf(Frame, 400, BoosterColor), (std::vector<int>{394}));
+  EXPECT_EQ(At(Frame, 360, 311), Rgb(BackBoosterColor));
+  EXPECT_NE(At(Frame, 360, 310), Rgb(BackBoosterColor));
+  EXPECT_EQ(At(Frame, 360, 495), Rgb(BackBoosterColor));
+  EXPECT_NE(At(Frame, 360, 496), Rgb(BackBoosterColor));
+  EXPECT_EQ(At(Frame, 539, 400), Rgb(BackBoosterColor));
+  EXPECT_NE(At(Frame, 540, 400), Rgb(BackBoosterColor));
+
+  TLaunchRig Pair;
+  Pair.Prepare(1000, 40000, 0, 0);
+  EXPECT_TRUE(RunsOf(Pair.Launch->ComposeSceneFrame(), 400, BackBoosterColor).empty());
+
+  FinishCountdown();
+  FlyUntil([this] { return Launch->ThrustersDetached(); });
+  for (int I = 0; I < 63; ++I) {
+    Tick(1.0 / 32); // two seconds of drift: 90 px apart and 180 px down
+  }
+  Frame = Launch->ComposeSceneFrame();
+  const int Row = 282 + 180 - 100; // through all four, whose bottoms fell from the hull's at 282
+  EXPECT_EQ(RunsOf(Frame, Row, BoosterColor), (std::vector<int>{394 - 90, 434 + 90}));
+  EXPECT_EQ(RunsOf(Frame, Row, BackBoosterColor), (std::vector<int>{394 - 34 - 135, 434 + 34 + 135}));
+}
+
+TEST_F(LaunchTest, NoFlameBurnsAfterCutOffNorWithAnEmptyTank) {
+  struct TCase {
+    const char* Name;
+    double Thrust;
+  };
+  for (const TCase& Case : {TCase{"climbing", 40000}, TCase{"on the pad, thrust equal to weight", 9810}}) {
+    SCOPED_TRACE(Case.Name);
+    TLaunchRig Rig;
+    Rig.Launch->PrepareLaunch(1000, Case.Thrust, 2, 32, "Hull.png", "Booster.png", 4);
+    Rig.FinishCountdown();
+    EXPECT_GT(CountFlamePixels(Rig.Launch->ComposeSceneFrame()), 0);
+    Rig.Tick(1.0 / 32);
+    ASSERT_EQ(Rig.Launch->GaugePosition(), 1);
+    EXPECT_GT(CountFlamePixels(Rig.Launch->ComposeSceneFrame()), 0);
+    Rig.Tick(1.0 / 32);
+    ASSERT_EQ(Rig.Launch->GaugePosition(), 0);
+    ASSERT_TRUE(Rig.Launch->FlightRunning());
+    EXPECT_EQ(CountFlamePixels(Rig.Launch->ComposeSceneFrame()), 0);
+  }
+}
+
 struct TSizeCase {
   int SceneHeight;
   int GroundY;
