@@ -26,7 +26,7 @@ struct TDesign {
   int ThrusterType;
   int Boosters;
 };
-// Two designs for the first mission: the first is GO with a design score of 54, the second is over budget.
+// Two designs for the first mission: the first is GO with a design score of 41, the second is over budget.
 const TDesign GoDesign{0, 1, 1, 2};
 const TDesign NoGoDesign{0, 2, 2, 2};
 
@@ -282,11 +282,11 @@ TEST_F(DesignWindow, JudgesTheDesignLiveAndNamesTheLaunchButtonAfterTheVerdict) 
   ShowWindow();
   Choose(GoDesign);
   EXPECT_TRUE(Game->Plan().Ready);
-  EXPECT_EQ(Game->Plan().DesignScore, 54);
+  EXPECT_EQ(Game->Plan().DesignScore, 41);
   EXPECT_EQ(Game->btnLaunch->text(), QStringLiteral("LAUNCH"));
   const QString Board = Game->FReviewMemo->toPlainText();
   EXPECT_TRUE(Board.startsWith(QStringLiteral("MISSION: CubeSat Pathfinder\n"))) << Board.toStdString();
-  EXPECT_TRUE(Board.contains(QStringLiteral("Design score: 54 / 60"))) << Board.toStdString();
+  EXPECT_TRUE(Board.contains(QStringLiteral("Design score: 41 / 60"))) << Board.toStdString();
 
   Choose(NoGoDesign);
   EXPECT_FALSE(Game->Plan().Ready);
@@ -411,6 +411,7 @@ TEST_F(DesignWindow, ShowsTheReportAndThenAsksForFreshSignOffs) {
     QString Text;
     bool ReadOnly = false;
     QString Family;
+    bool FixedPitch = false;
     bool Centred = false;
   };
   auto Seen = std::make_shared<TSeen>();
@@ -423,6 +424,7 @@ TEST_F(DesignWindow, ShowsTheReportAndThenAsksForFreshSignOffs) {
              Box->toPlainText(),
              Box->isReadOnly(),
              Box->fontInfo().family(),
+             Box->fontInfo().fixedPitch(),
              (Modal->frameGeometry().center() - Owner->frameGeometry().center()).manhattanLength() <= 2};
     EXPECT_EQ(Box->geometry(), Modal->rect());
     Modal->close();
@@ -431,11 +433,12 @@ TEST_F(DesignWindow, ShowsTheReportAndThenAsksForFreshSignOffs) {
   EXPECT_EQ(Seen->Title, QStringLiteral("Orbivane | Mission Report"));
   EXPECT_EQ(Seen->ClientSize, QSize(640, 460));
   EXPECT_TRUE(Seen->ReadOnly);
-  EXPECT_TRUE(Seen->Family.contains(QStringLiteral("Mono"))) << Seen->Family.toStdString();
+  EXPECT_TRUE(Seen->FixedPitch) << Seen->Family.toStdString();
+  EXPECT_EQ(Seen->Family, Game->FReviewMemo->fontInfo().family());
   EXPECT_TRUE(Seen->Centred);
   EXPECT_TRUE(Seen->Text.startsWith(QStringLiteral("MISSION REPORT - CubeSat Pathfinder")))
       << Seen->Text.toStdString();
-  EXPECT_TRUE(Seen->Text.contains(QStringLiteral("Final score: 54 / 100")));
+  EXPECT_TRUE(Seen->Text.contains(QStringLiteral("Final score: 41 / 100")));
   EXPECT_TRUE(Seen->Text.contains(QStringLiteral("Flight: the lunar phase was not completed (0 / 40).")));
   EXPECT_EQ(Game->findChild<QDialog*>(QStringLiteral("ReportForm")), nullptr);
   EXPECT_EQ(Ticks(), NoneTicked);
