@@ -144,6 +144,8 @@ void TLaunchFlight::ResetFlight() {
   FOrbitReached = false;
   FFlightOver = false;
   FFlightTime = 0;
+  FLiftedOff = false;
+  FRecorder.Clear();
   FGauge.Position = FFuelCapacityGallons > 0 ? FGauge.Maximum : FGauge.Minimum;
   FStartCaption = "Start";
   FStatusText = "Flight: ready";
@@ -230,6 +232,12 @@ void TLaunchFlight::StartFlight() {
   ++FFlightStarts;
   FStartCaption = "Pause";
   FStatusText = FThrust <= FMass * Gravity ? "No liftoff: thrust too low" : "Flight: ascending";
+  // A rocket too heavy for its thrust burns on the pad: it never lifts off.
+  if (!FLiftedOff && FThrust > FMass * Gravity) {
+    FLiftedOff = true;
+    Mark(ekLiftOff, FVelocity);
+  }
+  RecordSample();
 }
 
 // ---- The flight ------------------------------------------------------------------------------
@@ -245,7 +253,8 @@ void TLaunchFlight::Tick(double ElapsedSeconds) {
 }
 
 void TLaunchFlight::Step(double DeltaTime) {
-  if (FFlightRunning) {
+  const bool Flying = FFlightRunning;
+  if (Flying) {
     FFlightTime += DeltaTime;
   }
   BurnFuel(DeltaTime);
@@ -259,6 +268,9 @@ void TLaunchFlight::Step(double DeltaTime) {
     SeparateBoosters();
   }
   DriftBoosters(DeltaTime);
+  if (Flying) {
+    RecordSample();
+  }
 }
 
 // Whole gallons come off the gauge; the fraction below one gallon waits in the remainder.
@@ -312,12 +324,14 @@ void TLaunchFlight::CutOffWhenEmpty() {
       FFuelCapacityGallons > 0 && FAcceleration > -Gravity) {
     FAcceleration = -Gravity; // free fall, no drag
     FStatusText = "Engine cut-off: out of fuel";
+    Mark(ekEngineCutOff, FVelocity);
   }
 }
 
 void TLaunchFlight::FallBackBelowGround() {
   if (FFlightRunning && !FFlightOver && FAltitude < 0) {
     FAltitude = 0;
+    Mark(ekFallBack, FVelocity); // the speed at which it hit the ground
     FVelocity = 0;
     FFlightOver = true;
     FFlightRunning = false;
@@ -332,6 +346,28 @@ void TLaunchFlight::SeparateBoosters() {
   FAcceleration = CoreStageAcceleration;
   FOrbitReached = true;
   FStatusText = "Booster separation: on the way to orbit";
+  Mark(ekBoosterSeparation, FVelocity);
+}
+
+// ---- The record ------------------------------------------------------------------------------
+
+void TLaunchFlight::RecordSample() {
+  TFlightSample Sample;
+  Sample.TimeS = FFlightTime;
+  Sample.AltitudeM = FAltitude;
+  Sample.VerticalSpeedMPerS = FVelocity;
+  Sample.Fuel = FGauge.Position;
+  Sample.Stage = FThrustersDetached ? 2 : FLiftedOff ? 1 : 0;
+  FRecorder.Sample(Sample);
+}
+
+void TLaunchFlight::Mark(TFlightEventKind Kind, double VerticalSpeedMPerS) {
+  TFlightEvent Event;
+  Event.Kind = Kind;
+  Event.TimeS = FFlightTime;
+  Event.AltitudeM = FAltitude;
+  Event.VerticalSpeedMPerS = VerticalSpeedMPerS;
+  FRecorder.Mark(Event);
 }
 
 void TLaunchFlight::DriftBoosters(double DeltaTime) {

@@ -4,6 +4,7 @@
 // and elapsed time, and shows what it says.
 #pragma once
 
+#include "FlightRecorder_u.h"
 #include "NumberFormat_u.h"
 
 #include <array>
@@ -121,6 +122,9 @@ public:
   bool FlightOver() const { return FFlightOver; }
   // Simulated seconds flown since the countdown ended.
   double FlightTime() const { return FFlightTime; }
+  // This flight as flown so far: a sample after every step, and lift-off, engine cut-off,
+  // fall-back and booster separation; cleared by every reset.
+  const TFlightRecord& Record() const { return FRecorder.Record(); }
 
   int Countdown() const { return FCountdown; }
   const std::string& CountdownText() const { return FCountdownText; }
@@ -152,6 +156,8 @@ private:
   void FallBackBelowGround();
   void SeparateBoosters();
   void DriftBoosters(double DeltaTime);
+  void RecordSample();
+  void Mark(TFlightEventKind Kind, double VerticalSpeedMPerS);
   void ScatterScenery();
   int RandomInt(int Count);
   double RandomReal();
@@ -176,6 +182,8 @@ private:
   bool FOrbitReached = false;
   bool FFlightOver = false;
   double FFlightTime = 0;
+  bool FLiftedOff = false;
+  TFlightRecorder FRecorder;
 
   int FCountdown = 0;
   int FFlashCount = 0;

@@ -82,6 +82,8 @@ public:
   const std::array<TCloud, 10>& Clouds() const { return FFlight.Clouds(); }
   const std::array<TStar, 40>& Stars() const { return FFlight.Stars(); }
   const TLaunchFlight& Flight() const { return FFlight; }
+  // The current visit's flight as recorded (cleared by PrepareLaunch and Reset).
+  const TFlightRecord& FlightRecord() const { return FFlight.Record(); }
   // Composes one frame at the scene's current size, exactly as a repaint does, and returns it.
   const QImage& ComposeSceneFrame();
 
