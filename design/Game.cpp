@@ -5,6 +5,7 @@
 #include "Fonts_u.h"
 #include "Launch_u.h"
 #include "NumberFormat_u.h"
+#include "Pictures_u.h"
 #include "ReviewBoard_u.h"
 #include "Scale_u.h"
 #include "TextLines_u.h"
@@ -130,9 +131,9 @@ void TfrmGame::CreateBuildPage() {
   TPlanner->installEventFilter(this);
 
   Image3 = AddPicture(-24, -46, 649, 465);
-  Image3->setPixmap(QPixmap(QStringLiteral(":/design/design_background.jpg")));
+  ShowPictureInBox(Image3, QStringLiteral(":/design/design_background.jpg"));
   Image4 = AddPicture(88, -112, 441, 281);
-  Image4->setPixmap(QPixmap(QStringLiteral(":/design/design_logo.png")));
+  ShowPictureInBox(Image4, QStringLiteral(":/design/design_logo.png"));
   imgThrust_3 = AddPicture(233, 268, 67, 113);
   imgThrust_4 = AddPicture(307, 268, 67, 113);
   ImgRocket = AddPicture(251, 152, 105, 241);
