@@ -4,7 +4,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD_TYPE ?= RelWithDebInfo
 
-.PHONY: run test build test-fast test-asan bench deps format art clean
+.PHONY: run test build test-fast test-asan bench fuzz deps format art clean
 
 deps:
 	@tools/install-deps
@@ -31,6 +31,15 @@ test-asan: deps
 bench: build
 	@for b in build/bin/bench_*; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b; done
 
+# Each fuzz target for FUZZ_SECONDS (default 10 minutes) with libFuzzer and sanitizers (clang).
+# The committed corpus in tests/fuzz/corpus is replayed by every `make test` as well.
+FUZZ_SECONDS ?= 600
+fuzz:
+	@tools/install-deps --fuzz
+	@cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DORBIVANE_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build build-fuzz -j $(JOBS)
+	tools/run-fuzz build-fuzz $(FUZZ_SECONDS)
+
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
@@ -38,4 +47,4 @@ art: deps
 	@art/export
 
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-fuzz

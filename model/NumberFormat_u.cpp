@@ -80,6 +80,20 @@ struct TSpec {
   char Conversion = 0;
 };
 
+// Reads the digits of a width or precision. A number above Limit is a programming error in the
+// pattern; refusing it here keeps the int from overflowing and the padding from asking for gigabytes.
+int ReadBoundedNumber(const std::string& Pattern, size_t& I, int Limit, const char* What) {
+  int Value = 0;
+  for (; I < Pattern.size() && Pattern[I] >= '0' && Pattern[I] <= '9'; ++I) {
+    Value = Value * 10 + (Pattern[I] - '0');
+    if (Value > Limit) {
+      throw std::invalid_argument(std::string("Format ") + What + " above " + std::to_string(Limit) +
+                                  " in: " + Pattern);
+    }
+  }
+  return Value;
+}
+
 // Reads "%[flags][width][.precision]conversion" starting after the '%'; returns the index past it.
 size_t ReadSpec(const std::string& Pattern, size_t I, TSpec& Spec) {
   for (; I < Pattern.size(); ++I) {
@@ -94,14 +108,10 @@ size_t ReadSpec(const std::string& Pattern, size_t I, TSpec& Spec) {
       break;
     }
   }
-  for (; I < Pattern.size() && Pattern[I] >= '0' && Pattern[I] <= '9'; ++I) {
-    Spec.Width = Spec.Width * 10 + (Pattern[I] - '0');
-  }
+  Spec.Width = ReadBoundedNumber(Pattern, I, MaxFormatWidth, "width");
   if (I < Pattern.size() && Pattern[I] == '.') {
-    Spec.Precision = 0;
-    for (++I; I < Pattern.size() && Pattern[I] >= '0' && Pattern[I] <= '9'; ++I) {
-      Spec.Precision = Spec.Precision * 10 + (Pattern[I] - '0');
-    }
+    ++I;
+    Spec.Precision = ReadBoundedNumber(Pattern, I, MaxFormatPrecision, "precision");
   }
   if (I >= Pattern.size()) {
     throw std::invalid_argument("Unfinished format placeholder in: " + Pattern);
@@ -178,8 +188,12 @@ TNumberFormat UserNumberFormat() {
 std::string FormatFloat(const std::string& Pattern, double Value, const TNumberFormat& Fmt) {
   const bool Grouping = Pattern.find(',') != std::string::npos;
   const auto Point = Pattern.find('.');
-  const int Decimals = Point == std::string::npos ? 0 : static_cast<int>(Pattern.size() - Point - 1);
-  return Compose(RoundedDigits(Value, Decimals), Grouping, Fmt);
+  const size_t Decimals = Point == std::string::npos ? 0 : Pattern.size() - Point - 1;
+  if (Decimals > static_cast<size_t>(MaxFormatPrecision)) {
+    throw std::invalid_argument("Number pattern with more than " + std::to_string(MaxFormatPrecision) +
+                                " decimals: " + Pattern);
+  }
+  return Compose(RoundedDigits(Value, static_cast<int>(Decimals)), Grouping, Fmt);
 }
 
 std::string FormatFloat(const std::string& Pattern, double Value) {

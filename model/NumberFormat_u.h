@@ -14,6 +14,11 @@ struct TNumberFormat {
 // character, gives "," and ".".
 TNumberFormat UserNumberFormat();
 
+// The widest padding and the most decimals a pattern may ask for; more is refused with
+// std::invalid_argument, like any other malformed pattern.
+inline constexpr int MaxFormatWidth = 200;
+inline constexpr int MaxFormatPrecision = 30;
+
 // Pattern is one of "#,##0", "#,##0.0", "#,##0.00", "0", "0.0", "0.00" (a leading "#,##" turns
 // grouping on; the digits after the point give the decimals). Rounds half away from zero.
 std::string FormatFloat(const std::string& Pattern, double Value, const TNumberFormat& Fmt);
@@ -37,7 +42,9 @@ public:
 };
 
 // printf-style texts with "%s", "%d", "%%" and "%[flags][width][.precision]f" ("%.0f", "%.2f",
-// "%4.1f", "%+4.0f"); numbers are not grouped and use the decimal character of Fmt.
+// "%4.1f", "%+4.0f"); numbers are not grouped and use the decimal character of Fmt. A malformed
+// pattern, a width above MaxFormatWidth or a precision above MaxFormatPrecision, or an argument of
+// the wrong kind throws std::invalid_argument.
 std::string Format(const std::string& Pattern, std::initializer_list<TFormatArg> Args,
                    const TNumberFormat& Fmt);
 std::string Format(const std::string& Pattern, std::initializer_list<TFormatArg> Args);
