@@ -10,9 +10,14 @@ struct TNumberFormat {
   std::string DecimalSeparator = ".";
 };
 
-// The separators of the current C locale (LC_NUMERIC). The C/POSIX locale, which names no grouping
-// character, gives "," and ".".
+// The separators of the current C locale (LC_NUMERIC) in UTF-8, whatever the locale's character set
+// (fr_FR.ISO-8859-1 groups with the byte 0xA0, a no-break space). The C/POSIX locale, which names no
+// grouping character, gives "," and ".".
 TNumberFormat UserNumberFormat();
+
+// Bytes in the character set Charset (a name that iconv knows, as nl_langinfo(CODESET) gives it)
+// converted to UTF-8; empty when the charset is unknown or the bytes are not valid in it.
+std::string ToUtf8(const std::string& Bytes, const std::string& Charset);
 
 // The widest padding and the most decimals a pattern may ask for; more is refused with
 // std::invalid_argument, like any other malformed pattern.

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -18,6 +19,10 @@ struct TTarget {
   const char* Corpus;
   int (*Run)(const uint8_t* Data, size_t Size);
 };
+
+void PrintTo(const TTarget& Target, std::ostream* Out) {
+  *Out << Target.Corpus;
+}
 
 class FuzzCorpus : public testing::TestWithParam<TTarget> {};
 

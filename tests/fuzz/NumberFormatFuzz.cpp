@@ -16,16 +16,20 @@ namespace {
 const TNumberFormat English{",", "."};
 const TNumberFormat French{"\xE2\x80\xAF", ","};
 
-std::string Unformatted(std::string Text, const TNumberFormat& Fmt) {
-  for (auto At = Text.find(Fmt.ThousandSeparator); At != std::string::npos;
-       At = Text.find(Fmt.ThousandSeparator, At)) {
-    Text.erase(At, Fmt.ThousandSeparator.size());
+// The formatted number as from_chars reads it: no grouping, "." for the decimal character.
+std::string Unformatted(const std::string& Text, const TNumberFormat& Fmt) {
+  std::string Plain;
+  for (size_t I = 0; I < Text.size();) {
+    if (Text.compare(I, Fmt.ThousandSeparator.size(), Fmt.ThousandSeparator) == 0) {
+      I += Fmt.ThousandSeparator.size();
+    } else if (Text.compare(I, Fmt.DecimalSeparator.size(), Fmt.DecimalSeparator) == 0) {
+      Plain += '.';
+      I += Fmt.DecimalSeparator.size();
+    } else {
+      Plain += Text[I++];
+    }
   }
-  const auto Point = Text.find(Fmt.DecimalSeparator);
-  if (Point != std::string::npos) {
-    Text.replace(Point, Fmt.DecimalSeparator.size(), ".");
-  }
-  return Text;
+  return Plain;
 }
 
 void CheckPattern(const char* Pattern, int Decimals, double Value, const TNumberFormat& Fmt) {

@@ -81,16 +81,19 @@ void RequireFiniteFigures(const TPlanResult& R) {
 
 // A name is printed as the file gives it, so a hull named "NaN Hull" may show that word; the words
 // around it are checked.
-std::string WithoutNames(std::string Line, const TPartSpec& Ship, const TPartSpec& Thruster) {
-  for (const std::string* Name : {&Ship.Name, &Thruster.Name}) {
-    if (Name->empty()) {
-      continue;
+std::string WithoutNames(const std::string& Line, const TPartSpec& Ship, const TPartSpec& Thruster) {
+  std::string Rest;
+  for (size_t I = 0; I < Line.size();) {
+    const std::string* Name = nullptr;
+    for (const std::string* Candidate : {&Ship.Name, &Thruster.Name}) {
+      if (!Candidate->empty() && Line.compare(I, Candidate->size(), *Candidate) == 0) {
+        Name = Candidate;
+      }
     }
-    for (auto At = Line.find(*Name); At != std::string::npos; At = Line.find(*Name, At)) {
-      Line.replace(At, Name->size(), " ");
-    }
+    Rest += Name != nullptr ? ' ' : Line[I];
+    I += Name != nullptr ? Name->size() : 1;
   }
-  return Line;
+  return Rest;
 }
 
 void RequireCleanLines(const std::vector<std::string>& Lines, const TPartSpec& Ship,
