@@ -192,21 +192,28 @@ void ParsePartLine(const std::string& Line, TPartSpec& Spec) {
 
 } // namespace
 
-std::string AssetFileIn(const std::string& RelPath, const std::string& ProgramFolder,
-                        const std::string& WorkingFolder) {
+std::string InstalledDataFolder(const std::string& ProgramFolder) {
+  const fs::path Folder = fs::path(WithTrailingSlash(ProgramFolder) + ORBIVANE_DATA_FROM_PROGRAM);
+  return WithTrailingSlash(fs::absolute(Folder).lexically_normal().generic_string());
+}
+
+std::vector<std::string> AssetFileCandidates(const std::string& RelPath, const std::string& ProgramFolder,
+                                             const std::string& WorkingFolder) {
   const std::string Program = WithTrailingSlash(ProgramFolder);
-  const std::string Candidates[] = {
+  return {
       Program + RelPath,
       Program + "Win32/Debug/" + RelPath,
       fs::absolute(fs::path(Program + "../../" + RelPath)).lexically_normal().generic_string(),
       WithTrailingSlash(WorkingFolder) + RelPath,
+      InstalledDataFolder(Program) + RelPath,
   };
-  for (const std::string& Candidate : Candidates) {
-    if (FileExists(Candidate)) {
-      return Candidate;
-    }
-  }
-  return Candidates[0];
+}
+
+std::string AssetFileIn(const std::string& RelPath, const std::string& ProgramFolder,
+                        const std::string& WorkingFolder) {
+  const std::vector<std::string> Candidates = AssetFileCandidates(RelPath, ProgramFolder, WorkingFolder);
+  const auto Found = std::find_if(Candidates.begin(), Candidates.end(), FileExists);
+  return Found != Candidates.end() ? *Found : Candidates.front();
 }
 
 std::string ProgramFolder() {
@@ -316,8 +323,12 @@ std::string PartFileProblem(const std::string& Path, TPartFileState State) {
   return {};
 }
 
+bool LoadPartSpecFile(const std::string& Path, TPartSpec& Spec) {
+  return ReadPartFile(Path, Spec) == TPartFileState::psUsable;
+}
+
 bool LoadPartSpec(const std::string& TextFileName, TPartSpec& Spec) {
-  return ReadPartFile(AssetFile("Assets/TextFile/" + TextFileName), Spec) == TPartFileState::psUsable;
+  return LoadPartSpecFile(AssetFile("Assets/TextFile/" + TextFileName), Spec);
 }
 
 void Add(std::vector<std::string>& List, const std::string& Text) {
