@@ -130,4 +130,5 @@ private:
   TStopwatch FAnimationStopwatch;
   TAssetLookup FAssetLookup;
   TLaunchScene FScene;
+  bool FSceneStale = true; // the flight has changed since the frame was composed
 };
