@@ -51,7 +51,12 @@ bool SameSpec(const TPartSpec& A, const TPartSpec& B) {
 TPartSpec ReadBothWays(const std::string& FileName, const std::string& Text) {
   const std::string Folder = AssetFolder().generic_string() + "/";
   const std::string Path = AssetFileIn("Assets/TextFile/" + FileName, Folder, Folder);
-  std::ofstream(Path, std::ios::binary | std::ios::trunc) << Text;
+  // A long run outlives many things: a cleaner of the temporary folder may have removed the folder.
+  fs::create_directories(fs::path(Path).parent_path());
+  std::ofstream File(Path, std::ios::binary | std::ios::trunc);
+  File << Text;
+  File.close();
+  Require(!File.fail(), "the part file is written", Path);
   TPartSpec FromFile;
   const TPartFileState State = ReadPartFile(Path, FromFile);
   TPartSpec InMemory;
