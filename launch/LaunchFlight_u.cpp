@@ -249,7 +249,14 @@ void TLaunchFlight::Tick(double ElapsedSeconds) {
   } else if (DeltaTime > MaxStepSeconds) {
     DeltaTime = MaxStepSeconds;
   }
-  Step(DeltaTime);
+  const int Steps = FFastForward ? FastForwardFactor : 1;
+  for (int I = 0; I < Steps; ++I) {
+    Step(DeltaTime);
+  }
+}
+
+void TLaunchFlight::SetFastForward(bool On) {
+  FFastForward = On;
 }
 
 void TLaunchFlight::Step(double DeltaTime) {

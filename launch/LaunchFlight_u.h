@@ -30,6 +30,8 @@ inline constexpr int RightThrusterOffset = -16;
 // so a stall slows the flight down instead of making it jump.
 inline constexpr int AnimationIntervalMs = 16;
 inline constexpr double MaxStepSeconds = 0.05;
+// Fast-forward flies every tick this many times over, each step as long as at normal speed.
+inline constexpr int FastForwardFactor = 4;
 
 struct TCloud {
   int X = 0;
@@ -102,6 +104,9 @@ public:
   void PressStart();
   // One animation tick that measured ElapsedSeconds since the previous one.
   void Tick(double ElapsedSeconds);
+  // Fast-forward runs the flight at FastForwardFactor times the speed, in the same steps.
+  void SetFastForward(bool On);
+  bool FastForward() const { return FFastForward; }
   // The window was left: the countdown goes no further.
   void StopCountdown();
 
@@ -182,6 +187,7 @@ private:
   bool FOrbitReached = false;
   bool FFlightOver = false;
   double FFlightTime = 0;
+  bool FFastForward = false;
   bool FLiftedOff = false;
   TFlightRecorder FRecorder;
 

@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
@@ -143,6 +144,14 @@ void TfrmLaunch::CreateControls() {
                                         "border-radius: 3px; }"
                                         "QProgressBar::chunk { background: #f08a26; border-radius: 2px; }"));
 
+  // Fast-forward sits with the fuel readings: both matter during the climb, and neither hides the
+  // rocket.
+  FFastButton = new QPushButton(QStringLiteral("Fast x4"), this);
+  FFastButton->setCheckable(true);
+  FFastButton->setGeometry(Sc(this, 614), Sc(this, 527), Sc(this, 110), Sc(this, 32));
+  connect(FFastButton, &QPushButton::toggled, this,
+          [this](bool On) { RunGuarded([this, On] { FastButtonToggle(On); }); });
+
   FContinueButton = new QPushButton(QStringLiteral("Orbit reached: continue to the Moon >"), this);
   QFont ContinueFont = SegoeFont(12, true);
   ContinueFont.setPointSize(11);
@@ -213,6 +222,7 @@ void TfrmLaunch::ShowFlight(int CountdownStartsBefore, int FlightStartsBefore) {
     FContinueButton->hide();
   }
   StartButton->setText(QString::fromStdString(FFlight.StartCaption()));
+  FFastButton->setChecked(FFlight.FastForward());
   SetLabelText(FlightStatusLabel, FFlight.StatusText());
   UpdateTelemetry();
   ScenePaintBox->update();
@@ -255,6 +265,21 @@ void TfrmLaunch::StartButtonClick() {
 
 void TfrmLaunch::ResetButtonClick() {
   Drive([this] { FFlight.Restart(); });
+}
+
+void TfrmLaunch::FastButtonToggle(bool On) {
+  Drive([this, On] { FFlight.SetFastForward(On); });
+}
+
+// F switches fast-forward as the button does.
+void TfrmLaunch::keyPressEvent(QKeyEvent* Event) {
+  if (Event->key() == Qt::Key_F && Event->modifiers() == Qt::NoModifier) {
+    if (!Event->isAutoRepeat()) {
+      FFastButton->toggle();
+    }
+    return;
+  }
+  QWidget::keyPressEvent(Event);
 }
 
 // ---- Test seams ------------------------------------------------------------------------------

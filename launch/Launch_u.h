@@ -47,6 +47,7 @@ public:
   void AnimationTimerTimer();
   void StartButtonClick();
   void ResetButtonClick();
+  void FastButtonToggle(bool On);
   void ContinueClick();
   void BackClick();
 
@@ -90,6 +91,7 @@ public:
 protected:
   void closeEvent(QCloseEvent* Event) override;
   void resizeEvent(QResizeEvent* Event) override;
+  void keyPressEvent(QKeyEvent* Event) override;
 
 private:
   // What a handler does to the flight: run Change on it, then show the result.
@@ -117,6 +119,7 @@ private:
   QPushButton* ResetButton = nullptr;
   QPushButton* FBackButton = nullptr;
   QPushButton* FContinueButton = nullptr;
+  QPushButton* FFastButton = nullptr;
   TLaunchSceneControl* ScenePaintBox = nullptr;
   QLabel* FuelLabel = nullptr;
   QProgressBar* TankBar = nullptr;

@@ -117,6 +117,19 @@ TEST(LaunchFlightModel, BoostersSeparateInTheFirstStepAt100000FeetAndTheTankStay
   EXPECT_NEAR(Model.Flight.Velocity(), Speed + CoreStageAcceleration * Step32, 1e-9);
 }
 
+// Fast-forward takes the same capped steps as normal speed, four of them a tick.
+TEST(LaunchFlightModel, FastForwardFliesFourCappedStepsATick) {
+  TFlownModel Model(1000, 20000, 0, 0);
+  Model.Flight.SetFastForward(true);
+  Model.Flight.Tick(3.0);
+  const double A = 20000.0 / 1000 - Gravity;
+  EXPECT_NEAR(Model.Flight.FlightTime(), 0.2, 1e-12);
+  EXPECT_NEAR(Model.Flight.Altitude(), 0.5 * A * 0.2 * 0.2, 1e-9);
+  Model.Flight.SetFastForward(false);
+  Model.Flight.Tick(Step32);
+  EXPECT_NEAR(Model.Flight.FlightTime(), 0.2 + Step32, 1e-12);
+}
+
 TEST(LaunchFlightModel, APauseIsNotFlownAndResumeCountsANewStart) {
   TFlownModel Model(1000, 20000, 0, 0);
   Model.Flight.Tick(Step32);

@@ -1,8 +1,10 @@
 // The flight model through the real handlers: countdown, tick, buttons, texts and hand-over.
 #include "LaunchFixture.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -790,6 +792,53 @@ template <typename TWidget> TWidget* FindByText(QWidget* Parent, const char* Tex
     }
   }
   return nullptr;
+}
+
+// ---- Fast-forward ------------------------------------------------------------------------------
+
+void PressKey(QWidget* Window, Qt::Key Key) {
+  QKeyEvent Press(QEvent::KeyPress, Key, Qt::NoModifier);
+  QApplication::sendEvent(Window, &Press);
+  QKeyEvent Release(QEvent::KeyRelease, Key, Qt::NoModifier);
+  QApplication::sendEvent(Window, &Release);
+}
+
+// Fast-forward flies each tick four times over, in steps as long as at normal speed: the climb
+// reaches separation at the same simulated time, height, speed and fuel in a quarter of the ticks.
+TEST_F(LaunchTest, FastForwardReachesSeparationAsTheNormalClimbDoesInAQuarterOfTheTicks) {
+  TLaunchRig Normal;
+  Prepare(120000, 2400000, 3000, 12);
+  Normal.Prepare(120000, 2400000, 3000, 12);
+  FinishCountdown();
+  Normal.FinishCountdown();
+  auto* Fast = FindByText<QPushButton>(Launch.get(), "Fast x4");
+  ASSERT_NE(Fast, nullptr);
+  Fast->click();
+  ASSERT_TRUE(Launch->Flight().FastForward());
+  const int FastTicks = FlyUntil([this] { return Launch->ThrustersDetached(); }, Step64);
+  const int NormalTicks = Normal.FlyUntil([&Normal] { return Normal.Launch->ThrustersDetached(); }, Step64);
+  ASSERT_TRUE(Launch->ThrustersDetached());
+  EXPECT_EQ(FastTicks, (NormalTicks + 3) / 4);
+  const TFlightEvent& FastSeparation = Launch->FlightRecord().Events.back();
+  const TFlightEvent& NormalSeparation = Normal.Launch->FlightRecord().Events.back();
+  ASSERT_EQ(FastSeparation.Kind, ekBoosterSeparation);
+  ASSERT_EQ(NormalSeparation.Kind, ekBoosterSeparation);
+  EXPECT_EQ(FastSeparation.TimeS, NormalSeparation.TimeS);
+  EXPECT_EQ(FastSeparation.AltitudeM, NormalSeparation.AltitudeM);
+  EXPECT_EQ(FastSeparation.VerticalSpeedMPerS, NormalSeparation.VerticalSpeedMPerS);
+  EXPECT_EQ(Launch->GaugePosition(), Normal.Launch->GaugePosition()); // no fuel burns after separation
+  EXPECT_LT(Launch->GaugePosition(), 3000);
+}
+
+TEST_F(LaunchTest, TheFKeySwitchesFastForwardOnAndOffAsTheButtonShows) {
+  auto* Fast = FindByText<QPushButton>(Launch.get(), "Fast x4");
+  ASSERT_NE(Fast, nullptr);
+  PressKey(Launch.get(), Qt::Key_F);
+  EXPECT_TRUE(Launch->Flight().FastForward());
+  EXPECT_TRUE(Fast->isChecked());
+  PressKey(Launch.get(), Qt::Key_F);
+  EXPECT_FALSE(Launch->Flight().FastForward());
+  EXPECT_FALSE(Fast->isChecked());
 }
 
 // The back button is derived from the Start and Reset buttons: under both and as wide as both.
