@@ -1,13 +1,24 @@
 // Orbivane: design a Moon rocket, launch it, fly it to the Moon and read the mission report.
+#include "AssetCheck_u.h"
+#include "CommandLine_u.h"
 #include "Fonts_u.h"
 #include "Windows_u.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QIcon>
 #include <QStyleFactory>
 
-int main(int argc, char** argv) {
+#include <iostream>
+
+namespace {
+
+int RunGame(int& argc, char** argv) {
   QApplication App(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Orbivane"));
+  // The desktop entry's name, so the desktop shows the game's icon and name on its windows.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.orbivane.Orbivane"));
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.orbivane.Orbivane")));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   SetUpFontSubstitutions();
   // The start screen hides for good and the design window hides during every flight, so the
@@ -17,4 +28,33 @@ int main(int argc, char** argv) {
   TOrbivaneWindows Windows;
   Windows.frmStart.show();
   return QApplication::exec();
+}
+
+// The check decodes pictures, which needs Qt's image plug-ins but no display.
+int RunCheck(int& argc, char** argv) {
+  const QCoreApplication App(argc, argv);
+  return RunAssetCheck(std::cout);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  // The options are read before any window system is touched, so they work without a display.
+  const TCommandLine Line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  switch (Line.Command) {
+  case TCommand::cmGame:
+    return RunGame(argc, argv);
+  case TCommand::cmHelp:
+    std::cout << HelpText();
+    return ExitOk;
+  case TCommand::cmVersion:
+    std::cout << VersionText();
+    return ExitOk;
+  case TCommand::cmCheck:
+    return RunCheck(argc, argv);
+  case TCommand::cmWrong:
+    break;
+  }
+  std::cerr << Line.Error << '\n';
+  return ExitWrongOption;
 }

@@ -68,10 +68,11 @@ int VirtualKeyOf(int QtKey) {
 
 std::string MoonPictureFolderIn(const std::string& ProgramFolder) {
   const std::string Program = WithTrailingSlash(ProgramFolder);
-  const std::array<std::string, 3> Candidates = {
+  const std::array<std::string, 4> Candidates = {
       Program + "Assets/MoonMission/",
       Program + "Assets/",
       AbsoluteFolder(Program + "../../Assets/MoonMission/"),
+      InstalledDataFolder(Program) + "Assets/MoonMission/",
   };
   for (const std::string& Candidate : Candidates) {
     if (FileExists(Candidate + "background.png")) {

@@ -21,8 +21,8 @@ class QPainter;
 int VirtualKeyOf(int QtKey);
 
 // The folder of the five flight pictures for a program in ProgramFolder (ending with "/"): the first
-// of Assets/MoonMission/, Assets/, ../../Assets/MoonMission/ that holds background.png, else
-// ../../Assets/. The result ends with "/".
+// of Assets/MoonMission/, Assets/, ../../Assets/MoonMission/ and the installed data folder's
+// Assets/MoonMission/ that holds background.png, else ../../Assets/. The result ends with "/".
 std::string MoonPictureFolderIn(const std::string& ProgramFolder);
 
 // The window around a TMoonFlightModel: it feeds the flight keys and the time of its clock, and
