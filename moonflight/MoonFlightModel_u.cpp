@@ -46,6 +46,9 @@ void TMoonFlightModel::ResetMission() {
   FOrbitFailed = false;
   FOrbitStableTime = 0;
   FOrbitLockedTime = 0;
+  FLandingStarted = false;
+  FFlightTime = 0;
+  FRecorder.Clear();
 }
 
 void TMoonFlightModel::ReleaseAllKeys() {
@@ -67,10 +70,14 @@ void TMoonFlightModel::StartMission() {
   FHorizontalPosition = 0;
   FHorizontalSpeed = 0;
   FFuel = FStartFuel;
+  FFlightTime = 0;
+  FRecorder.Clear();
+  FRecorder.Sample(RecordedState());
 }
 
 void TMoonFlightModel::StartLanding() {
   FStage = fsLanding;
+  FLandingStarted = true;
   FLandingMode = lmManual;
   FLandingThrusting = false;
   FAltitude = 1200;
@@ -121,6 +128,7 @@ TKeyResponse TMoonFlightModel::KeyDown(int Key) {
   case vkM:
     if (FStage == fsLanding && !FModeKeyDown) {
       FLandingMode = FLandingMode == lmManual ? lmAutomatic : lmManual;
+      Mark(FLandingMode == lmAutomatic ? ekLandingModeAutomatic : ekLandingModeManual);
     }
     FModeKeyDown = true;
     break;
@@ -168,19 +176,23 @@ void TMoonFlightModel::Step(double ElapsedS) {
   const double DeltaTime = ElapsedS > 0 ? std::min(ElapsedS, MaxTimeStep) : 0.0;
   switch (FStage) {
   case fsLaunch:
+    FFlightTime += DeltaTime;
     LaunchStep(DeltaTime);
     break;
   case fsOrbit:
+    FFlightTime += DeltaTime;
     OrbitStep(DeltaTime);
     break;
   case fsLanding:
+    FFlightTime += DeltaTime;
     LandingStep(DeltaTime);
     break;
   case fsReady:
   case fsLanded:
   case fsCrashed:
-    break;
+    return;
   }
+  FRecorder.Sample(RecordedState());
 }
 
 void TMoonFlightModel::LaunchStep(double DeltaTime) {
@@ -203,6 +215,7 @@ void TMoonFlightModel::LaunchStep(double DeltaTime) {
     EnterOrbit();
   } else if (FAltitude < -8) {
     FStage = fsCrashed;
+    Mark(ekCrash, FHorizontalSpeed * 1000);
   }
 }
 
@@ -215,6 +228,7 @@ void TMoonFlightModel::EnterOrbit() {
   FOrbitFailed = false;
   FOrbitStableTime = 0;
   FOrbitLockedTime = 0;
+  Mark(ekOrbitStart);
 }
 
 void TMoonFlightModel::OrbitStep(double DeltaTime) {
@@ -238,12 +252,14 @@ void TMoonFlightModel::OrbitStep(double DeltaTime) {
   if (FAltitude < OrbitSafeMinimum || FAltitude > OrbitSafeMaximum) {
     FOrbitFailed = true;
     FStage = fsCrashed;
+    Mark(ekOrbitLost);
   } else if (std::abs(FAltitude - OrbitTargetAltitude) <= OrbitCaptureTolerance &&
              std::abs(FVerticalSpeed) <= 0.025) {
     FOrbitStableTime += DeltaTime;
     if (FOrbitStableTime >= 3.0) {
       FOrbitCaptured = true;
       FOrbitLockedTime = 0;
+      Mark(ekOrbitCaptured);
     }
   } else {
     FOrbitStableTime = 0;
@@ -307,6 +323,29 @@ void TMoonFlightModel::Touchdown() {
   const bool OnPad = std::abs(FHorizontalPosition) <= 75;
   const bool Gentle = std::abs(FHorizontalSpeed) <= 22 && FVerticalSpeed >= 0 && FVerticalSpeed <= 7;
   FStage = OnPad && Gentle ? fsLanded : fsCrashed;
+  Mark(FStage == fsLanded ? ekTouchdown : ekCrash, FHorizontalSpeed);
+}
+
+TFlightSample TMoonFlightModel::RecordedState() const {
+  TFlightSample State;
+  State.TimeS = FFlightTime;
+  State.Fuel = FFuel;
+  State.Stage = static_cast<int>(FStage);
+  // The landing counts metres and its speed downwards; the ascent and the orbit count kilometres.
+  State.AltitudeM = FLandingStarted ? FAltitude : FAltitude * 1000;
+  State.VerticalSpeedMPerS = FLandingStarted ? -FVerticalSpeed : FVerticalSpeed * 1000;
+  return State;
+}
+
+void TMoonFlightModel::Mark(TFlightEventKind Kind, double SidewaysSpeedMPerS) {
+  const TFlightSample State = RecordedState();
+  TFlightEvent Event;
+  Event.Kind = Kind;
+  Event.TimeS = State.TimeS;
+  Event.AltitudeM = State.AltitudeM;
+  Event.VerticalSpeedMPerS = State.VerticalSpeedMPerS;
+  Event.SidewaysSpeedMPerS = SidewaysSpeedMPerS;
+  FRecorder.Mark(Event);
 }
 
 std::string TMoonFlightModel::StageName() const {
@@ -369,6 +408,7 @@ TMoonOutcome TMoonFlightModel::Outcome() const {
   Result.Flown = FStage == fsLanded || FStage == fsCrashed;
   Result.Landed = FStage == fsLanded;
   Result.FuelLeft = FFuel;
+  Result.Record = FRecorder.Record();
   return Result;
 }
 

@@ -3,6 +3,8 @@
 // here knows about windows, so a test flies it with exact time steps.
 #pragma once
 
+#include "FlightRecorder_u.h"
+
 #include <string>
 
 enum TFlightStage { fsReady, fsLaunch, fsOrbit, fsLanding, fsLanded, fsCrashed };
@@ -12,6 +14,8 @@ struct TMoonOutcome {
   bool Flown = false;
   bool Landed = false;
   double FuelLeft = 0;
+  // What was flown since the mission last started on the pad, also when the player left early.
+  TFlightRecord Record{};
 };
 
 // The keys of the flight as virtual-key codes.
@@ -80,6 +84,9 @@ public:
   double HorizontalPosition() const { return FHorizontalPosition; }
   double HorizontalSpeed() const { return FHorizontalSpeed; }
   double Fuel() const { return FFuel; }
+  // Simulated seconds since the first step of the ascent.
+  double FlightTime() const { return FFlightTime; }
+  const TFlightRecord& Record() const { return FRecorder.Record(); }
   TFlightValues FlightValues() const;
   // Puts the craft at a point of the current stage, so that tests can start a step from exact
   // numbers.
@@ -93,6 +100,9 @@ private:
   void ManualLandingStep(double DeltaTime, double& Thrust);
   void EnterOrbit();
   void Touchdown();
+  // The flight as the recorder keeps it: metres, metres per second upwards, fuel in percent.
+  TFlightSample RecordedState() const;
+  void Mark(TFlightEventKind Kind, double SidewaysSpeedMPerS = 0);
 
   TFlightStage FStage = fsReady;
   bool FSpaceDown = false;
@@ -115,4 +125,8 @@ private:
   double FAngle = 0;
   double FOrbitAngle = 0;
   double FStartFuel = 100;
+  // From the landing on, the altitude is in metres and the speed counts downwards.
+  bool FLandingStarted = false;
+  double FFlightTime = 0;
+  TFlightRecorder FRecorder;
 };
