@@ -1,13 +1,10 @@
 // Orbivane: design a Moon rocket, launch it, fly it to the Moon and read the mission report.
 #include "AssetCheck_u.h"
 #include "CommandLine_u.h"
-#include "Fonts_u.h"
 #include "Windows_u.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QIcon>
-#include <QStyleFactory>
 
 #include <iostream>
 
@@ -15,16 +12,7 @@ namespace {
 
 int RunGame(int& argc, char** argv) {
   QApplication App(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Orbivane"));
-  // The desktop entry's name, so the desktop shows the game's icon and name on its windows.
-  QGuiApplication::setDesktopFileName(QStringLiteral("org.orbivane.Orbivane"));
-  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.orbivane.Orbivane")));
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  SetUpFontSubstitutions();
-  // The start screen hides for good and the design window hides during every flight, so the
-  // program ends only where it says so: closing the start screen before "Start", or the design window.
-  QApplication::setQuitOnLastWindowClosed(false);
-
+  SetUpOrbivaneApplication();
   TOrbivaneWindows Windows;
   Windows.frmStart.show();
   return QApplication::exec();

@@ -3,12 +3,12 @@
 #include "ErrorReport_u.h"
 #include "Fonts_u.h"
 #include "PartSelection_u.h"
+#include "Pictures_u.h"
 #include "Scale_u.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -22,8 +22,8 @@ TfrmStart::TfrmStart(QWidget* Parent) : QWidget(Parent) {
   FormCreate();
 }
 
-void TfrmStart::SetDesignWindow(QWidget* Game) {
-  FDesignWindow = Game;
+void TfrmStart::SetDesignWindow(std::function<QWidget*()> Game) {
+  FDesignWindow = std::move(Game);
 }
 
 void TfrmStart::SetMoonFlight(TMoonFlight Flight) {
@@ -37,11 +37,11 @@ void TfrmStart::CreateControls() {
   Image1 = new QLabel(this);
   Place(Image1, -8, 0, 633, 441);
   Image1->setScaledContents(true);
-  Image1->setPixmap(QPixmap(QStringLiteral(":/app/start_background.jpg")));
+  ShowPictureInBox(Image1, QStringLiteral(":/app/start_background.jpg"));
   Image2 = new QLabel(this);
   Place(Image2, -48, -160, 585, 481);
   Image2->setScaledContents(true);
-  Image2->setPixmap(QPixmap(QStringLiteral(":/app/start_logo.png")));
+  ShowPictureInBox(Image2, QStringLiteral(":/app/start_logo.png"));
 
   lblLoading = new QLabel(QStringLiteral("Loading"), this);
   lblLoading->move(Sc(this, 32), Sc(this, 310));
@@ -97,7 +97,7 @@ void TfrmStart::Timer1Timer() {
 
 void TfrmStart::btnStartClick() {
   FStarted = true;
-  FDesignWindow->show();
+  FDesignWindow()->show();
   hide();
 }
 
