@@ -22,6 +22,7 @@ class QPushButton;
 class QTabWidget;
 class QTextEdit;
 class TfrmLaunch;
+class TVerdictStrip;
 
 // The four crew roles; line i of the sign-off list belongs to role i.
 inline const std::array<std::string, 4> RoleNames = {
@@ -73,6 +74,9 @@ public:
   QLabel* ImgRocket = nullptr;
   QLabel* imgThrust_2 = nullptr;
   QLabel* imgThrust_1 = nullptr;
+  // The second pair of boosters, behind the first, shown for four boosters.
+  QLabel* imgThrust_3 = nullptr;
+  QLabel* imgThrust_4 = nullptr;
   QPushButton* btnBase = nullptr;
   QPushButton* btnNext = nullptr;
   QPushButton* btnPrevious = nullptr;
@@ -89,6 +93,7 @@ public:
   QComboBox* FBoosterCombo = nullptr;
   QComboBox* FCrewCombo = nullptr;
   QPlainTextEdit* FReviewMemo = nullptr;
+  TVerdictStrip* FVerdictStrip = nullptr;
   QListWidget* FSignOffBox = nullptr;
 
 protected:
@@ -107,6 +112,7 @@ private:
   void TPlannerResize();
   void BuildMissionPanel();
   void LoadPartImages();
+  void ShowBoosterPictures();
   void ShowPartInfo();
   void UpdateBrief();
   void RefreshReview();
