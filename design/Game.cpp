@@ -6,6 +6,7 @@
 #include "Launch_u.h"
 #include "NumberFormat_u.h"
 #include "Pictures_u.h"
+#include "Report_u.h"
 #include "ReviewBoard_u.h"
 #include "Scale_u.h"
 #include "TextLines_u.h"
@@ -578,23 +579,13 @@ void TfrmGame::LaunchContinue(TfrmLaunch* /*Sender*/) {
   ShowReport(Outcome.Flown, Outcome.Landed, Outcome.FuelLeft);
 }
 
-void TfrmGame::ShowReport(bool Flown, bool Landed, double FuelLeft) {
-  auto Report = std::make_unique<QDialog>(this);
-  Report->setObjectName(QStringLiteral("ReportForm"));
-  Report->setWindowTitle(QStringLiteral("Orbivane | Mission Report"));
-  Report->resize(640, 460);
-  auto* Text = new QPlainTextEdit(Report.get());
-  auto* Layout = new QVBoxLayout(Report.get());
-  Layout->setContentsMargins(0, 0, 0, 0);
-  Layout->addWidget(Text);
-  Text->setReadOnly(true);
-  Text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Text->setFont(PointFont(QStringLiteral("Consolas"), 10));
-  TPlainTextLines Lines(Text);
+void TfrmGame::ShowReport(bool Flown, bool Landed, double FuelLeft, const TReportFlights& Flights) {
+  const TMissionSpec Mission = GetMission(FMissionCombo->currentIndex());
+  auto Report = std::make_unique<TReportForm>(QString::fromStdString(Mission.Name), Flights, this);
+  TPlainTextLines Lines(Report->Text);
   Lines.BeginUpdate();
-  ReportLines(GetMission(FMissionCombo->currentIndex()), FPlan, Flown, Landed, FuelLeft, Lines);
+  ReportLines(Mission, FPlan, Flown, Landed, FuelLeft, Lines);
   Lines.EndUpdate();
-  Report->move(frameGeometry().center() - QPoint(Report->width() / 2, Report->height() / 2));
   Report->exec();
   Report.reset();
   MissionChanged();

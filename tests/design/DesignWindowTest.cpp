@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
@@ -758,35 +759,36 @@ TEST_F(DesignWindow, ShowsTheReportAndThenAsksForFreshSignOffs) {
   TickAll();
   struct TSeen {
     QString Title;
-    QSize ClientSize;
+    bool OnScreen = false;
     QString Text;
     bool ReadOnly = false;
     QString Family;
     bool FixedPitch = false;
-    bool Centred = false;
+    bool PlotsBesideText = false;
   };
   auto Seen = std::make_shared<TSeen>();
   QWidget* Owner = Game.get();
   AnswerNextModal([Seen, Owner](QWidget* Modal) {
     auto* Box = Modal->findChild<QPlainTextEdit*>();
     ASSERT_NE(Box, nullptr);
+    auto* Plots = Modal->findChild<QWidget*>(QStringLiteral("FlightPlots"));
+    ASSERT_NE(Plots, nullptr);
     *Seen = {Modal->windowTitle(),
-             Modal->size(),
+             Owner->screen()->availableGeometry().contains(Modal->frameGeometry()),
              Box->toPlainText(),
              Box->isReadOnly(),
              Box->fontInfo().family(),
              Box->fontInfo().fixedPitch(),
-             (Modal->frameGeometry().center() - Owner->frameGeometry().center()).manhattanLength() <= 2};
-    EXPECT_EQ(Box->geometry(), Modal->rect());
+             Plots->geometry().left() >= Box->geometry().right() && Plots->height() >= Box->height() / 2};
     Modal->close();
   });
   Game->ShowReport(false, false, 0);
   EXPECT_EQ(Seen->Title, QStringLiteral("Orbivane | Mission Report"));
-  EXPECT_EQ(Seen->ClientSize, QSize(640, 460));
+  EXPECT_TRUE(Seen->OnScreen);
+  EXPECT_TRUE(Seen->PlotsBesideText);
   EXPECT_TRUE(Seen->ReadOnly);
   EXPECT_TRUE(Seen->FixedPitch) << Seen->Family.toStdString();
   EXPECT_EQ(Seen->Family, Game->FReviewMemo->fontInfo().family());
-  EXPECT_TRUE(Seen->Centred);
   EXPECT_TRUE(Seen->Text.startsWith(QStringLiteral("MISSION REPORT - CubeSat Pathfinder")))
       << Seen->Text.toStdString();
   EXPECT_TRUE(Seen->Text.contains(QStringLiteral("Final score: 41 / 100")));
