@@ -110,6 +110,10 @@ private:
   void UpdateBrief();
   void RefreshReview();
   void BrowseBy(int Step);
+  void SwapBrowseButton(QPushButton* Pressed, QPushButton* Other);
+  void ShowVerdict(bool Ready);
+  void SetTabOrder();
+  void NameRocketPictures(bool PartsKnown);
 
   TfrmLaunch* FLaunch = nullptr;
   TPartFiles FPartFiles;

@@ -283,14 +283,14 @@ TEST_F(DesignWindow, JudgesTheDesignLiveAndNamesTheLaunchButtonAfterTheVerdict) 
   Choose(GoDesign);
   EXPECT_TRUE(Game->Plan().Ready);
   EXPECT_EQ(Game->Plan().DesignScore, 54);
-  EXPECT_EQ(Game->btnLaunch->text(), QStringLiteral("LAUNCH"));
+  EXPECT_EQ(Caption(Game->btnLaunch), QStringLiteral("LAUNCH"));
   const QString Board = Game->FReviewMemo->toPlainText();
   EXPECT_TRUE(Board.startsWith(QStringLiteral("MISSION: CubeSat Pathfinder\n"))) << Board.toStdString();
   EXPECT_TRUE(Board.contains(QStringLiteral("Design score: 54 / 60"))) << Board.toStdString();
 
   Choose(NoGoDesign);
   EXPECT_FALSE(Game->Plan().Ready);
-  EXPECT_EQ(Game->btnLaunch->text(), QStringLiteral("NO-GO"));
+  EXPECT_EQ(Caption(Game->btnLaunch), QStringLiteral("NO-GO"));
   EXPECT_TRUE(Game->FReviewMemo->toPlainText().contains(QStringLiteral("[RED]")));
 }
 
@@ -388,7 +388,7 @@ TEST_F(DesignWindow, TellsOfMissingPartFilesOnTheBoardAndInTheInfoBox) {
       Game->FReviewMemo->toPlainText(),
       QStringLiteral("Part data files were not found in Assets/TextFile. Keep the Assets folder next to "
                      "the program."));
-  EXPECT_EQ(Game->btnLaunch->text(), QStringLiteral("Launch"));
+  EXPECT_EQ(Caption(Game->btnLaunch), QStringLiteral("Launch"));
   EXPECT_FALSE(Game->Plan().Ready);
   EXPECT_EQ(Game->Plan().LaunchMassKg, 0);
   EXPECT_EQ(Game->meminfo->toPlainText(),

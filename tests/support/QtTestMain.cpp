@@ -1,4 +1,5 @@
 // main() of every widget test program: an offscreen application with the game's fonts.
+#include "Access_u.h"
 #include "Fonts_u.h"
 
 #include <QApplication>
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
   QApplication App(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   SetUpFontSubstitutions();
+  SetUpAccessibility();
   ::testing::InitGoogleTest(&argc, argv);
   if (!RealFontResolved()) {
     std::fprintf(stderr,
