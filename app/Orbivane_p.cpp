@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Orbivane"));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   SetUpFontSubstitutions();
-  SetUpAccessibility();
+  SetUpProgramAccess();
   // The start screen hides for good and the design window hides during every flight, so the
   // program ends only where it says so: closing the start screen before "Start", or the design window.
   QApplication::setQuitOnLastWindowClosed(false);

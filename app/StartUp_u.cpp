@@ -77,7 +77,7 @@ void TfrmStart::CreateControls() {
   Timer1->setInterval(20);
   connect(Timer1, &QTimer::timeout, this, [this]() { RunGuarded([this]() { Timer1Timer(); }); });
   Timer1->start();
-  SetUpKeyboard(this);
+  SetUpWindowAccess(this);
 }
 
 void TfrmStart::FormCreate() {

@@ -195,7 +195,7 @@ void TfrmGame::FormCreate() {
   btnThrust->raise();
   btnMoonMission->raise();
   btnClose->raise();
-  SetUpKeyboard(this);
+  SetUpWindowAccess(this);
   SetTabOrder();
 }
 
@@ -582,7 +582,7 @@ void TfrmGame::ShowReport(bool Flown, bool Landed, double FuelLeft) {
   Text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Text->setFont(PointFont(QStringLiteral("Consolas"), 10));
   Text->setAccessibleName(QStringLiteral("Mission report"));
-  SetUpKeyboard(Report.get());
+  SetUpWindowAccess(Report.get());
   TPlainTextLines Lines(Text);
   Lines.BeginUpdate();
   ReportLines(GetMission(FMissionCombo->currentIndex()), FPlan, Flown, Landed, FuelLeft, Lines);

@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -112,9 +113,21 @@ QAccessibleInterface* AccessibleListFactory(const QString& ClassName, QObject* O
   return nullptr;
 }
 
+// A list tells assistive technology its own accessible name only, never its label's text.
+void NameByLabel(const QWidget* Labelled, QWidget* List) {
+  if (!List->accessibleName().isEmpty() || Labelled->parentWidget() == nullptr) {
+    return;
+  }
+  for (const QLabel* Label : Labelled->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    if (Label->buddy() == Labelled) {
+      List->setAccessibleName(Label->text().remove(QLatin1Char('&')));
+    }
+  }
+}
+
 } // namespace
 
-void SetUpKeyboard(QWidget* Window) {
+void SetUpWindowAccess(QWidget* Window) {
   // Outside a dialog a push button answers only Space; players expect Enter to press it too.
   for (QPushButton* Button : Window->findChildren<QPushButton*>()) {
     Button->setAutoDefault(true);
@@ -123,10 +136,14 @@ void SetUpKeyboard(QWidget* Window) {
   PassTabOnAndFrame<QTextEdit>(Window);
   for (QListWidget* List : Window->findChildren<QListWidget*>()) {
     List->setStyleSheet(FocusFrameStyle("QListWidget"));
+    NameByLabel(List, List);
+  }
+  for (QComboBox* Combo : Window->findChildren<QComboBox*>()) {
+    NameByLabel(Combo, Combo->view());
   }
 }
 
-void SetUpAccessibility() {
+void SetUpProgramAccess() {
   QApplication::setStyle(new TFocusFrameStyle(QApplication::style()->name()));
   QAccessible::installFactory(AccessibleListFactory);
 }

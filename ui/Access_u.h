@@ -6,9 +6,10 @@
 class QWidget;
 
 // Readies every control that Window holds now: push buttons answer Enter as well as Space, text
-// boxes pass Tab on instead of typing it, and text boxes and lists frame themselves while they have
-// the keyboard focus. Call it once the window's controls exist.
-void SetUpKeyboard(QWidget* Window);
+// boxes pass Tab on instead of typing it, text boxes and lists frame themselves while they have the
+// keyboard focus, and a list or drop-down list without a name of its own (and a drop-down's pop-up
+// list) is named by its label buddy. Call it once the window's controls and buddies exist.
+void SetUpWindowAccess(QWidget* Window);
 
 // Program-wide, once, after the application's style is chosen and before any window is shown:
 // - buttons, drop-down lists, tabs and list lines draw a clear amber frame while they have the
@@ -16,4 +17,4 @@ void SetUpKeyboard(QWidget* Window);
 // - on this platform a drop-down list tells assistive technology its current item as its name;
 //   from now on it is named by its label buddy (or its accessible name) and tells its current item
 //   as its value, so a screen reader says "Crew, 2 players" and not just "2 players".
-void SetUpAccessibility();
+void SetUpProgramAccess();

@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
   QApplication App(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   SetUpFontSubstitutions();
-  SetUpAccessibility();
+  SetUpProgramAccess();
   ::testing::InitGoogleTest(&argc, argv);
   if (!RealFontResolved()) {
     std::fprintf(stderr,

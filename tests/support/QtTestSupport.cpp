@@ -37,3 +37,7 @@ QString Caption(const QAbstractButton* Button) {
   }
   return Shown;
 }
+
+void PrintTo(const QString& Text, std::ostream* Out) {
+  *Out << '"' << Text.toStdString() << '"';
+}
