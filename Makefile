@@ -1,35 +1,54 @@
 # The two commands a player or a teacher needs: `make run` and `make test`.
 # Both install what is missing first, so they work on a fresh Debian machine.
+# The project's own builds treat every compiler warning as an error; a plain `cmake` build does not.
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD_TYPE ?= RelWithDebInfo
+STRICT = -DORBIVANE_WERROR=ON
 
-.PHONY: run test build test-fast test-asan bench deps format art clean
+.PHONY: run test build test-fast test-release test-asan bench package deps format art clean
 
 deps:
 	@tools/install-deps
 
 build: deps
-	@cmake -S . -B build -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
+	@cmake -S . -B build -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(STRICT) >/dev/null
 	@cmake --build build -j $(JOBS)
 
 run: build
 	@tools/run-game build/bin
 
-test: test-fast test-asan
+test: test-fast test-release test-asan
 
 test-fast: build
 	ctest --test-dir build --output-on-failure -j $(JOBS)
 
+# The optimised build a packager makes, with the warnings the optimiser adds, and its tests.
+test-release: deps
+	@cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release $(STRICT) -DORBIVANE_BENCH=OFF >/dev/null
+	@cmake --build build-release -j $(JOBS)
+	ctest --test-dir build-release --output-on-failure -j $(JOBS)
+
 # The whole test suite again with address and undefined-behaviour sanitizers.
 test-asan: deps
-	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DORBIVANE_SANITIZE=ON -DORBIVANE_BENCH=OFF >/dev/null
+	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug $(STRICT) -DORBIVANE_SANITIZE=ON -DORBIVANE_BENCH=OFF >/dev/null
 	@cmake --build build-asan -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	  ctest --test-dir build-asan --output-on-failure -j $(JOBS)
 
 bench: build
 	@for b in build/bin/bench_*; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b; done
+
+# A Debian package (orbivane_VERSION_ARCH.deb in this folder), built with Debian's hardening flags.
+package: deps
+	@CXXFLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	  LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+	  cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DORBIVANE_BENCH=OFF -DBUILD_TESTING=OFF >/dev/null
+	@cmake --build build-deb -j $(JOBS)
+	@cd build-deb && cpack -G DEB >/dev/null
+	@mv build-deb/orbivane_*.deb .
+	@ls orbivane_*.deb
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
@@ -38,4 +57,4 @@ art: deps
 	@art/export
 
 clean:
-	rm -rf build build-asan
+	rm -rf build build-release build-asan build-deb

@@ -1,22 +1,48 @@
 // Orbivane: design a Moon rocket, launch it, fly it to the Moon and read the mission report.
-#include "Access_u.h"
-#include "Fonts_u.h"
+#include "AssetCheck_u.h"
+#include "CommandLine_u.h"
 #include "Windows_u.h"
 
 #include <QApplication>
-#include <QStyleFactory>
+#include <QCoreApplication>
 
-int main(int argc, char** argv) {
+#include <iostream>
+
+namespace {
+
+int RunGame(int& argc, char** argv) {
   QApplication App(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Orbivane"));
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  SetUpFontSubstitutions();
-  SetUpProgramAccess();
-  // The start screen hides for good and the design window hides during every flight, so the
-  // program ends only where it says so: closing the start screen before "Start", or the design window.
-  QApplication::setQuitOnLastWindowClosed(false);
-
+  SetUpOrbivaneApplication();
   TOrbivaneWindows Windows;
   Windows.frmStart.show();
   return QApplication::exec();
+}
+
+// The check decodes pictures, which needs Qt's image plug-ins but no display.
+int RunCheck(int& argc, char** argv) {
+  const QCoreApplication App(argc, argv);
+  return RunAssetCheck(std::cout);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  // The options are read before any window system is touched, so they work without a display.
+  const TCommandLine Line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  switch (Line.Command) {
+  case TCommand::cmGame:
+    return RunGame(argc, argv);
+  case TCommand::cmHelp:
+    std::cout << HelpText();
+    return ExitOk;
+  case TCommand::cmVersion:
+    std::cout << VersionText();
+    return ExitOk;
+  case TCommand::cmCheck:
+    return RunCheck(argc, argv);
+  case TCommand::cmWrong:
+    break;
+  }
+  std::cerr << Line.Error << '\n';
+  return ExitWrongOption;
 }

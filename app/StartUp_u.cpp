@@ -4,12 +4,12 @@
 #include "ErrorReport_u.h"
 #include "Fonts_u.h"
 #include "PartSelection_u.h"
+#include "Pictures_u.h"
 #include "Scale_u.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -23,8 +23,8 @@ TfrmStart::TfrmStart(QWidget* Parent) : QWidget(Parent) {
   FormCreate();
 }
 
-void TfrmStart::SetDesignWindow(QWidget* Game) {
-  FDesignWindow = Game;
+void TfrmStart::SetDesignWindow(std::function<QWidget*()> Game) {
+  FDesignWindow = std::move(Game);
 }
 
 void TfrmStart::SetMoonFlight(TMoonFlight Flight) {
@@ -38,12 +38,12 @@ void TfrmStart::CreateControls() {
   Image1 = new QLabel(this);
   Place(Image1, -8, 0, 633, 441);
   Image1->setScaledContents(true);
-  Image1->setPixmap(QPixmap(QStringLiteral(":/app/start_background.jpg")));
+  ShowPictureInBox(Image1, QStringLiteral(":/app/start_background.jpg"));
   Image1->setAccessibleName(QStringLiteral("A rocket on its launch pad at dusk, the full Moon rising"));
   Image2 = new QLabel(this);
   Place(Image2, -48, -160, 585, 481);
   Image2->setScaledContents(true);
-  Image2->setPixmap(QPixmap(QStringLiteral(":/app/start_logo.png")));
+  ShowPictureInBox(Image2, QStringLiteral(":/app/start_logo.png"));
   Image2->setAccessibleName(QStringLiteral("Orbivane title logo"));
 
   lblLoading = new QLabel(QStringLiteral("Loading"), this);
@@ -104,7 +104,7 @@ void TfrmStart::Timer1Timer() {
 
 void TfrmStart::btnStartClick() {
   FStarted = true;
-  FDesignWindow->show();
+  FDesignWindow()->show();
   hide();
 }
 

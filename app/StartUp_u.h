@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -16,7 +18,8 @@ class TfrmStart : public QWidget {
 public:
   explicit TfrmStart(QWidget* Parent = nullptr);
 
-  void SetDesignWindow(QWidget* Game);
+  // The design window is asked for when "Start" shows it.
+  void SetDesignWindow(std::function<QWidget*()> Game);
   void SetMoonFlight(TMoonFlight Flight);
 
   // Handlers.
@@ -39,7 +42,7 @@ private:
   void CreateControls();
   void FormCreate();
 
-  QWidget* FDesignWindow = nullptr;
+  std::function<QWidget*()> FDesignWindow;
   TMoonFlight FMoonFlight = ShowOrbivaneMission;
   bool FStarted = false;
 };

@@ -1,6 +1,62 @@
 #include "Windows_u.h"
 
+#include "Access_u.h"
+#include "Fonts_u.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QIcon>
+#include <QStyleFactory>
+#include <QTimer>
+
+void SetUpOrbivaneApplication() {
+  QApplication::setApplicationName(QStringLiteral("Orbivane"));
+  // The desktop entry's name, so the desktop shows the game's icon and name on its windows.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.orbivane.Orbivane"));
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.orbivane.Orbivane")));
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  SetUpFontSubstitutions();
+  SetUpProgramAccess();
+  // The start screen hides for good and the design window hides during every flight, so the
+  // program ends only where it says so: closing the start screen before "Start", or the design window.
+  QApplication::setQuitOnLastWindowClosed(false);
+}
+
 TOrbivaneWindows::TOrbivaneWindows() {
-  frmStart.SetDesignWindow(&frmGame);
-  frmGame.SetLaunchWindow(&frmLaunch);
+  frmStart.SetDesignWindow([this]() { return &Game(); });
+  frmStart.installEventFilter(this);
+}
+
+// The launch window goes before the design window that points at it.
+TOrbivaneWindows::~TOrbivaneWindows() {
+  FLaunch.reset();
+  FGame.reset();
+}
+
+TfrmGame& TOrbivaneWindows::Game() {
+  CreateHiddenWindows();
+  return *FGame;
+}
+
+TfrmLaunch& TOrbivaneWindows::Launch() {
+  CreateHiddenWindows();
+  return *FLaunch;
+}
+
+// The start screen's first paint is under way; the hidden windows are built once it is on screen.
+bool TOrbivaneWindows::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Watched == &frmStart && Event->type() == QEvent::Paint) {
+    frmStart.removeEventFilter(this);
+    QTimer::singleShot(0, this, [this]() { CreateHiddenWindows(); });
+  }
+  return false;
+}
+
+void TOrbivaneWindows::CreateHiddenWindows() {
+  if (FGame) {
+    return;
+  }
+  FGame = std::make_unique<TfrmGame>();
+  FLaunch = std::make_unique<TfrmLaunch>();
+  FGame->SetLaunchWindow(FLaunch.get());
 }

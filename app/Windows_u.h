@@ -1,16 +1,36 @@
-// The program's long-lived windows, created hidden in the order the program needs and wired to
-// each other. The program and the end-to-end test build them the same way.
+// The program's long-lived windows, wired to each other. The program and the end-to-end test build
+// them the same way.
 #pragma once
 
 #include "Game.h"
 #include "Launch_u.h"
 #include "StartUp_u.h"
 
-struct TOrbivaneWindows {
-  TOrbivaneWindows();
+#include <QObject>
 
-  // Members are constructed in this order: the start screen first, then the design and launch windows.
+#include <memory>
+
+// The start screen is built first and paints before anything else; the design and launch windows,
+// hidden until "Start", are built right after its first frame, or at once when asked for earlier.
+// The application-wide settings the program runs with: name, style, fonts, and when it ends.
+void SetUpOrbivaneApplication();
+
+class TOrbivaneWindows : public QObject {
+public:
+  TOrbivaneWindows();
+  ~TOrbivaneWindows() override;
+
+  TfrmGame& Game();
+  TfrmLaunch& Launch();
+
   TfrmStart frmStart;
-  TfrmGame frmGame;
-  TfrmLaunch frmLaunch;
+
+protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+  void CreateHiddenWindows();
+
+  std::unique_ptr<TfrmGame> FGame;
+  std::unique_ptr<TfrmLaunch> FLaunch;
 };

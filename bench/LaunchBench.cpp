@@ -1,26 +1,34 @@
-// One frame of the launch scene at the window's design size, beside the floor of any renderer:
-// filling a frame of the same size and copying it once.
-#include "Fonts_u.h"
+// The launch scene at the window's design size, full HD and a pixel ratio of 2: one frame at three
+// heights, one real climb tick of the shown window (the tick handler and every repaint it causes,
+// the widgets' included), and the floor of any renderer: filling a frame and copying it once.
+#include "BenchSizes.h"
+#include "Instructions.h"
 #include "Launch_u.h"
+#include "QtBenchMain.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <exception>
 #include <memory>
 
 namespace {
 
-// The launch window flown through its real handlers to a height, with a stopwatch the bench moves.
+constexpr int PanelHeight = 108;
+
+// The launch window shown at a scene size and flown through its real handlers to a height, with a
+// stopwatch the bench moves.
 class TFlownScene {
 public:
-  explicit TFlownScene(double AltitudeM) {
+  TFlownScene(QSize SceneSize, double AltitudeM) {
     Launch.SetStopwatchClock([this] { return Now; });
     Launch.SeedRandom(1);
     Launch.PrepareLaunch(120000, 2400000, 30000, 6, "Rocket_1_1.png", "Thrust_1_1.png");
+    Launch.show();
+    Launch.resize(SceneSize.width(), SceneSize.height() + PanelHeight);
+    QCoreApplication::processEvents();
     if (AltitudeM <= 0) {
       return; // on the pad with the countdown showing
     }
@@ -28,9 +36,17 @@ public:
       Launch.CountdownTimerTimer();
     }
     while (Launch.Altitude() < AltitudeM) {
-      Now += 0.05;
+      Now += 0.016;
       Launch.AnimationTimerTimer();
     }
+    QCoreApplication::sendPostedEvents();
+  }
+
+  // One animation tick as the timer runs it, and the repaints it asks for.
+  void Tick() {
+    Now += 0.016;
+    Launch.AnimationTimerTimer();
+    QCoreApplication::sendPostedEvents();
   }
 
   TfrmLaunch Launch;
@@ -43,39 +59,86 @@ void CopyOnce(const QImage& Frame, QImage& Screen) {
   Painter.drawImage(0, 0, Frame);
 }
 
-void BM_SceneFrame(benchmark::State& State, double AltitudeM) {
+QImage ScreenFor(QSize SceneSize) {
+  const qreal Ratio = qApp->devicePixelRatio();
+  QImage Screen(SceneSize * Ratio, QImage::Format_RGB32);
+  Screen.setDevicePixelRatio(Ratio);
+  return Screen;
+}
+
+void SceneFrame(benchmark::State& State, const std::string& Name, QSize SceneSize, double AltitudeM) {
   std::unique_ptr<TFlownScene> Scene;
   try {
-    Scene = std::make_unique<TFlownScene>(AltitudeM);
+    Scene = std::make_unique<TFlownScene>(SceneSize, AltitudeM);
   } catch (const std::exception& Error) {
     State.SkipWithError(Error.what());
     return;
   }
-  QImage Screen(900, 542, QImage::Format_RGB32);
+  QImage Screen = ScreenFor(SceneSize);
+  CopyOnce(Scene->Launch.ComposeSceneFrame(), Screen);
   for (auto _ : State) {
-    CopyOnce(Scene->Launch.ComposeSceneFrame(), Screen);
+    Measured([&] { CopyOnce(Scene->Launch.ComposeSceneFrame(), Screen); });
     benchmark::DoNotOptimize(Screen.constBits());
   }
   State.counters["altitude_m"] = Scene->Launch.Altitude();
+  DumpInstructions(State, Name);
 }
 
-void BM_RendererFloor(benchmark::State& State) {
-  QImage Frame(900, 542, QImage::Format_RGB32);
-  QImage Screen(900, 542, QImage::Format_RGB32);
+// The climb from 6,000 m through the clouds; the flight starts again from there when it has left them.
+void ClimbTick(benchmark::State& State, const std::string& Name, QSize SceneSize) {
+  constexpr double FromM = 6000;
+  constexpr double ToM = 11000;
+  std::unique_ptr<TFlownScene> Scene;
+  try {
+    Scene = std::make_unique<TFlownScene>(SceneSize, FromM);
+  } catch (const std::exception& Error) {
+    State.SkipWithError(Error.what());
+    return;
+  }
+  Scene->Tick();
   for (auto _ : State) {
-    Frame.fill(QColor(48, 137, 219));
-    CopyOnce(Frame, Screen);
+    Measured([&] { Scene->Tick(); });
+    if (Scene->Launch.Altitude() > ToM) {
+      State.PauseTiming();
+      Scene = std::make_unique<TFlownScene>(SceneSize, FromM);
+      State.ResumeTiming();
+    }
+  }
+  DumpInstructions(State, Name);
+}
+
+void RendererFloor(benchmark::State& State, const std::string& Name, QSize SceneSize) {
+  const qreal Ratio = qApp->devicePixelRatio();
+  QImage Frame(SceneSize * Ratio, QImage::Format_RGB32);
+  Frame.setDevicePixelRatio(Ratio);
+  QImage Screen = ScreenFor(SceneSize);
+  for (auto _ : State) {
+    Measured([&] {
+      Frame.fill(QColor(48, 137, 219));
+      CopyOnce(Frame, Screen);
+    });
     benchmark::DoNotOptimize(Screen.constBits());
   }
+  DumpInstructions(State, Name);
 }
 
-BENCHMARK_CAPTURE(BM_SceneFrame, OnThePad, 0.0)->Name("LaunchFrame/OnThePad")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SceneFrame, Clouds6000m, 6000.0)
-    ->Name("LaunchFrame/Clouds6000m")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SceneFrame, BoostersDrifting40000m, 40000.0)
-    ->Name("LaunchFrame/BoostersDrifting40000m")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RendererFloor)->Name("LaunchFrame/RendererFloor")->Unit(benchmark::kMicrosecond);
-
 } // namespace
+
+void RegisterPaintBenchmarks() {
+  const struct {
+    const char* Name;
+    double AltitudeM;
+  } Heights[] = {{"OnThePad", 0}, {"Climb6000m", 6000}, {"BoostersDrifting40000m", 40000}};
+  for (const TBenchSize& Size : BenchSizes(QSize(900, 542), QSize(1920, 972))) {
+    const auto Register = [&Size](const std::string& Case, auto Function, auto... Args) {
+      const std::string Name = "Launch/" + Case + "/" + Size.Name;
+      benchmark::RegisterBenchmark(Name.c_str(), Function, Name, Size.Size, Args...)
+          ->Unit(benchmark::kMicrosecond);
+    };
+    for (const auto& Height : Heights) {
+      Register(std::string("Frame.") + Height.Name, SceneFrame, Height.AltitudeM);
+    }
+    Register("Tick.Climb", ClimbTick);
+    Register("Floor", RendererFloor);
+  }
+}

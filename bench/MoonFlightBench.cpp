@@ -1,7 +1,10 @@
-// One full paint of the Moon flight window at 1000 x 700 in each stage, beside the floor of any
-// renderer: filling the frame and drawing one full-size picture onto it.
-#include "Fonts_u.h"
+// One full paint of the Moon flight window in each stage at its design size, full HD and a pixel
+// ratio of 2, beside the floor of any renderer: filling the frame and drawing one full-size picture
+// onto it.
+#include "BenchSizes.h"
+#include "Instructions.h"
 #include "MissionPlan_u.h"
+#include "QtBenchMain.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -10,20 +13,16 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 
 namespace {
 
-constexpr int FrameWidth = 1000;
-constexpr int FrameHeight = 700;
-
 // A window flown into the stage asked for with a clock turned by hand.
 class TStagedFlight {
 public:
-  explicit TStagedFlight(int Stage) : FForm(std::make_unique<TForm1>()) {
+  TStagedFlight(QSize Size, int Stage) : FForm(std::make_unique<TForm1>()) {
     FForm->SetMillisecondCounter([this] { return FNow; });
-    FForm->resize(FrameWidth, FrameHeight);
+    FForm->resize(Size);
     switch (Stage) {
     case fsLaunch:
       FForm->FormKeyDown(vkSpace);
@@ -68,60 +67,68 @@ private:
   std::unique_ptr<TForm1> FForm;
 };
 
-QImage Frame() {
-  return QImage(FrameWidth, FrameHeight, QImage::Format_ARGB32_Premultiplied);
+// The window's surface at the process's pixel ratio, as the backing store holds it.
+QImage Surface(QSize Size) {
+  const qreal Ratio = qApp->devicePixelRatio();
+  QImage Target(Size * Ratio, QImage::Format_ARGB32_Premultiplied);
+  Target.setDevicePixelRatio(Ratio);
+  return Target;
 }
 
-void BM_MoonPaint(benchmark::State& State) {
-  const auto Stage = static_cast<TFlightStage>(State.range(0));
-  TStagedFlight Flight(Stage);
+void PaintOnce(TForm1& Form, QImage& Target) {
+  QPainter Canvas(&Target);
+  Form.FormPaint(Canvas);
+}
+
+void MoonPaint(benchmark::State& State, const std::string& Name, QSize Size, TFlightStage Stage) {
+  TStagedFlight Flight(Size, Stage);
   if (Flight.Form().Stage() != Stage) {
     State.SkipWithError("the flight did not reach the stage");
     return;
   }
-  State.SetLabel(Flight.Form().StageName());
-  QImage Target = Frame();
+  QImage Target = Surface(Size);
+  PaintOnce(Flight.Form(), Target);
   for (auto _ : State) {
-    QPainter Canvas(&Target);
-    Flight.Form().FormPaint(Canvas);
-    Canvas.end();
+    Measured([&] { PaintOnce(Flight.Form(), Target); });
     benchmark::DoNotOptimize(Target.constBits());
   }
+  DumpInstructions(State, Name);
 }
-BENCHMARK(BM_MoonPaint)
-    ->Arg(fsReady)
-    ->Arg(fsLaunch)
-    ->Arg(fsOrbit)
-    ->Arg(fsLanding)
-    ->Arg(fsLanded)
-    ->Arg(fsCrashed)
-    ->Unit(benchmark::kMicrosecond);
 
 // The floor: clear the frame and draw one full-size picture onto it.
-void BM_FloorFillAndDrawOnePicture(benchmark::State& State) {
+void FloorFillAndDrawOnePicture(benchmark::State& State, const std::string& Name, QSize Size) {
   QImage Picture(QString::fromStdString(AssetFile("Assets/MoonMission/background.png")));
-  Picture = Picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  if (Picture.size() != QSize(FrameWidth, FrameHeight)) {
-    Picture = Picture.scaled(FrameWidth, FrameHeight);
-  }
-  QImage Target = Frame();
+  Picture = Picture.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                .scaled(Size * qApp->devicePixelRatio(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  Picture.setDevicePixelRatio(qApp->devicePixelRatio());
+  QImage Target = Surface(Size);
   for (auto _ : State) {
-    Target.fill(QColor(13, 7, 30));
-    QPainter Canvas(&Target);
-    Canvas.drawImage(0, 0, Picture);
-    Canvas.end();
+    Measured([&] {
+      Target.fill(QColor(13, 7, 30));
+      QPainter Canvas(&Target);
+      Canvas.drawImage(0, 0, Picture);
+    });
     benchmark::DoNotOptimize(Target.constBits());
   }
+  DumpInstructions(State, Name);
 }
-BENCHMARK(BM_FloorFillAndDrawOnePicture)->Unit(benchmark::kMicrosecond);
-
-void BM_FloorFillOnly(benchmark::State& State) {
-  QImage Target = Frame();
-  for (auto _ : State) {
-    Target.fill(QColor(13, 7, 30));
-    benchmark::DoNotOptimize(Target.constBits());
-  }
-}
-BENCHMARK(BM_FloorFillOnly)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+void RegisterPaintBenchmarks() {
+  const struct {
+    const char* Name;
+    TFlightStage Stage;
+  } Stages[] = {{"Ready", fsReady},     {"Launch", fsLaunch}, {"Orbit", fsOrbit},
+                {"Landing", fsLanding}, {"Landed", fsLanded}, {"Crashed", fsCrashed}};
+  for (const TBenchSize& Size : BenchSizes(QSize(1000, 700), QSize(1920, 1080))) {
+    for (const auto& Stage : Stages) {
+      const std::string Name = std::string("Moon/Frame.") + Stage.Name + "/" + Size.Name;
+      benchmark::RegisterBenchmark(Name.c_str(), MoonPaint, Name, Size.Size, Stage.Stage)
+          ->Unit(benchmark::kMicrosecond);
+    }
+    const std::string Floor = "Moon/Floor/" + Size.Name;
+    benchmark::RegisterBenchmark(Floor.c_str(), FloorFillAndDrawOnePicture, Floor, Size.Size)
+        ->Unit(benchmark::kMicrosecond);
+  }
+}

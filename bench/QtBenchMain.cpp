@@ -1,5 +1,7 @@
 // main() of the benchmarks that paint: an offscreen application with the game's fonts, so the
-// figures measure the same drawing the player sees.
+// figures measure the same drawing the player sees. The benchmarks are registered once the
+// application exists, because their sizes follow its device pixel ratio.
+#include "QtBenchMain.h"
 #include "Fonts_u.h"
 
 #include <QApplication>
@@ -13,6 +15,7 @@ int main(int argc, char** argv) {
   }
   QApplication App(argc, argv);
   SetUpFontSubstitutions();
+  RegisterPaintBenchmarks();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

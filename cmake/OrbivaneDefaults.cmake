@@ -4,6 +4,11 @@ set(ORBIVANE_WARNINGS
   -Woverloaded-virtual -Wconversion -Wsign-conversion -Wdouble-promotion
   -Wformat=2 -Wimplicit-fallthrough -Wmisleading-indentation -Wduplicated-cond
   -Wduplicated-branches -Wlogical-op -Wuseless-cast)
+# GCC 12 reports std::string copies inlined at -O2 and above as overlapping (GCC bugs 105329 and
+# 105651, fixed in GCC 13), so an optimised build would stop on code that is correct.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND ORBIVANE_WARNINGS -Wno-restrict)
+endif()
 if(ORBIVANE_WERROR)
   list(APPEND ORBIVANE_WARNINGS -Werror)
 endif()

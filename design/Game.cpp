@@ -7,6 +7,7 @@
 #include "Fonts_u.h"
 #include "Launch_u.h"
 #include "NumberFormat_u.h"
+#include "Pictures_u.h"
 #include "Scale_u.h"
 #include "TextLines_u.h"
 
@@ -123,10 +124,10 @@ void TfrmGame::CreateBuildPage() {
   TPlanner->installEventFilter(this);
 
   Image3 = AddPicture(-24, -46, 649, 465);
-  Image3->setPixmap(QPixmap(QStringLiteral(":/design/design_background.jpg")));
+  ShowPictureInBox(Image3, QStringLiteral(":/design/design_background.jpg"));
   Image3->setAccessibleName(QStringLiteral("Building site with a crane under a blue sky"));
   Image4 = AddPicture(88, -112, 441, 281);
-  Image4->setPixmap(QPixmap(QStringLiteral(":/design/design_logo.png")));
+  ShowPictureInBox(Image4, QStringLiteral(":/design/design_logo.png"));
   Image4->setAccessibleName(QStringLiteral("Orbivane title logo"));
   ImgRocket = AddPicture(251, 152, 105, 241);
   imgThrust_2 = AddPicture(289, 280, 67, 113);

@@ -168,21 +168,28 @@ void ParsePartLine(const std::string& Line, TPartSpec& Spec) {
 
 } // namespace
 
-std::string AssetFileIn(const std::string& RelPath, const std::string& ProgramFolder,
-                        const std::string& WorkingFolder) {
+std::string InstalledDataFolder(const std::string& ProgramFolder) {
+  const fs::path Folder = fs::path(WithTrailingSlash(ProgramFolder) + ORBIVANE_DATA_FROM_PROGRAM);
+  return WithTrailingSlash(fs::absolute(Folder).lexically_normal().generic_string());
+}
+
+std::vector<std::string> AssetFileCandidates(const std::string& RelPath, const std::string& ProgramFolder,
+                                             const std::string& WorkingFolder) {
   const std::string Program = WithTrailingSlash(ProgramFolder);
-  const std::string Candidates[] = {
+  return {
       Program + RelPath,
       Program + "Win32/Debug/" + RelPath,
       fs::absolute(fs::path(Program + "../../" + RelPath)).lexically_normal().generic_string(),
       WithTrailingSlash(WorkingFolder) + RelPath,
+      InstalledDataFolder(Program) + RelPath,
   };
-  for (const std::string& Candidate : Candidates) {
-    if (FileExists(Candidate)) {
-      return Candidate;
-    }
-  }
-  return Candidates[0];
+}
+
+std::string AssetFileIn(const std::string& RelPath, const std::string& ProgramFolder,
+                        const std::string& WorkingFolder) {
+  const std::vector<std::string> Candidates = AssetFileCandidates(RelPath, ProgramFolder, WorkingFolder);
+  const auto Found = std::find_if(Candidates.begin(), Candidates.end(), FileExists);
+  return Found != Candidates.end() ? *Found : Candidates.front();
 }
 
 std::string ProgramFolder() {
@@ -248,14 +255,17 @@ void ParsePartLines(const std::vector<std::string>& Lines, TPartSpec& Spec) {
   }
 }
 
-bool LoadPartSpec(const std::string& TextFileName, TPartSpec& Spec) {
+bool LoadPartSpecFile(const std::string& Path, TPartSpec& Spec) {
   Spec = TPartSpec();
-  const std::string Path = AssetFile("Assets/TextFile/" + TextFileName);
   if (!FileExists(Path)) {
     return false;
   }
   ParsePartLines(SplitLines(ReadWholeFile(Path)), Spec);
   return Spec.MassKg > 0 && Spec.CostM > 0;
+}
+
+bool LoadPartSpec(const std::string& TextFileName, TPartSpec& Spec) {
+  return LoadPartSpecFile(AssetFile("Assets/TextFile/" + TextFileName), Spec);
 }
 
 void Add(std::vector<std::string>& List, const std::string& Text) {

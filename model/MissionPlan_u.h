@@ -35,9 +35,15 @@ bool LoadPartSpec(const std::string& TextFileName, TPartSpec& Spec);
 void Add(std::vector<std::string>& List, const std::string& Text);
 
 // AssetFile as a pure function of the folders it searches, so tests can use temporary folders.
-// Both folders end with "/".
+// Both folders end with "/". The last candidate is the installed data folder (InstalledDataFolder).
 std::string AssetFileIn(const std::string& RelPath, const std::string& ProgramFolder,
                         const std::string& WorkingFolder);
+// Every path AssetFileIn tries for RelPath, in the order it tries them.
+std::vector<std::string> AssetFileCandidates(const std::string& RelPath, const std::string& ProgramFolder,
+                                             const std::string& WorkingFolder);
+// Where an installed copy keeps its data, relative to the program's folder (bin/../share/orbivane/),
+// made absolute and ending with "/".
+std::string InstalledDataFolder(const std::string& ProgramFolder);
 // True when Path names an existing file (a link is followed; a folder does not count).
 bool FileExists(const std::string& Path);
 // Folder with a "/" at its end.
@@ -45,6 +51,8 @@ std::string WithTrailingSlash(std::string Folder);
 // The folder of the running program and the working folder, each with a trailing "/".
 std::string ProgramFolder();
 std::string WorkingFolder();
+// LoadPartSpec for a part file given by its full path.
+bool LoadPartSpecFile(const std::string& Path, TPartSpec& Spec);
 // Reads part-file lines into Spec field by field (the file format without the file).
 void ParsePartLines(const std::vector<std::string>& Lines, TPartSpec& Spec);
 // Splits a text file's contents into lines at CR LF, LF or CR, without a leading byte-order mark.

@@ -3,14 +3,13 @@
 #pragma once
 
 #include "Clock_u.h"
+#include "MoonFlightModel_u.h"
+#include "MoonScene_u.h"
 
-#include <QColor>
 #include <QDialog>
-#include <QImage>
 #include <QTimer>
 
 #include <cstdint>
-#include <random>
 #include <string>
 
 class QEvent;
@@ -18,45 +17,16 @@ class QKeyEvent;
 class QPaintEvent;
 class QPainter;
 
-enum TFlightStage { fsReady, fsLaunch, fsOrbit, fsLanding, fsLanded, fsCrashed };
-enum TLandingMode { lmManual, lmAutomatic };
-
-struct TMoonOutcome {
-  bool Flown = false;
-  bool Landed = false;
-  double FuelLeft = 0;
-};
-
-// The keys of the flight as virtual-key codes; the key handlers take these.
-inline constexpr int vkReturn = 13;
-inline constexpr int vkEscape = 27;
-inline constexpr int vkSpace = 32;
-inline constexpr int vkLeft = 37;
-inline constexpr int vkUp = 38;
-inline constexpr int vkRight = 39;
-inline constexpr int vkDown = 40;
-inline constexpr int vkA = 65;
-inline constexpr int vkD = 68;
-inline constexpr int vkM = 77;
-inline constexpr int vkR = 82;
-
 // The virtual-key code of a Qt key, or 0 for a key the flight does not use.
 int VirtualKeyOf(int QtKey);
 
 // The folder of the five flight pictures for a program in ProgramFolder (ending with "/"): the first
-// of Assets/MoonMission/, Assets/, ../../Assets/MoonMission/ that holds background.png, else
-// ../../Assets/. The result ends with "/".
+// of Assets/MoonMission/, Assets/, ../../Assets/MoonMission/ and the installed data folder's
+// Assets/MoonMission/ that holds background.png, else ../../Assets/. The result ends with "/".
 std::string MoonPictureFolderIn(const std::string& ProgramFolder);
 
-// The flight numbers, in the units of the current stage.
-struct TFlightValues {
-  double Altitude = 0;
-  double VerticalSpeed = 0;
-  double HorizontalPosition = 0;
-  double HorizontalSpeed = 0;
-  double Fuel = 0;
-};
-
+// The window around a TMoonFlightModel: it feeds the flight keys and the time of its clock, and
+// paints it through a TMoonScene.
 class TForm1 : public QDialog {
   Q_OBJECT
 
@@ -80,25 +50,26 @@ public:
   void GameTick();
   void FormPaint(QPainter& Canvas);
 
-  std::string StageName() const;
-  std::string FlightHint() const;
-  TMoonOutcome Outcome() const;
+  std::string StageName() const { return FFlight.StageName(); }
+  std::string FlightHint() const { return FFlight.FlightHint(); }
+  TMoonOutcome Outcome() const { return FFlight.Outcome(); }
 
-  TFlightStage Stage() const { return FStage; }
-  TLandingMode LandingMode() const { return FLandingMode; }
-  bool OrbitCaptured() const { return FOrbitCaptured; }
-  bool OrbitFailed() const { return FOrbitFailed; }
-  bool LandingThrusting() const { return FLandingThrusting; }
-  double OrbitStableTime() const { return FOrbitStableTime; }
-  double Angle() const { return FAngle; }
-  double OrbitAngle() const { return FOrbitAngle; }
-  double StartFuel() const { return FStartFuel; }
-  double Altitude() const { return FAltitude; }
-  double Fuel() const { return FFuel; }
-  TFlightValues FlightValues() const;
+  const TMoonFlightModel& Flight() const { return FFlight; }
+  TFlightStage Stage() const { return FFlight.Stage(); }
+  TLandingMode LandingMode() const { return FFlight.LandingMode(); }
+  bool OrbitCaptured() const { return FFlight.OrbitCaptured(); }
+  bool OrbitFailed() const { return FFlight.OrbitFailed(); }
+  bool LandingThrusting() const { return FFlight.LandingThrusting(); }
+  double OrbitStableTime() const { return FFlight.OrbitStableTime(); }
+  double Angle() const { return FFlight.Angle(); }
+  double OrbitAngle() const { return FFlight.OrbitAngle(); }
+  double StartFuel() const { return FFlight.StartFuel(); }
+  double Altitude() const { return FFlight.Altitude(); }
+  double Fuel() const { return FFlight.Fuel(); }
+  TFlightValues FlightValues() const { return FFlight.FlightValues(); }
   // Puts the craft at a point of the current stage, so that tests can start a step from exact
   // numbers.
-  void SetFlightValues(const TFlightValues& Values);
+  void SetFlightValues(const TFlightValues& Values) { FFlight.SetFlightValues(Values); }
 
 protected:
   void keyPressEvent(QKeyEvent* Event) override;
@@ -107,71 +78,15 @@ protected:
   void changeEvent(QEvent* Event) override;
 
 private:
-  void ReleaseAllKeys();
-  // Where a scene puts the rocket; it is drawn after the hint bar so that the bar never hides it.
-  struct TRocketPose {
-    int X = 0;
-    int Y = 0;
-    double Angle = 0;
-  };
-
   void LoadGameImages();
-  void LaunchStep(double DeltaTime);
-  void OrbitStep(double DeltaTime);
-  void LandingStep(double DeltaTime);
-  void AutopilotStep(double DeltaTime, double& Thrust);
-  void ManualLandingStep(double DeltaTime, double& Thrust);
-  void EnterOrbit();
-  void Touchdown();
-
-  void DrawText(QPainter& Canvas, int X, int Y, const std::string& Text, int Size, QColor TextColor,
-                bool Bold);
-  void DrawImage(QPainter& Canvas, const QImage& Image, int X, int Y, int Width, int Height, double Angle);
-  void DrawRocket(QPainter& Canvas, int X, int Y, double Angle);
-  void DrawBackground(QPainter& Canvas);
-  void DrawHud(QPainter& Canvas);
-  void DrawStatusLines(QPainter& Canvas);
-  void DrawFuelPanel(QPainter& Canvas);
-  TRocketPose DrawScene(QPainter& Canvas);
-  TRocketPose DrawLaunchScene(QPainter& Canvas);
-  TRocketPose DrawOrbitScene(QPainter& Canvas);
-  TRocketPose DrawLandingScene(QPainter& Canvas);
-  void DrawMessage(QPainter& Canvas, const std::string& Title, const std::string& Detail);
-  void DrawKeyCap(QPainter& Canvas, int X, int Y, const std::string& Caption);
-  void DrawHowToPlay(QPainter& Canvas);
-  void DrawFlightHint(QPainter& Canvas);
+  // The next tick measures its time from now.
+  void RestartClock();
 
   QTimer FTimer;
-  TFlightStage FStage = fsReady;
-  bool FSpaceDown = false;
-  bool FModeKeyDown = false;
-  bool FLeftDown = false;
-  bool FRightDown = false;
-  bool FUpDown = false;
-  bool FDownDown = false;
-  bool FOrbitCaptured = false;
-  bool FOrbitFailed = false;
-  double FOrbitStableTime = 0;
-  double FOrbitLockedTime = 0;
-  TLandingMode FLandingMode = lmManual;
-  bool FLandingThrusting = false;
-  QImage FBackgroundImage;
-  QImage FRocketImage;
-  QImage FEarthImage;
-  QImage FMoonImage;
-  QImage FFlagImage;
-  double FAltitude = 0;
-  double FVerticalSpeed = 0;
-  double FHorizontalPosition = 0;
-  double FHorizontalSpeed = 0;
-  double FFuel = 0;
-  double FAngle = 0;
-  double FOrbitAngle = 0;
+  TMoonFlightModel FFlight;
+  TMoonScene FScene;
   uint32_t FLastTick = 0;
-  double FStartFuel = 100;
-
   TMillisecondCounter FMillisecondCounter;
-  std::mt19937 FRandom;
   std::string FProgramFolder;
   std::string FAssetPath;
 };

@@ -32,7 +32,7 @@ protected:
   }
   TOrbivaneWindows Windows;
   TfrmStart& Start = Windows.frmStart;
-  TfrmGame& Game = Windows.frmGame;
+  TfrmGame& Game = Windows.Game();
 };
 
 TEST_F(AccessibleNames, TheStartScreenNamesItsPicturesBarAndButtons) {

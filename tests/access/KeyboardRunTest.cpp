@@ -60,6 +60,7 @@ struct TMoonSeen {
   std::string Failure;
   QString Report;
   bool ReportHadFocus = false;
+  bool ReportClosedByEscape = false;
 };
 
 // Flies the Moon flight on the keyboard: SPACE for the ascent, UP and DOWN into the capture
@@ -93,11 +94,14 @@ void FlyToTheMoonByKeyboard(QWidget* Modal, const std::shared_ptr<TMoonSeen>& Se
     Seen->Failure = "the flight ended in stage " + Flight->StageName();
   }
   AnswerNextModal([Seen](QWidget* Report) {
+    ShowActive(Report);
     if (auto* Box = Report->findChild<QPlainTextEdit*>()) {
       Seen->Report = Box->toPlainText();
       Seen->ReportHadFocus = Box->hasFocus();
     }
     PressKey(Qt::Key_Escape);
+    Seen->ReportClosedByEscape = !Report->isVisible();
+    Report->close();
   });
   QTest::keyClick(Flight, Seen->Landed ? Qt::Key_Return : Qt::Key_Escape);
 }
@@ -108,8 +112,8 @@ TEST(KeyboardRun, FromTheStartScreenToTheReportAndBackToTheDesign) {
   SelectedPart = 1;
   TOrbivaneWindows Windows;
   TfrmStart& Start = Windows.frmStart;
-  TfrmGame& Game = Windows.frmGame;
-  TfrmLaunch& Launch = Windows.frmLaunch;
+  TfrmGame& Game = Windows.Game();
+  TfrmLaunch& Launch = Windows.Launch();
   ShowActive(&Start);
   for (int Tick = 0; Tick < 100; ++Tick) {
     Start.Timer1Timer();
@@ -160,6 +164,7 @@ TEST(KeyboardRun, FromTheStartScreenToTheReportAndBackToTheDesign) {
   EXPECT_TRUE(Seen->Report.contains(QStringLiteral("Flight: landed safely with")))
       << Seen->Report.toStdString();
   EXPECT_TRUE(Seen->ReportHadFocus) << "the report's text takes the focus, so the arrows scroll it";
+  EXPECT_TRUE(Seen->ReportClosedByEscape);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_TRUE(Game.isVisible());
   EXPECT_FALSE(Launch.isVisible());

@@ -58,7 +58,7 @@ protected:
 
   TOrbivaneWindows Windows;
   TfrmStart& Start = Windows.frmStart;
-  TfrmGame& Game = Windows.frmGame;
+  TfrmGame& Game = Windows.Game();
   std::vector<std::string> Flights;
 };
 
@@ -165,9 +165,9 @@ TEST_F(Keyboard, AltLLaunchesWhateverTheVerdictSays) {
   ASSERT_EQ(Caption(Game.btnLaunch), QStringLiteral("LAUNCH"));
   ShowActive(&Game);
   PressAltKey(Qt::Key_L);
-  EXPECT_TRUE(Windows.frmLaunch.isVisible());
+  EXPECT_TRUE(Windows.Launch().isVisible());
   EXPECT_FALSE(Game.isVisible());
-  Windows.frmLaunch.BackClick();
+  Windows.Launch().BackClick();
 }
 
 TEST_F(Keyboard, TheArrowKeysBrowseThePartsWhileTheBuildPageHasTheFocus) {
@@ -251,12 +251,17 @@ TEST_F(Keyboard, AClickAnywhereOnARoleTicksIt) {
 TEST_F(Keyboard, TheReportTakesTheFocusPassesTabOnAndClosesOnEscape) {
   ShowDesign(1);
   auto Seen = std::make_shared<QStringList>();
-  AnswerNextModal([Seen](QWidget* /*Report*/) {
+  auto ClosedByEscape = std::make_shared<bool>(false);
+  AnswerNextModal([Seen, ClosedByEscape](QWidget* Report) {
+    ShowActive(Report);
     *Seen = TabChain();
     PressKey(Qt::Key_Escape);
+    *ClosedByEscape = !Report->isVisible();
+    Report->close();
   });
   Game.ShowReport(true, true, 60);
   EXPECT_EQ(*Seen, (QStringList{"Mission report", "(back to) Mission report"}));
+  EXPECT_TRUE(*ClosedByEscape);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

@@ -5,11 +5,14 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,7 +24,7 @@ protected:
   void SetUp() override {
     Rocket = 1;
     Start = std::make_unique<TfrmStart>();
-    Start->SetDesignWindow(&Design);
+    Start->SetDesignWindow([this]() { return &Design; });
     Start->SetMoonFlight([this](const std::string& RocketFile, double StartFuel) {
       Flights.push_back({RocketFile, StartFuel});
       return TMoonOutcome{true, true, 80};
@@ -121,6 +124,47 @@ TEST_F(StartScreen, AFailedPracticeFlightIsReportedAndTheScreenStaysReady) {
   EXPECT_EQ(*Report, QStringLiteral("Game images were not found in /nowhere/"));
   EXPECT_TRUE(Start->isVisible());
   EXPECT_TRUE(Start->btnHow->isVisible());
+}
+
+// How far two pictures of the same size differ: the mean and the largest difference of a colour
+// channel over all pixels.
+struct TDifference {
+  double Mean = 0;
+  int Largest = 0;
+};
+TDifference DifferenceOf(const QImage& A, const QImage& B) {
+  TDifference Result;
+  long long Sum = 0;
+  const QImage First = A.convertToFormat(QImage::Format_RGB32);
+  const QImage Second = B.convertToFormat(QImage::Format_RGB32);
+  for (int Y = 0; Y < First.height(); ++Y) {
+    const auto* Line = reinterpret_cast<const QRgb*>(First.constScanLine(Y));
+    const auto* Other = reinterpret_cast<const QRgb*>(Second.constScanLine(Y));
+    for (int X = 0; X < First.width(); ++X) {
+      for (const int Shift : {0, 8, 16}) {
+        const int Difference = std::abs(static_cast<int>((Line[X] >> Shift) & 0xFF) -
+                                        static_cast<int>((Other[X] >> Shift) & 0xFF));
+        Sum += Difference;
+        Result.Largest = std::max(Result.Largest, Difference);
+      }
+    }
+  }
+  Result.Mean = static_cast<double>(Sum) / (3.0 * First.width() * First.height());
+  return Result;
+}
+
+// The pictures are read at the size they are shown at; the screen looks as it did when the label
+// shrank the sharp variants itself.
+TEST_F(StartScreen, LooksAsWhenTheSharpPicturesAreShrunkOnScreen) {
+  const QImage Shown = Start->grab().toImage();
+  Start->Image1->setPixmap(QPixmap(QStringLiteral(":/app/start_background@2x.jpg")));
+  Start->Image2->setPixmap(QPixmap(QStringLiteral(":/app/start_logo@2x.png")));
+  const QImage Shrunk = Start->grab().toImage();
+  ASSERT_EQ(Shown.size(), Shrunk.size());
+  const TDifference Difference = DifferenceOf(Shown, Shrunk);
+  // Both are drawn from the same artwork; only the edges differ by the filter that shrank them.
+  EXPECT_LT(Difference.Mean, 1.5);
+  EXPECT_LT(Difference.Largest, 80);
 }
 
 // Runs the event loop until the program is told to end, or fails after a while.

@@ -1,6 +1,7 @@
 // The shipped pictures: each one decodes, is large enough for the size it is
-// drawn at (at least twice, so it stays sharp), is transparent around the
-// drawing where it is drawn over a scene, and is not blank.
+// drawn at (at least twice, so it stays sharp, or exactly that size beside a
+// sharper variant), is transparent around the drawing where it is drawn over a
+// scene, and is not blank.
 #include "MissionPlan_u.h"
 
 #include <QColor>
@@ -76,10 +77,8 @@ TEST_P(AssetPictures, DecodesAtSizeWithTransparencyWhereDrawnOverAScene) {
   }
 
   const QImage Image = Loaded.convertToFormat(QImage::Format_ARGB32);
-  const QPoint Corners[] = {{0, 0},
-                            {Image.width() - 1, 0},
-                            {0, Image.height() - 1},
-                            {Image.width() - 1, Image.height() - 1}};
+  const QPoint Corners[] = {
+      {0, 0}, {Image.width() - 1, 0}, {0, Image.height() - 1}, {Image.width() - 1, Image.height() - 1}};
   if (Case.Look == TLook::OverScene) {
     EXPECT_TRUE(Loaded.hasAlphaChannel()) << "drawn over a scene, so it needs an alpha channel";
     EXPECT_EQ(qAlpha(Image.pixel(0, 0)), 0) << "top left corner must be transparent";
@@ -88,8 +87,8 @@ TEST_P(AssetPictures, DecodesAtSizeWithTransparencyWhereDrawnOverAScene) {
     EXPECT_GT(CoveredShare(Image), 0.05);
   } else {
     for (const QPoint& Corner : Corners) {
-      EXPECT_EQ(qAlpha(Image.pixel(Corner)), 255) << "a backdrop is opaque, corner " << Corner.x()
-                                                  << "," << Corner.y();
+      EXPECT_EQ(qAlpha(Image.pixel(Corner)), 255)
+          << "a backdrop is opaque, corner " << Corner.x() << "," << Corner.y();
     }
   }
 
@@ -130,22 +129,31 @@ const TPictureCase Pictures[] = {
     // Moon flight.
     {"SpaceBackground", TFrom::Assets, "Assets/MoonMission/background.png", 1000, 700, TSize::Exactly,
      TLook::Opaque, TBottom::Free},
-    {"Lander", TFrom::Assets, "Assets/MoonMission/rocket.png", 48, 64, TSize::AtLeastTwice,
-     TLook::OverScene, TBottom::NozzlesOnBottomRow},
-    {"Earth", TFrom::Assets, "Assets/MoonMission/earth.png", 54, 54, TSize::AtLeastTwice,
-     TLook::OverScene, TBottom::Free},
-    {"Moon", TFrom::Assets, "Assets/MoonMission/moon.png", 1024, 1024, TSize::Exactly,
-     TLook::OverScene, TBottom::Free},
-    {"Flag", TFrom::Assets, "Assets/MoonMission/flag.png", 210, 126, TSize::AtLeastTwice,
-     TLook::OverScene, TBottom::Free},
-    // Window art, built into the programs as resources.
-    {"StartBackground", TFrom::Sources, "app/resources/start_background.jpg", 624, 441,
+    {"Lander", TFrom::Assets, "Assets/MoonMission/rocket.png", 48, 64, TSize::AtLeastTwice, TLook::OverScene,
+     TBottom::NozzlesOnBottomRow},
+    {"Earth", TFrom::Assets, "Assets/MoonMission/earth.png", 54, 54, TSize::AtLeastTwice, TLook::OverScene,
+     TBottom::Free},
+    {"Moon", TFrom::Assets, "Assets/MoonMission/moon.png", 1024, 1024, TSize::Exactly, TLook::OverScene,
+     TBottom::Free},
+    {"Flag", TFrom::Assets, "Assets/MoonMission/flag.png", 210, 126, TSize::AtLeastTwice, TLook::OverScene,
+     TBottom::Free},
+    // Window art, built into the programs as resources: one at its picture box's size, read on
+    // screens of pixel ratio 1, and the @2x one for the rest.
+    {"StartBackground", TFrom::Sources, "app/resources/start_background.jpg", 633, 441, TSize::Exactly,
+     TLook::Opaque, TBottom::Free},
+    {"StartBackground2x", TFrom::Sources, "app/resources/start_background@2x.jpg", 624, 441,
      TSize::AtLeastTwice, TLook::Opaque, TBottom::Free},
-    {"StartLogo", TFrom::Sources, "app/resources/start_logo.png", 585, 481, TSize::AtLeastTwice,
+    {"StartLogo", TFrom::Sources, "app/resources/start_logo.png", 585, 481, TSize::Exactly, TLook::OverScene,
+     TBottom::Free},
+    {"StartLogo2x", TFrom::Sources, "app/resources/start_logo@2x.png", 585, 481, TSize::AtLeastTwice,
      TLook::OverScene, TBottom::Free},
-    {"DesignBackground", TFrom::Sources, "design/resources/design_background.jpg", 649, 465,
+    {"DesignBackground", TFrom::Sources, "design/resources/design_background.jpg", 649, 465, TSize::Exactly,
+     TLook::Opaque, TBottom::Free},
+    {"DesignBackground2x", TFrom::Sources, "design/resources/design_background@2x.jpg", 649, 465,
      TSize::AtLeastTwice, TLook::Opaque, TBottom::Free},
-    {"DesignLogo", TFrom::Sources, "design/resources/design_logo.png", 441, 281, TSize::AtLeastTwice,
+    {"DesignLogo", TFrom::Sources, "design/resources/design_logo.png", 441, 281, TSize::Exactly,
+     TLook::OverScene, TBottom::Free},
+    {"DesignLogo2x", TFrom::Sources, "design/resources/design_logo@2x.png", 441, 281, TSize::AtLeastTwice,
      TLook::OverScene, TBottom::Free},
 };
 

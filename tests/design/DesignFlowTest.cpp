@@ -330,8 +330,8 @@ TEST(WholeRun, FromTheStartScreenToTheReportAndBackToTheDesign) {
   SelectedPart = 1;
   TOrbivaneWindows Windows;
   TfrmStart& Start = Windows.frmStart;
-  TfrmGame& Game = Windows.frmGame;
-  TfrmLaunch& Launch = Windows.frmLaunch;
+  TfrmGame& Game = Windows.Game();
+  TfrmLaunch& Launch = Windows.Launch();
   Start.show();
   for (int Tick = 0; Tick < 100; ++Tick) {
     Start.Timer1Timer();

@@ -1,8 +1,10 @@
 // The flight model through the real handlers: countdown, tick, buttons, texts and hand-over.
 #include "LaunchFixture.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -489,6 +491,100 @@ TEST_F(LaunchTest, AHugeTankIsClampedToTheGaugeAndBurnsWithoutOverflow) {
   EXPECT_EQ(Launch->FlightStatusText(), "Engine cut-off: out of fuel");
 }
 
+// ---- Flight record -----------------------------------------------------------------------------
+
+std::vector<TFlightEventKind> Kinds(const TFlightRecord& Record) {
+  std::vector<TFlightEventKind> Result;
+  for (const TFlightEvent& Event : Record.Events) {
+    Result.push_back(Event.Kind);
+  }
+  return Result;
+}
+
+// At a constant 30.19 m/s^2 separation comes in the first tick of 1/32 s whose end lies at or
+// above 100,000 ft, and the record says so: at that time, that height and that speed.
+TEST_F(LaunchTest, TheRecordedSeparationHappensAtTheTimeAndHeightOfThePhysics) {
+  Prepare(1000, 40000, 0, 0);
+  FinishCountdown();
+  const double A = 40000.0 / 1000 - 9.81;
+  const double SeparationM = ThrusterJettisonAltitudeFeet / MetersToFeet;
+  const double Ticks = std::ceil(std::sqrt(2 * SeparationM / A) / Step32);
+  const double T = Ticks * Step32;
+  FlyUntil([this] { return Launch->ThrustersDetached(); });
+  const TFlightRecord& Record = Launch->FlightRecord();
+  ASSERT_EQ(Kinds(Record), (std::vector<TFlightEventKind>{ekLiftOff, ekBoosterSeparation}));
+  EXPECT_EQ(Record.Events[0].TimeS, 0);
+  EXPECT_EQ(Record.Events[0].AltitudeM, 0);
+  const TFlightEvent& Separation = Record.Events[1];
+  EXPECT_NEAR(Separation.TimeS, T, 1e-9);
+  EXPECT_NEAR(Separation.AltitudeM, 0.5 * A * T * T, 1e-6);
+  EXPECT_NEAR(Separation.VerticalSpeedMPerS, A * T, 1e-9);
+  EXPECT_GE(Separation.AltitudeM, SeparationM);
+  // Samples every 0.1 s from lift-off: on the pad, climbing, and after separation.
+  FlyUntil([this] { return Launch->Flight().FlightTime() >= 50; });
+  ASSERT_GT(Record.Samples.size(), 400u);
+  for (size_t I = 0; I < Record.Samples.size(); ++I) {
+    const TFlightSample& Sample = Record.Samples[I];
+    ASSERT_NEAR(Sample.TimeS, 0.1 * static_cast<double>(I), 1e-9);
+    const int Stage = Sample.TimeS < T - 1e-9 ? 1 : 2;
+    ASSERT_EQ(Sample.Stage, Stage) << "at " << Sample.TimeS << " s";
+    if (Stage == 1) {
+      ASSERT_NEAR(Sample.AltitudeM, 0.5 * A * Sample.TimeS * Sample.TimeS, 0.01) << "at " << Sample.TimeS;
+    }
+  }
+}
+
+TEST_F(LaunchTest, ALostFlightRecordsCutOffAndFallBackAndAResetClearsTheRecord) {
+  Prepare(1000, 20000, 1, 1);
+  FinishCountdown();
+  FlyUntil([this] { return Launch->FlightOver(); });
+  const TFlightRecord& Record = Launch->FlightRecord();
+  ASSERT_EQ(Kinds(Record), (std::vector<TFlightEventKind>{ekLiftOff, ekEngineCutOff, ekFallBack}));
+  // One gallon at 1 gal/s burns in 1 s: the engine is cut at 1 s, at 0.5 x 10.19 m.
+  EXPECT_EQ(Record.Events[1].TimeS, 1);
+  EXPECT_NEAR(Record.Events[1].AltitudeM, 0.5 * 10.19, 1e-9);
+  EXPECT_EQ(Record.Events[2].AltitudeM, 0);
+  EXPECT_LT(Record.Events[2].VerticalSpeedMPerS, -10); // the speed at which it hit the ground
+  EXPECT_EQ(Record.Samples.front().Fuel, 1);
+  EXPECT_EQ(Record.Samples.back().Fuel, 0);
+  Launch->ResetButtonClick();
+  EXPECT_TRUE(Launch->FlightRecord().Events.empty());
+  EXPECT_TRUE(Launch->FlightRecord().Samples.empty());
+}
+
+// A rocket too heavy for its thrust never lifts off: the record holds its burn on the pad only.
+TEST_F(LaunchTest, ARocketThatCannotLiftRecordsNoLiftOff) {
+  Prepare(1000, 9810, 1, 4);
+  FinishCountdown();
+  FlyUntil([this] { return Launch->Flight().FlightTime() >= 1; });
+  const TFlightRecord& Record = Launch->FlightRecord();
+  EXPECT_EQ(Kinds(Record), (std::vector<TFlightEventKind>{ekEngineCutOff}));
+  for (const TFlightSample& Sample : Record.Samples) {
+    EXPECT_EQ(Sample.AltitudeM, 0);
+    EXPECT_EQ(Sample.Stage, 0);
+  }
+}
+
+// Ticks of 80 ms each fly the capped 0.05 s; the record's grid does not care.
+TEST_F(LaunchTest, TicksOf10And80MillisecondsGiveSamplesAtTheSameSimulatedTimes) {
+  TLaunchRig Slow;
+  Prepare(1000, 40000, 500, 3);
+  Slow.Prepare(1000, 40000, 500, 3);
+  FinishCountdown();
+  Slow.FinishCountdown();
+  FlyUntil([this] { return Launch->Flight().FlightTime() >= 20; }, 0.010);
+  Slow.FlyUntil([&Slow] { return Slow.Launch->Flight().FlightTime() >= 20; }, 0.080);
+  const std::vector<TFlightSample>& Fine = Launch->FlightRecord().Samples;
+  const std::vector<TFlightSample>& Coarse = Slow.Launch->FlightRecord().Samples;
+  ASSERT_EQ(Fine.size(), 201u);
+  ASSERT_EQ(Coarse.size(), Fine.size());
+  for (size_t I = 0; I < Fine.size(); ++I) {
+    ASSERT_EQ(Fine[I].TimeS, Coarse[I].TimeS) << "sample " << I;
+    ASSERT_NEAR(Fine[I].AltitudeM, Coarse[I].AltitudeM, 1e-6 * (1 + Fine[I].AltitudeM)) << "sample " << I;
+    ASSERT_NEAR(Fine[I].Fuel, Coarse[I].Fuel, 1) << "sample " << I;
+  }
+}
+
 // ---- Pictures ----------------------------------------------------------------------------------
 
 struct TPictureCase {
@@ -696,6 +792,53 @@ template <typename TWidget> TWidget* FindByText(QWidget* Parent, const char* Tex
     }
   }
   return nullptr;
+}
+
+// ---- Fast-forward ------------------------------------------------------------------------------
+
+void PressKey(QWidget* Window, Qt::Key Key) {
+  QKeyEvent Press(QEvent::KeyPress, Key, Qt::NoModifier);
+  QApplication::sendEvent(Window, &Press);
+  QKeyEvent Release(QEvent::KeyRelease, Key, Qt::NoModifier);
+  QApplication::sendEvent(Window, &Release);
+}
+
+// Fast-forward flies each tick four times over, in steps as long as at normal speed: the climb
+// reaches separation at the same simulated time, height, speed and fuel in a quarter of the ticks.
+TEST_F(LaunchTest, FastForwardReachesSeparationAsTheNormalClimbDoesInAQuarterOfTheTicks) {
+  TLaunchRig Normal;
+  Prepare(120000, 2400000, 3000, 12);
+  Normal.Prepare(120000, 2400000, 3000, 12);
+  FinishCountdown();
+  Normal.FinishCountdown();
+  auto* Fast = FindByText<QPushButton>(Launch.get(), "Fast x4");
+  ASSERT_NE(Fast, nullptr);
+  Fast->click();
+  ASSERT_TRUE(Launch->Flight().FastForward());
+  const int FastTicks = FlyUntil([this] { return Launch->ThrustersDetached(); }, Step64);
+  const int NormalTicks = Normal.FlyUntil([&Normal] { return Normal.Launch->ThrustersDetached(); }, Step64);
+  ASSERT_TRUE(Launch->ThrustersDetached());
+  EXPECT_EQ(FastTicks, (NormalTicks + 3) / 4);
+  const TFlightEvent& FastSeparation = Launch->FlightRecord().Events.back();
+  const TFlightEvent& NormalSeparation = Normal.Launch->FlightRecord().Events.back();
+  ASSERT_EQ(FastSeparation.Kind, ekBoosterSeparation);
+  ASSERT_EQ(NormalSeparation.Kind, ekBoosterSeparation);
+  EXPECT_EQ(FastSeparation.TimeS, NormalSeparation.TimeS);
+  EXPECT_EQ(FastSeparation.AltitudeM, NormalSeparation.AltitudeM);
+  EXPECT_EQ(FastSeparation.VerticalSpeedMPerS, NormalSeparation.VerticalSpeedMPerS);
+  EXPECT_EQ(Launch->GaugePosition(), Normal.Launch->GaugePosition()); // no fuel burns after separation
+  EXPECT_LT(Launch->GaugePosition(), 3000);
+}
+
+TEST_F(LaunchTest, TheFKeySwitchesFastForwardOnAndOffAsTheButtonShows) {
+  auto* Fast = FindByText<QPushButton>(Launch.get(), "Fast x4");
+  ASSERT_NE(Fast, nullptr);
+  PressKey(Launch.get(), Qt::Key_F);
+  EXPECT_TRUE(Launch->Flight().FastForward());
+  EXPECT_TRUE(Fast->isChecked());
+  PressKey(Launch.get(), Qt::Key_F);
+  EXPECT_FALSE(Launch->Flight().FastForward());
+  EXPECT_FALSE(Fast->isChecked());
 }
 
 // The back button is derived from the Start and Reset buttons: under both and as wide as both.

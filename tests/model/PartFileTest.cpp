@@ -190,8 +190,11 @@ TEST_F(AssetLookup, TakesTheFirstExistingCandidateInOrder) {
   const std::string DebugFolder = Program + "Win32/Debug/" + Rel;
   const std::string TwoUp = (Root / "install/../" / Rel).lexically_normal().generic_string();
   const std::string InWorking = Working + Rel;
+  const std::string Installed = (Root / "install/share/orbivane/" / Rel).generic_string();
   EXPECT_EQ(AssetFileIn(Rel, Program, Working), NextToProgram)
       << "nothing exists: the path next to the program";
+  Touch(Installed);
+  EXPECT_EQ(AssetFileIn(Rel, Program, Working), Installed);
   Touch(InWorking);
   EXPECT_EQ(AssetFileIn(Rel, Program, Working), InWorking);
   Touch(TwoUp);

@@ -402,7 +402,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TLookupCase{{"Assets/MoonMission/", "Assets/", "../../Assets/MoonMission/"},
                                   "games/bin/Assets/MoonMission/"},
                       TLookupCase{{"Assets/", "../../Assets/MoonMission/"}, "games/bin/Assets/"},
-                      TLookupCase{{"../../Assets/MoonMission/"}, "Assets/MoonMission/"},
+                      TLookupCase{{"../../Assets/MoonMission/", "../share/orbivane/Assets/MoonMission/"},
+                                  "Assets/MoonMission/"},
+                      TLookupCase{{"../share/orbivane/Assets/MoonMission/"},
+                                  "games/share/orbivane/Assets/MoonMission/"},
                       TLookupCase{{"../../Assets/"}, "Assets/"}, TLookupCase{{}, "Assets/"}));
 
 struct TMissingPictureCase {

@@ -1,0 +1,114 @@
+#include "AssetCheck_u.h"
+
+#include "CommandLine_u.h"
+#include "MissionPlan_u.h"
+#include "PartSelection_u.h"
+#include "Unit1.h"
+
+#include <QDirIterator>
+#include <QImage>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <ostream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The five pictures of the Moon flight window, in the folder its own lookup picks.
+const std::array<std::string, 5> MoonPictures = {"rocket.png", "earth.png", "moon.png", "flag.png",
+                                                 "background.png"};
+
+// A missing file is named where it belongs: in the first searched place whose folder is there (the
+// data folder in use), else next to the program.
+std::string ExpectedPath(const std::vector<std::string>& Candidates) {
+  const auto InExistingFolder =
+      std::find_if(Candidates.begin(), Candidates.end(), [](const std::string& Path) {
+        std::error_code Error;
+        return fs::is_directory(fs::path(Path).parent_path(), Error);
+      });
+  return InExistingFolder != Candidates.end() ? *InExistingFolder : Candidates.front();
+}
+
+void CheckPicture(const std::string& Path, TAssetCheck& Check) {
+  ++Check.FilesChecked;
+  if (!FileExists(Path) && !Path.starts_with(":/")) {
+    Check.Problems.push_back(Path + ": missing");
+  } else if (QImage(QString::fromStdString(Path)).isNull()) {
+    Check.Problems.push_back(Path + ": not a picture that can be read");
+  }
+}
+
+void CheckAssetPicture(const std::string& RelPath, const std::string& ProgramFolder,
+                       const std::string& WorkingFolder, TAssetCheck& Check) {
+  const std::string Found = AssetFileIn(RelPath, ProgramFolder, WorkingFolder);
+  CheckPicture(FileExists(Found) ? Found
+                                 : ExpectedPath(AssetFileCandidates(RelPath, ProgramFolder, WorkingFolder)),
+               Check);
+}
+
+void CheckPartFile(const std::string& FileName, const std::string& ProgramFolder,
+                   const std::string& WorkingFolder, TAssetCheck& Check) {
+  ++Check.FilesChecked;
+  const std::string RelPath = "Assets/TextFile/" + FileName;
+  const std::string Found = AssetFileIn(RelPath, ProgramFolder, WorkingFolder);
+  TPartSpec Spec;
+  if (!FileExists(Found)) {
+    Check.Problems.push_back(ExpectedPath(AssetFileCandidates(RelPath, ProgramFolder, WorkingFolder)) +
+                             ": missing");
+  } else if (!LoadPartSpecFile(Found, Spec)) {
+    Check.Problems.push_back(Found + ": not a usable part file (it needs a mass and a cost above 0)");
+  }
+}
+
+// The window art is built into the program; a picture that does not decode there means the image
+// format support of the installed Qt is missing. Qt keeps its own pictures under qt-project.org.
+void CheckBuiltInPictures(TAssetCheck& Check) {
+  QDirIterator Resources(QStringLiteral(":/"), {QStringLiteral("*.png"), QStringLiteral("*.jpg")},
+                         QDir::Files, QDirIterator::Subdirectories);
+  while (Resources.hasNext()) {
+    const QString Path = Resources.next();
+    if (!Path.startsWith(QStringLiteral(":/qt-project.org/"))) {
+      CheckPicture(Path.toStdString(), Check);
+    }
+  }
+}
+
+} // namespace
+
+TAssetCheck CheckAssetsIn(const std::string& ProgramFolder, const std::string& WorkingFolder) {
+  TAssetCheck Check;
+  for (const std::string& Name : arrRocketInfo) {
+    CheckPartFile(Name, ProgramFolder, WorkingFolder, Check);
+  }
+  for (const std::string& Name : arrThrustInfo) {
+    CheckPartFile(Name, ProgramFolder, WorkingFolder, Check);
+  }
+  for (const std::string& Name : arrRocket) {
+    CheckAssetPicture("Assets/Base_Models/" + Name, ProgramFolder, WorkingFolder, Check);
+  }
+  for (const std::string& Name : arrThrusters) {
+    CheckAssetPicture("Assets/Thrusters/" + Name, ProgramFolder, WorkingFolder, Check);
+  }
+  const std::string MoonFolder = MoonPictureFolderIn(ProgramFolder);
+  for (const std::string& Name : MoonPictures) {
+    CheckPicture(MoonFolder + Name, Check);
+  }
+  CheckBuiltInPictures(Check);
+  return Check;
+}
+
+int RunAssetCheck(std::ostream& Out) {
+  const TAssetCheck Check = CheckAssetsIn(ProgramFolder(), WorkingFolder());
+  for (const std::string& Problem : Check.Problems) {
+    Out << Problem << '\n';
+  }
+  if (Check.Problems.empty()) {
+    Out << "All " << Check.FilesChecked << " pictures and part files were found and read.\n";
+    return ExitOk;
+  }
+  Out << Check.Problems.size() << " of " << Check.FilesChecked << " files are missing or broken.\n";
+  return ExitCheckFailed;
+}

@@ -1,0 +1,24 @@
+// What the program does when it is started with an option instead of as the game: the options
+// work without a display, so a teacher can check an installation from a terminal or a script.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+enum class TCommand { cmGame, cmHelp, cmVersion, cmCheck, cmWrong };
+
+struct TCommandLine {
+  TCommand Command = TCommand::cmGame;
+  std::string Error; // the one-line message for cmWrong
+};
+
+// Args are the program's arguments without the program name.
+TCommandLine ParseCommandLine(const std::vector<std::string>& Args);
+std::string HelpText();
+std::string VersionText();
+
+// Exit statuses of the program.
+inline constexpr int ExitOk = 0;
+inline constexpr int ExitCheckFailed = 1;
+inline constexpr int ExitWrongOption = 2;

@@ -1,0 +1,31 @@
+// The frame sizes every painting benchmark runs at: the window's design size and a full-HD screen at
+// the process's device pixel ratio of 1, or the design size alone when the process runs at a higher
+// ratio (QT_SCALE_FACTOR=2), whose name then carries the ratio.
+#pragma once
+
+#include <QGuiApplication>
+#include <QSize>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+struct TBenchSize {
+  QSize Size;
+  std::string Name; // "900x542" or "900x542@2x"
+};
+
+inline std::vector<TBenchSize> BenchSizes(QSize DesignSize, QSize LargeSize) {
+  const qreal Ratio = qApp->devicePixelRatio();
+  const auto Named = [Ratio](QSize Size) {
+    std::string Name = std::to_string(Size.width()) + "x" + std::to_string(Size.height());
+    if (Ratio != 1) {
+      Name += "@" + QString::number(Ratio).toStdString() + "x";
+    }
+    return TBenchSize{Size, Name};
+  };
+  if (Ratio != 1) {
+    return {Named(DesignSize)};
+  }
+  return {Named(DesignSize), Named(LargeSize)};
+}

@@ -1,0 +1,212 @@
+// The launch's flight: a ten-second countdown, a vertical climb under thrust minus weight (no drag)
+// with fuel drawn from a gauge of whole US gallons, engine cut-off, fall-back, booster separation at
+// 100,000 ft and the drift of the separated boosters. Plain C++: the window feeds it button presses
+// and elapsed time, and shows what it says.
+#pragma once
+
+#include "FlightRecorder_u.h"
+#include "NumberFormat_u.h"
+
+#include <array>
+#include <cstdint>
+#include <random>
+#include <string>
+
+inline constexpr double MetersToFeet = 3.28084;
+inline constexpr double ScenePixelsPerMeter = 0.15;
+inline constexpr double CloudBaseAltitude = 1500;
+inline constexpr double CloudFadeStartAltitude = 8000;
+inline constexpr double CloudTopAltitude = 12000;
+inline constexpr double ThrusterJettisonAltitudeFeet = 100000;
+inline constexpr double CoreStageAcceleration = 6;
+inline constexpr double ThrusterSeparationSpeed = 45;
+inline constexpr double ThrusterSeparationGravity = 90;
+inline constexpr int ThrusterSpriteWidth = 72;
+inline constexpr int ThrusterSpriteHeight = 185;
+inline constexpr int LeftThrusterOffset = -56;
+inline constexpr int RightThrusterOffset = -16;
+
+// The animation ticks every 16 ms; a tick flies the time it measured, but never more than 0.05 s,
+// so a stall slows the flight down instead of making it jump.
+inline constexpr int AnimationIntervalMs = 16;
+inline constexpr double MaxStepSeconds = 0.05;
+// Fast-forward flies every tick this many times over, each step as long as at normal speed.
+inline constexpr int FastForwardFactor = 4;
+
+struct TCloud {
+  int X = 0;
+  double Y = 0;
+  double Scale = 1;
+};
+
+struct TStar {
+  int X = 0;
+  double Y = 0;
+  int Size = 1;
+};
+
+// A colour packs red in its lowest byte, green in the next and blue in the third.
+using TColor = uint32_t;
+constexpr TColor RGBColor(int Red, int Green, int Blue) {
+  return static_cast<TColor>(Red) | (static_cast<TColor>(Green) << 8) | (static_cast<TColor>(Blue) << 16);
+}
+constexpr int RedOf(TColor Color) {
+  return static_cast<int>(Color & 0xFF);
+}
+constexpr int GreenOf(TColor Color) {
+  return static_cast<int>((Color >> 8) & 0xFF);
+}
+constexpr int BlueOf(TColor Color) {
+  return static_cast<int>((Color >> 16) & 0xFF);
+}
+
+// The texts of the telemetry labels and the fuel label in the given number format.
+struct TTelemetryTexts {
+  std::string Altitude;
+  std::string Velocity;
+  std::string Acceleration;
+  std::string Help; // empty when no design is loaded
+};
+TTelemetryTexts TelemetryTexts(double AltitudeM, double VelocityMPerS, double AccelerationMPerS2,
+                               bool HasParameters, double MassKg, double ThrustN, const TNumberFormat& Fmt);
+std::string FuelText(double FuelCapacityGallons, int GaugePosition, int GaugeMaximum,
+                     const TNumberFormat& Fmt);
+// Whole gallons the gauge can hold: the capacity rounded up, clamped to the gauge's integer range.
+int GaugeMaximumFor(double FuelCapacityGallons);
+
+// The fuel store: whole US gallons, never below the minimum.
+struct TGallonGauge {
+  int Minimum = 0;
+  int Maximum = 1;
+  int Position = 0;
+};
+
+class TLaunchFlight {
+public:
+  explicit TLaunchFlight(uint32_t Seed);
+
+  // The scene's size in pixels: clouds come back within its width, stars wrap around its height.
+  void SetSceneSize(int Width, int Height);
+  // Draws the generator anew from the seed and scatters fresh clouds and stars.
+  void Seed(uint32_t Seed);
+  void CreateScenery();
+
+  // Mass in kg (above 0), thrust in N, tank in US gallons, burn rate in US gallons per second: a
+  // new flight on the pad with a full tank and the countdown running.
+  void Prepare(double Mass, double Thrust, double FuelCapacityGallons,
+               double FuelConsumptionGallonsPerSecond);
+  void ResetFlight();
+  // The Reset button: back to the pad, and a new countdown when a design is loaded.
+  void Restart();
+  // One step of the countdown timer; the last one starts the flight.
+  void CountdownStep();
+  // The Start button: pause, resume, or start again after a loss.
+  void PressStart();
+  // One animation tick that measured ElapsedSeconds since the previous one.
+  void Tick(double ElapsedSeconds);
+  // Fast-forward runs the flight at FastForwardFactor times the speed, in the same steps.
+  void SetFastForward(bool On);
+  bool FastForward() const { return FFastForward; }
+  // The window was left: the countdown goes no further.
+  void StopCountdown();
+
+  double Mass() const { return FMass; }
+  double Thrust() const { return FThrust; }
+  double Altitude() const { return FAltitude; }
+  double Velocity() const { return FVelocity; }
+  double Acceleration() const { return FAcceleration; }
+  double ThrusterDriftX() const { return FThrusterDriftX; }
+  double ThrusterDriftY() const { return FThrusterDriftY; }
+  double FuelCapacityGallons() const { return FFuelCapacityGallons; }
+  double FuelConsumptionRemainder() const { return FFuelConsumptionRemainder; }
+  const TGallonGauge& Gauge() const { return FGauge; }
+  bool HasParameters() const { return FHasParameters; }
+  bool FlightRunning() const { return FFlightRunning; }
+  bool ThrustersDetached() const { return FThrustersDetached; }
+  bool OrbitReached() const { return FOrbitReached; }
+  bool FlightOver() const { return FFlightOver; }
+  // Simulated seconds flown since the countdown ended.
+  double FlightTime() const { return FFlightTime; }
+  // This flight as flown so far: a sample after every step, and lift-off, engine cut-off,
+  // fall-back and booster separation; cleared by every reset.
+  const TFlightRecord& Record() const { return FRecorder.Record(); }
+
+  int Countdown() const { return FCountdown; }
+  const std::string& CountdownText() const { return FCountdownText; }
+  TColor CountdownColor() const { return FCountdownColor; }
+  bool CountdownVisible() const { return FCountdownVisible; }
+  bool CountdownActive() const { return FCountdownActive; }
+  int CountdownIntervalMs() const { return FCountdownIntervalMs; }
+  // Each new countdown and each start or resume of the flight counts one up, so the window knows
+  // to restart its timer (and its stopwatch) from zero.
+  int CountdownStarts() const { return FCountdownStarts; }
+  int FlightStarts() const { return FFlightStarts; }
+
+  const std::string& StatusText() const { return FStatusText; }
+  const std::string& StartCaption() const { return FStartCaption; }
+  TTelemetryTexts Telemetry(const TNumberFormat& Fmt) const;
+  std::string HelpText(const TNumberFormat& Fmt) const;
+  std::string FuelLabel(const TNumberFormat& Fmt) const;
+
+  const std::array<TCloud, 10>& Clouds() const { return FClouds; }
+  const std::array<TStar, 40>& Stars() const { return FStars; }
+
+private:
+  void BeginCountdown();
+  void StartFlight();
+  void Step(double DeltaTime);
+  void BurnFuel(double DeltaTime);
+  void MoveRocket(double DeltaTime);
+  void CutOffWhenEmpty();
+  void FallBackBelowGround();
+  void SeparateBoosters();
+  void DriftBoosters(double DeltaTime);
+  void RecordSample();
+  void Mark(TFlightEventKind Kind, double VerticalSpeedMPerS);
+  void ScatterScenery();
+  int RandomInt(int Count);
+  double RandomReal();
+  int SceneWidthAtLeastOne() const;
+  int SceneHeightAtLeastOne() const;
+
+  double FMass = 0;
+  double FThrust = 0;
+  double FAltitude = 0;
+  double FVelocity = 0;
+  double FAcceleration = 0;
+  double FThrusterDriftX = 0;
+  double FThrusterDriftY = 0;
+  double FThrusterDriftVelocityY = 0;
+  double FFuelCapacityGallons = 0;
+  double FFuelConsumptionGallonsPerSecond = 0;
+  double FFuelConsumptionRemainder = 0;
+  TGallonGauge FGauge;
+  bool FHasParameters = false;
+  bool FFlightRunning = false;
+  bool FThrustersDetached = false;
+  bool FOrbitReached = false;
+  bool FFlightOver = false;
+  double FFlightTime = 0;
+  bool FFastForward = false;
+  bool FLiftedOff = false;
+  TFlightRecorder FRecorder;
+
+  int FCountdown = 0;
+  int FFlashCount = 0;
+  std::string FCountdownText;
+  TColor FCountdownColor = RGBColor(255, 255, 255);
+  bool FCountdownVisible = false;
+  bool FCountdownActive = false;
+  int FCountdownIntervalMs = 1000;
+  int FCountdownStarts = 0;
+  int FFlightStarts = 0;
+
+  std::string FStatusText;
+  std::string FStartCaption;
+
+  int FSceneWidth = 0;
+  int FSceneHeight = 0;
+  std::array<TCloud, 10> FClouds{};
+  std::array<TStar, 40> FStars{};
+  std::mt19937 FRandom;
+};

@@ -1,0 +1,255 @@
+#include "LaunchScene_u.h"
+
+#include "Fonts_u.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+// x to the nearest integer, halves to the even neighbour.
+int RoundEven(double X) {
+  return static_cast<int>(std::nearbyint(X));
+}
+
+QColor ToQColor(TColor Color) {
+  return QColor(RedOf(Color), GreenOf(Color), BlueOf(Color));
+}
+
+QRect RectBetween(int X1, int Y1, int X2, int Y2) {
+  return QRect(X1, Y1, X2 - X1, Y2 - Y1);
+}
+
+} // namespace
+
+TColor BlendColor(TColor DayColor, TColor SpaceColor, double SpaceBlend) {
+  const auto Channel = [SpaceBlend](int Day, int Space) {
+    return std::clamp(RoundEven(Day + (Space - Day) * SpaceBlend), 0, 255);
+  };
+  return RGBColor(Channel(RedOf(DayColor), RedOf(SpaceColor)),
+                  Channel(GreenOf(DayColor), GreenOf(SpaceColor)),
+                  Channel(BlueOf(DayColor), BlueOf(SpaceColor)));
+}
+
+// ---- The scene control -----------------------------------------------------------------------
+
+TLaunchSceneControl::TLaunchSceneControl(QWidget* Parent) : QWidget(Parent) {
+  // Every frame covers the whole control, so there is nothing to erase first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void TLaunchSceneControl::paintEvent(QPaintEvent* /*Event*/) {
+  if (OnPaint) {
+    OnPaint(this);
+  }
+}
+
+// ---- The scene -------------------------------------------------------------------------------
+
+TLaunchScene::TLaunchScene() : FGradientBitmap(1, 1, QImage::Format_RGB32) {}
+
+void TLaunchScene::SetPictures(TRocketPictures Pictures) {
+  FPictures = std::move(Pictures);
+}
+
+bool TLaunchScene::Compose(const TLaunchFlight& Flight, int W, int H, double PixelRatio) {
+  if (W <= 0 || H <= 0) {
+    return false;
+  }
+  const QSize Pixels(static_cast<int>(std::ceil(W * PixelRatio)),
+                     static_cast<int>(std::ceil(H * PixelRatio)));
+  if (FSceneBitmap.size() != Pixels) {
+    FSceneBitmap = QImage(Pixels, QImage::Format_RGB32);
+  }
+  FSceneBitmap.setDevicePixelRatio(PixelRatio);
+
+  QPainter Canvas(&FSceneBitmap);
+  const double Altitude = Flight.Altitude();
+  const double SpaceBlend = 1 - std::exp(-Altitude / 25000);
+  DrawBackground(Canvas, W, H, SpaceBlend);
+  DrawStars(Canvas, Flight, SpaceBlend);
+  DrawClouds(Canvas, Flight);
+  const double Scale = std::max(std::min(W, H) / 500.0, 0.55);
+  DrawGround(Canvas, W, H, Scale, Altitude);
+  const int LaunchSurfaceY = H - RoundEven(26 * Scale);
+  const int RocketBaseOffset = RoundEven(250 * Scale) / 2;
+  const double VisualLift = std::min(Altitude * ScenePixelsPerMeter, 0.42 * H);
+  const int RocketY = LaunchSurfaceY - RocketBaseOffset - RoundEven(5 * Scale) - RoundEven(VisualLift);
+  DrawRocket(Canvas, Flight, W / 2, RocketY, Scale);
+  if (Flight.CountdownVisible()) {
+    DrawCountdownText(Canvas, Flight, W, H);
+  }
+  return true;
+}
+
+// The sky is one colour per row: a 1-pixel-wide gradient stretched across the width, so its cost
+// grows with the height only.
+void TLaunchScene::DrawBackground(QPainter& Canvas, int Width, int Height, double SpaceBlend) {
+  const TColor Bottom = BlendColor(RGBColor(48, 137, 219), RGBColor(2, 7, 22), SpaceBlend);
+  const TColor Middle = BlendColor(RGBColor(83, 171, 231), RGBColor(7, 20, 51), SpaceBlend);
+  const TColor Top = BlendColor(RGBColor(142, 211, 242), RGBColor(18, 43, 82), SpaceBlend);
+  if (FGradientBitmap.height() != Height) {
+    FGradientBitmap = QImage(1, Height, QImage::Format_RGB32);
+  }
+  for (int Y = 0; Y < Height; ++Y) {
+    const double T = (Height - 1 - Y) / static_cast<double>(std::max(Height, 1));
+    const TColor Color =
+        T < 0.58 ? BlendColor(Bottom, Middle, T / 0.58) : BlendColor(Middle, Top, (T - 0.58) / 0.42);
+    auto* Pixel = reinterpret_cast<QRgb*>(FGradientBitmap.scanLine(Y));
+    *Pixel = qRgb(RedOf(Color), GreenOf(Color), BlueOf(Color));
+  }
+  Canvas.drawImage(QRect(0, 0, Width, Height), FGradientBitmap);
+}
+
+void TLaunchScene::DrawStars(QPainter& Canvas, const TLaunchFlight& Flight, double SpaceBlend) {
+  const int StarCount = RoundEven(40 * SpaceBlend);
+  Canvas.setPen(Qt::NoPen);
+  for (int I = 0; I < StarCount; ++I) {
+    const TStar& Star = Flight.Stars()[static_cast<size_t>(I)];
+    const QColor StarColor = I % 4 == 0 ? QColor(108, 199, 255) : QColor(232, 244, 255);
+    const QRect Box(Star.X, RoundEven(Star.Y), Star.Size, Star.Size);
+    // An ellipse of one or two pixels rasterises to nothing; at that size it is a square anyway.
+    if (Star.Size <= 2) {
+      Canvas.fillRect(Box, StarColor);
+    } else {
+      Canvas.setBrush(StarColor);
+      Canvas.drawEllipse(Box);
+    }
+  }
+}
+
+void TLaunchScene::DrawClouds(QPainter& Canvas, const TLaunchFlight& Flight) {
+  const double Altitude = Flight.Altitude();
+  if (Altitude < CloudBaseAltitude || Altitude >= CloudTopAltitude) {
+    return;
+  }
+  const double Visibility =
+      std::clamp((CloudTopAltitude - Altitude) / (CloudTopAltitude - CloudFadeStartAltitude), 0.0, 1.0);
+  if (Visibility > 0) {
+    for (const TCloud& Cloud : Flight.Clouds()) {
+      DrawCloud(Canvas, Cloud, Visibility);
+    }
+  }
+}
+
+void TLaunchScene::DrawCloud(QPainter& Canvas, const TCloud& Cloud, double Visibility) {
+  const int X = Cloud.X;
+  const int Y = RoundEven(Cloud.Y);
+  const int W = RoundEven(Cloud.Scale * 118);
+  const int H = RoundEven(Cloud.Scale * 38);
+  const QColor Shade = ToQColor(BlendColor(RGBColor(20, 40, 70), RGBColor(191, 220, 238), Visibility));
+  const QColor Highlight = ToQColor(BlendColor(RGBColor(25, 48, 80), RGBColor(239, 248, 255), Visibility));
+  Canvas.setPen(Qt::NoPen);
+  Canvas.setBrush(Shade);
+  Canvas.drawEllipse(RectBetween(X, Y + H / 3, X + W, Y + H));
+  Canvas.setBrush(Highlight);
+  Canvas.drawEllipse(RectBetween(X + W / 10, Y + H / 4, X + W / 2, Y + H));
+  Canvas.drawEllipse(RectBetween(X + W / 3, Y, X + (3 * W) / 4, Y + H));
+  Canvas.drawEllipse(RectBetween(X + (3 * W) / 5, Y + H / 4, X + (9 * W) / 10, Y + H));
+}
+
+void TLaunchScene::DrawGround(QPainter& Canvas, int Width, int Height, double Scale, double AltitudeM) {
+  const int GroundY =
+      Height - RoundEven(26 * Scale) + RoundEven(std::min(AltitudeM * ScenePixelsPerMeter, 4.0 * Height));
+  const int LineWidth = std::max(1, RoundEven(2 * Scale));
+  if (GroundY < Height) {
+    Canvas.fillRect(RectBetween(0, GroundY, Width, Height), QColor(43, 82, 77));
+    Canvas.setPen(QPen(QColor(148, 203, 161), LineWidth, Qt::SolidLine, Qt::FlatCap));
+    Canvas.drawLine(0, GroundY, Width, GroundY);
+  }
+  const int CenterX = Width / 2;
+  const int PadHalfWidth = RoundEven(82 * Scale);
+  const int PadTop = GroundY - RoundEven(9 * Scale);
+  if (GroundY > 0 && PadTop < Height) {
+    // The outline lies inside the pad, so the pad covers exactly its rectangle.
+    const QRect Pad = RectBetween(CenterX - PadHalfWidth, PadTop, CenterX + PadHalfWidth, GroundY);
+    Canvas.fillRect(Pad, QColor(82, 100, 116));
+    Canvas.fillRect(Pad.adjusted(LineWidth, LineWidth, -LineWidth, -LineWidth), QColor(160, 174, 185));
+  }
+  const int TowerX = CenterX + RoundEven(112 * Scale);
+  const int TowerTop = GroundY - RoundEven(112 * Scale);
+  if (TowerTop < Height && GroundY > 0) {
+    Canvas.setPen(QPen(QColor(220, 226, 231), std::max(2, RoundEven(4 * Scale)), Qt::SolidLine, Qt::FlatCap));
+    Canvas.drawLine(TowerX, TowerTop, TowerX, GroundY - RoundEven(8 * Scale));
+    const struct {
+      int Down;
+      int Half;
+    } Arms[] = {{22, 18}, {48, 15}, {74, 12}};
+    for (const auto& Arm : Arms) {
+      const int Y = TowerTop + RoundEven(Arm.Down * Scale);
+      const int Half = RoundEven(Arm.Half * Scale);
+      Canvas.drawLine(TowerX - Half, Y, TowerX + Half, Y);
+    }
+  }
+}
+
+void TLaunchScene::DrawRocket(QPainter& Canvas, const TLaunchFlight& Flight, int CenterX, int CenterY,
+                              double Scale) {
+  if (FPictures.Body.isNull() || FPictures.LeftThruster.isNull() || FPictures.RightThruster.isNull()) {
+    return;
+  }
+  const int BodyH = RoundEven(250 * Scale);
+  const int BodyW =
+      std::max(1, RoundEven(FPictures.Body.width() * static_cast<double>(BodyH) / FPictures.Body.height()));
+  const int BodyLeft = CenterX - BodyW / 2;
+  const int BodyTop = CenterY - BodyH / 2;
+  const int BodyBottom = BodyTop + BodyH;
+  int LeftX = CenterX + LeftThrusterOffset;
+  int RightX = CenterX + RightThrusterOffset;
+  int ThrusterBottom = BodyBottom;
+  if (Flight.ThrustersDetached()) {
+    LeftX -= RoundEven(Flight.ThrusterDriftX());
+    RightX += RoundEven(Flight.ThrusterDriftX());
+    ThrusterBottom += RoundEven(Flight.ThrusterDriftY());
+  }
+  if (Flight.FlightRunning() && !Flight.ThrustersDetached()) {
+    DrawFlames(Canvas, CenterX, BodyBottom, LeftX, RightX, Scale);
+  }
+  Canvas.save();
+  Canvas.setRenderHint(QPainter::SmoothPixmapTransform);
+  Canvas.drawImage(RectBetween(BodyLeft, BodyTop, BodyLeft + BodyW, BodyBottom), FPictures.Body);
+  Canvas.drawImage(
+      QRect(LeftX, ThrusterBottom - ThrusterSpriteHeight, ThrusterSpriteWidth, ThrusterSpriteHeight),
+      FPictures.LeftThruster);
+  Canvas.drawImage(
+      QRect(RightX, ThrusterBottom - ThrusterSpriteHeight, ThrusterSpriteWidth, ThrusterSpriteHeight),
+      FPictures.RightThruster);
+  Canvas.restore();
+}
+
+void TLaunchScene::DrawFlames(QPainter& Canvas, int CenterX, int BodyBottom, int LeftX, int RightX,
+                              double Scale) {
+  const int FlameH = RoundEven(32 * Scale);
+  const int ThrusterFlameH = std::max(1, FlameH / 3);
+  const int ThrusterFlameHalfWidth = std::max(1, RoundEven(5 * Scale / 3));
+  const int ThrusterFlameTop = BodyBottom - RoundEven(2 * Scale / 3);
+  const QColor Outer(255, 112, 38);
+  Canvas.setPen(Qt::NoPen);
+  const auto Triangle = [&Canvas](const QColor& Color, QPoint A, QPoint B, QPoint C) {
+    const QPoint Flame[3] = {A, B, C};
+    Canvas.setBrush(Color);
+    Canvas.drawPolygon(Flame, 3);
+  };
+  Triangle(Outer, {CenterX - RoundEven(7 * Scale), BodyBottom - RoundEven(2 * Scale)},
+           {CenterX, BodyBottom + FlameH},
+           {CenterX + RoundEven(7 * Scale), BodyBottom - RoundEven(2 * Scale)});
+  Triangle(QColor(255, 224, 112), {CenterX - RoundEven(3 * Scale), BodyBottom},
+           {CenterX, BodyBottom + FlameH / 2}, {CenterX + RoundEven(3 * Scale), BodyBottom});
+  for (const int Middle : {LeftX + ThrusterSpriteWidth / 2, RightX + ThrusterSpriteWidth / 2}) {
+    Triangle(Outer, {Middle - ThrusterFlameHalfWidth, ThrusterFlameTop},
+             {Middle, BodyBottom + ThrusterFlameH}, {Middle + ThrusterFlameHalfWidth, ThrusterFlameTop});
+  }
+}
+
+void TLaunchScene::DrawCountdownText(QPainter& Canvas, const TLaunchFlight& Flight, int Width, int Height) {
+  Canvas.setFont(SegoeFont(64, true)); // 48 points
+  const QString Text = QString::fromStdString(Flight.CountdownText());
+  Canvas.setPen(Qt::black);
+  Canvas.drawText(QRect(2, 2, Width, Height), Qt::AlignCenter, Text);
+  Canvas.setPen(ToQColor(Flight.CountdownColor()));
+  Canvas.drawText(QRect(0, 0, Width, Height), Qt::AlignCenter, Text);
+}

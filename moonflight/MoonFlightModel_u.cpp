@@ -1,0 +1,425 @@
+#include "MoonFlightModel_u.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double OrbitTargetAltitude = 100;
+constexpr double OrbitSafeMinimum = 60;
+constexpr double OrbitSafeMaximum = 140;
+constexpr double OrbitCaptureTolerance = 2;
+constexpr double MoonGravity = 1.62;
+constexpr double LandingThrustAcceleration = 4.5;
+constexpr double LaunchFuelUseRate = 1.0;
+constexpr double OrbitFuelUseRate = 0.25;
+constexpr double LandingFuelUseRate = 0.25;
+
+constexpr double MaxTimeStep = 0.08;
+
+} // namespace
+
+TMoonFlightModel::TMoonFlightModel() {
+  ResetMission();
+}
+
+void TMoonFlightModel::SetStartFuel(double Percent) {
+  // Written so that a NaN, which compares false, falls to the smallest tank.
+  FStartFuel = Percent >= 1 ? std::min(Percent, 100.0) : 1.0;
+  ResetMission();
+}
+
+void TMoonFlightModel::ResetMission() {
+  FStage = fsReady;
+  FAltitude = 0;
+  FVerticalSpeed = 0;
+  FHorizontalSpeed = 0;
+  FAngle = 0;
+  FHorizontalPosition = -300;
+  FFuel = FStartFuel;
+  FOrbitAngle = -std::numbers::pi / 2;
+  ReleaseAllKeys();
+  FLandingMode = lmManual;
+  FLandingThrusting = false;
+  FOrbitCaptured = false;
+  FOrbitFailed = false;
+  FOrbitStableTime = 0;
+  FOrbitLockedTime = 0;
+  FLandingStarted = false;
+  FFlightTime = 0;
+  FRecorder.Clear();
+}
+
+void TMoonFlightModel::ReleaseAllKeys() {
+  FSpaceDown = false;
+  FModeKeyDown = false;
+  FLeftDown = false;
+  FRightDown = false;
+  FUpDown = false;
+  FDownDown = false;
+}
+
+void TMoonFlightModel::StartMission() {
+  if (FStage != fsReady) {
+    return;
+  }
+  FStage = fsLaunch;
+  FAltitude = 0;
+  FVerticalSpeed = 0;
+  FHorizontalPosition = 0;
+  FHorizontalSpeed = 0;
+  FFuel = FStartFuel;
+  FFlightTime = 0;
+  FRecorder.Clear();
+  FRecorder.Sample(RecordedState());
+}
+
+void TMoonFlightModel::StartLanding() {
+  FStage = fsLanding;
+  FLandingStarted = true;
+  FLandingMode = lmManual;
+  FLandingThrusting = false;
+  FAltitude = 1200;
+  FVerticalSpeed = 0;
+  FHorizontalPosition = -300;
+  FHorizontalSpeed = 0;
+  FAngle = 0;
+  FSpaceDown = false;
+  FLeftDown = false;
+  FRightDown = false;
+  FUpDown = false;
+  FDownDown = false;
+}
+
+TKeyResponse TMoonFlightModel::KeyDown(int Key) {
+  switch (Key) {
+  case vkReturn:
+    if (FStage == fsLanded || FStage == fsCrashed) {
+      return krCloseAccepted;
+    }
+    if (FStage == fsReady) {
+      ResetMission();
+      return krMissionReset;
+    }
+    break;
+  case vkEscape:
+    return krCloseRejected;
+  case vkSpace:
+    FSpaceDown = true;
+    if (FStage == fsReady) {
+      StartMission();
+    }
+    break;
+  case vkLeft:
+  case vkA:
+    FLeftDown = true;
+    break;
+  case vkUp:
+    FUpDown = true;
+    break;
+  case vkRight:
+  case vkD:
+    FRightDown = true;
+    break;
+  case vkDown:
+    FDownDown = true;
+    break;
+  case vkM:
+    if (FStage == fsLanding && !FModeKeyDown) {
+      FLandingMode = FLandingMode == lmManual ? lmAutomatic : lmManual;
+      Mark(FLandingMode == lmAutomatic ? ekLandingModeAutomatic : ekLandingModeManual);
+    }
+    FModeKeyDown = true;
+    break;
+  case vkR:
+    if (FStage == fsLanded || FStage == fsCrashed) {
+      ResetMission();
+      return krMissionReset;
+    }
+    break;
+  default:
+    break;
+  }
+  return krNone;
+}
+
+void TMoonFlightModel::KeyUp(int Key) {
+  switch (Key) {
+  case vkSpace:
+    FSpaceDown = false;
+    break;
+  case vkLeft:
+  case vkA:
+    FLeftDown = false;
+    break;
+  case vkUp:
+    FUpDown = false;
+    break;
+  case vkRight:
+  case vkD:
+    FRightDown = false;
+    break;
+  case vkDown:
+    FDownDown = false;
+    break;
+  case vkM:
+    FModeKeyDown = false;
+    break;
+  default:
+    break;
+  }
+}
+
+void TMoonFlightModel::Step(double ElapsedS) {
+  // Written so that a NaN, which compares false, moves nothing.
+  const double DeltaTime = ElapsedS > 0 ? std::min(ElapsedS, MaxTimeStep) : 0.0;
+  switch (FStage) {
+  case fsLaunch:
+    FFlightTime += DeltaTime;
+    LaunchStep(DeltaTime);
+    break;
+  case fsOrbit:
+    FFlightTime += DeltaTime;
+    OrbitStep(DeltaTime);
+    break;
+  case fsLanding:
+    FFlightTime += DeltaTime;
+    LandingStep(DeltaTime);
+    break;
+  case fsReady:
+  case fsLanded:
+  case fsCrashed:
+    return;
+  }
+  FRecorder.Sample(RecordedState());
+}
+
+void TMoonFlightModel::LaunchStep(double DeltaTime) {
+  if (FLeftDown) {
+    FAngle = std::max(FAngle - 0.9 * DeltaTime, -0.65);
+  }
+  if (FRightDown) {
+    FAngle = std::min(FAngle + 0.9 * DeltaTime, 0.65);
+  }
+  double Thrust = 0;
+  if (FSpaceDown && FFuel > 0) {
+    Thrust = 20;
+    FFuel = std::max(FFuel - LaunchFuelUseRate * DeltaTime, 0.0);
+  }
+  FVerticalSpeed += (std::cos(FAngle) * Thrust - 5.2) * DeltaTime;
+  FHorizontalSpeed += std::sin(FAngle) * Thrust * DeltaTime;
+  FAltitude += FVerticalSpeed * DeltaTime;
+  FHorizontalPosition += FHorizontalSpeed * DeltaTime;
+  if (FAltitude >= 125) {
+    EnterOrbit();
+  } else if (FAltitude < -8) {
+    FStage = fsCrashed;
+    Mark(ekCrash, FHorizontalSpeed * 1000);
+  }
+}
+
+void TMoonFlightModel::EnterOrbit() {
+  FStage = fsOrbit;
+  FAltitude = 96;
+  FVerticalSpeed = -0.16;
+  FOrbitAngle = -std::numbers::pi / 2;
+  FOrbitCaptured = false;
+  FOrbitFailed = false;
+  FOrbitStableTime = 0;
+  FOrbitLockedTime = 0;
+  Mark(ekOrbitStart);
+}
+
+void TMoonFlightModel::OrbitStep(double DeltaTime) {
+  FOrbitAngle += 0.34 * DeltaTime;
+  if (FOrbitCaptured) {
+    FOrbitLockedTime += DeltaTime;
+    if (FOrbitLockedTime >= 1.5) {
+      FSpaceDown = false;
+      StartLanding();
+    }
+    return;
+  }
+  double Thrust = 0;
+  if (FUpDown != FDownDown && FFuel > 0) {
+    Thrust = FUpDown ? 0.22 : -0.22;
+    FFuel = std::max(FFuel - OrbitFuelUseRate * DeltaTime, 0.0);
+  }
+  FVerticalSpeed += DeltaTime * (0.012 * std::sin(1.7 * FOrbitAngle) + Thrust - 0.12 * FVerticalSpeed);
+  FVerticalSpeed = std::clamp(FVerticalSpeed, -0.8, 0.8);
+  FAltitude += FVerticalSpeed * DeltaTime;
+  if (FAltitude < OrbitSafeMinimum || FAltitude > OrbitSafeMaximum) {
+    FOrbitFailed = true;
+    FStage = fsCrashed;
+    Mark(ekOrbitLost);
+  } else if (std::abs(FAltitude - OrbitTargetAltitude) <= OrbitCaptureTolerance &&
+             std::abs(FVerticalSpeed) <= 0.025) {
+    FOrbitStableTime += DeltaTime;
+    if (FOrbitStableTime >= 3.0) {
+      FOrbitCaptured = true;
+      FOrbitLockedTime = 0;
+      Mark(ekOrbitCaptured);
+    }
+  } else {
+    FOrbitStableTime = 0;
+  }
+}
+
+void TMoonFlightModel::LandingStep(double DeltaTime) {
+  double Thrust = 0;
+  if (FLandingMode == lmAutomatic) {
+    AutopilotStep(DeltaTime, Thrust);
+  } else {
+    ManualLandingStep(DeltaTime, Thrust);
+  }
+  FVerticalSpeed += (MoonGravity - Thrust) * DeltaTime;
+  FAltitude -= FVerticalSpeed * DeltaTime;
+  FHorizontalPosition += FHorizontalSpeed * DeltaTime;
+  if (FAltitude <= 0) {
+    Touchdown();
+  }
+}
+
+void TMoonFlightModel::AutopilotStep(double DeltaTime, double& Thrust) {
+  double TargetVerticalSpeed = 1.5;
+  if (FAltitude > 150) {
+    TargetVerticalSpeed = 30;
+  } else if (FAltitude > 40) {
+    TargetVerticalSpeed = 8;
+  } else if (FAltitude > 10) {
+    TargetVerticalSpeed = 3;
+  }
+  double HorizontalThrust = 0;
+  if (FFuel > 0) {
+    Thrust = std::clamp((FVerticalSpeed - TargetVerticalSpeed) * 1.8 + MoonGravity, 0.0,
+                        LandingThrustAcceleration);
+    const double TargetHorizontalSpeed = std::clamp(-FHorizontalPosition * 0.45, -16.0, 16.0);
+    HorizontalThrust = std::clamp((TargetHorizontalSpeed - FHorizontalSpeed) * 1.8, -4.5, 4.5);
+    const double Burn = (std::abs(HorizontalThrust) + Thrust) / 4.5 * LandingFuelUseRate;
+    FFuel = std::max(FFuel - DeltaTime * Burn, 0.0);
+  }
+  FLandingThrusting = Thrust > 0.2;
+  FHorizontalSpeed += HorizontalThrust * DeltaTime;
+}
+
+void TMoonFlightModel::ManualLandingStep(double DeltaTime, double& Thrust) {
+  FLandingThrusting = FSpaceDown && FFuel > 0;
+  if (FLandingThrusting) {
+    Thrust = LandingThrustAcceleration;
+    FFuel = std::max(FFuel - LandingFuelUseRate * DeltaTime, 0.0);
+  }
+  if (FLeftDown) {
+    FHorizontalSpeed -= 11 * DeltaTime;
+  }
+  if (FRightDown) {
+    FHorizontalSpeed += 11 * DeltaTime;
+  }
+  FHorizontalSpeed *= std::pow(0.985, 30 * DeltaTime);
+}
+
+void TMoonFlightModel::Touchdown() {
+  FAltitude = 0;
+  const bool OnPad = std::abs(FHorizontalPosition) <= 75;
+  const bool Gentle = std::abs(FHorizontalSpeed) <= 22 && FVerticalSpeed >= 0 && FVerticalSpeed <= 7;
+  FStage = OnPad && Gentle ? fsLanded : fsCrashed;
+  Mark(FStage == fsLanded ? ekTouchdown : ekCrash, FHorizontalSpeed);
+}
+
+TFlightSample TMoonFlightModel::RecordedState() const {
+  TFlightSample State;
+  State.TimeS = FFlightTime;
+  State.Fuel = FFuel;
+  State.Stage = static_cast<int>(FStage);
+  // The landing counts metres and its speed downwards; the ascent and the orbit count kilometres.
+  State.AltitudeM = FLandingStarted ? FAltitude : FAltitude * 1000;
+  State.VerticalSpeedMPerS = FLandingStarted ? -FVerticalSpeed : FVerticalSpeed * 1000;
+  return State;
+}
+
+void TMoonFlightModel::Mark(TFlightEventKind Kind, double SidewaysSpeedMPerS) {
+  const TFlightSample State = RecordedState();
+  TFlightEvent Event;
+  Event.Kind = Kind;
+  Event.TimeS = State.TimeS;
+  Event.AltitudeM = State.AltitudeM;
+  Event.VerticalSpeedMPerS = State.VerticalSpeedMPerS;
+  Event.SidewaysSpeedMPerS = SidewaysSpeedMPerS;
+  FRecorder.Mark(Event);
+}
+
+std::string TMoonFlightModel::StageName() const {
+  switch (FStage) {
+  case fsReady:
+    return "READY FOR LAUNCH";
+  case fsLaunch:
+    return "ASCENT";
+  case fsOrbit:
+    return FOrbitCaptured ? "ORBIT CAPTURED" : "STABILIZE ORBIT";
+  case fsLanding:
+    return FLandingMode == lmAutomatic ? "AUTO LANDING" : "MANUAL LANDING";
+  case fsLanded:
+    return "MISSION COMPLETE";
+  case fsCrashed:
+    return "MISSION LOST";
+  }
+  return {};
+}
+
+std::string TMoonFlightModel::FlightHint() const {
+  const std::string FuelNote = "  |  0.25% FUEL/SEC WHILE HELD";
+  switch (FStage) {
+  case fsLaunch:
+    return "HOLD SPACE TO CLIMB (2.5% FUEL/SEC)  |  A / D TO STEER";
+  case fsOrbit:
+    if (FOrbitCaptured) {
+      return "ORBIT LOCKED  |  LANDING STARTS AUTOMATICALLY";
+    }
+    if (FUpDown && FDownDown) {
+      return "UP + DOWN CANCEL OUT  |  NO THRUST OR FUEL USED";
+    }
+    if (FVerticalSpeed > 0.02 && FAltitude >= 95) {
+      return "CLIMBING  |  TAP DOWN TO SLOW" + FuelNote;
+    }
+    if (FVerticalSpeed < -0.02 && FAltitude <= 105) {
+      return "FALLING  |  TAP UP TO SLOW" + FuelNote;
+    }
+    if (FAltitude < 98) {
+      return "BELOW TARGET  |  TAP UP TO RAISE ORBIT" + FuelNote;
+    }
+    if (FAltitude > 102) {
+      return "ABOVE TARGET  |  TAP DOWN TO LOWER ORBIT" + FuelNote;
+    }
+    return "NEAR TARGET  |  RELEASE KEYS AND LET THE ROCKET SETTLE";
+  case fsLanding:
+    return FLandingMode == lmAutomatic
+               ? "AUTO LANDING  |  AUTOPILOT GUIDES TO PAD  |  PRESS M FOR MANUAL"
+               : "MANUAL  |  SPACE BRAKES AGAINST GRAVITY  |  A / D STEER  |  M = AUTO";
+  case fsReady:
+  case fsLanded:
+  case fsCrashed:
+    break;
+  }
+  return {};
+}
+
+TMoonOutcome TMoonFlightModel::Outcome() const {
+  TMoonOutcome Result;
+  Result.Flown = FStage == fsLanded || FStage == fsCrashed;
+  Result.Landed = FStage == fsLanded;
+  Result.FuelLeft = FFuel;
+  Result.Record = FRecorder.Record();
+  return Result;
+}
+
+TFlightValues TMoonFlightModel::FlightValues() const {
+  return {FAltitude, FVerticalSpeed, FHorizontalPosition, FHorizontalSpeed, FFuel};
+}
+
+void TMoonFlightModel::SetFlightValues(const TFlightValues& Values) {
+  FAltitude = Values.Altitude;
+  FVerticalSpeed = Values.VerticalSpeed;
+  FHorizontalPosition = Values.HorizontalPosition;
+  FHorizontalSpeed = Values.HorizontalSpeed;
+  FFuel = Values.Fuel;
+}

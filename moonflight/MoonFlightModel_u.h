@@ -1,0 +1,132 @@
+// The Moon flight's rules and physics: the ascent, the orbit capture and the landing, flown by hand
+// or by the autopilot. The window feeds it keys and elapsed time and draws what it says; nothing
+// here knows about windows, so a test flies it with exact time steps.
+#pragma once
+
+#include "FlightRecorder_u.h"
+
+#include <string>
+
+enum TFlightStage { fsReady, fsLaunch, fsOrbit, fsLanding, fsLanded, fsCrashed };
+enum TLandingMode { lmManual, lmAutomatic };
+
+struct TMoonOutcome {
+  bool Flown = false;
+  bool Landed = false;
+  double FuelLeft = 0;
+  // What was flown since the mission last started on the pad, also when the player left early.
+  TFlightRecord Record{};
+};
+
+// The keys of the flight as virtual-key codes.
+inline constexpr int vkReturn = 13;
+inline constexpr int vkEscape = 27;
+inline constexpr int vkSpace = 32;
+inline constexpr int vkLeft = 37;
+inline constexpr int vkUp = 38;
+inline constexpr int vkRight = 39;
+inline constexpr int vkDown = 40;
+inline constexpr int vkA = 65;
+inline constexpr int vkD = 68;
+inline constexpr int vkM = 77;
+inline constexpr int vkR = 82;
+
+// The flight numbers, in the units of the current stage.
+struct TFlightValues {
+  double Altitude = 0;
+  double VerticalSpeed = 0;
+  double HorizontalPosition = 0;
+  double HorizontalSpeed = 0;
+  double Fuel = 0;
+};
+
+// What the window has to do after a key, beyond what the flight did itself.
+enum TKeyResponse {
+  krNone,
+  krMissionReset, // the flight is back on the pad: measure time afresh from now
+  krCloseAccepted,
+  krCloseRejected
+};
+
+class TMoonFlightModel {
+public:
+  TMoonFlightModel();
+
+  // Clamped to 1-100 %; then the mission starts afresh.
+  void SetStartFuel(double Percent);
+  void ResetMission();
+  void StartMission();
+  void StartLanding();
+
+  TKeyResponse KeyDown(int Key);
+  void KeyUp(int Key);
+  void ReleaseAllKeys();
+  // Moves the flight on by ElapsedS seconds, at most 0.08 s at once so that a stalled timer never
+  // jumps the rocket.
+  void Step(double ElapsedS);
+
+  std::string StageName() const;
+  std::string FlightHint() const;
+  TMoonOutcome Outcome() const;
+
+  TFlightStage Stage() const { return FStage; }
+  TLandingMode LandingMode() const { return FLandingMode; }
+  bool SpaceDown() const { return FSpaceDown; }
+  bool OrbitCaptured() const { return FOrbitCaptured; }
+  bool OrbitFailed() const { return FOrbitFailed; }
+  bool LandingThrusting() const { return FLandingThrusting; }
+  double OrbitStableTime() const { return FOrbitStableTime; }
+  double Angle() const { return FAngle; }
+  double OrbitAngle() const { return FOrbitAngle; }
+  double StartFuel() const { return FStartFuel; }
+  double Altitude() const { return FAltitude; }
+  double VerticalSpeed() const { return FVerticalSpeed; }
+  double HorizontalPosition() const { return FHorizontalPosition; }
+  double HorizontalSpeed() const { return FHorizontalSpeed; }
+  double Fuel() const { return FFuel; }
+  // Simulated seconds since the first step of the ascent.
+  double FlightTime() const { return FFlightTime; }
+  const TFlightRecord& Record() const { return FRecorder.Record(); }
+  TFlightValues FlightValues() const;
+  // Puts the craft at a point of the current stage, so that tests can start a step from exact
+  // numbers.
+  void SetFlightValues(const TFlightValues& Values);
+
+private:
+  void LaunchStep(double DeltaTime);
+  void OrbitStep(double DeltaTime);
+  void LandingStep(double DeltaTime);
+  void AutopilotStep(double DeltaTime, double& Thrust);
+  void ManualLandingStep(double DeltaTime, double& Thrust);
+  void EnterOrbit();
+  void Touchdown();
+  // The flight as the recorder keeps it: metres, metres per second upwards, fuel in percent.
+  TFlightSample RecordedState() const;
+  void Mark(TFlightEventKind Kind, double SidewaysSpeedMPerS = 0);
+
+  TFlightStage FStage = fsReady;
+  bool FSpaceDown = false;
+  bool FModeKeyDown = false;
+  bool FLeftDown = false;
+  bool FRightDown = false;
+  bool FUpDown = false;
+  bool FDownDown = false;
+  bool FOrbitCaptured = false;
+  bool FOrbitFailed = false;
+  double FOrbitStableTime = 0;
+  double FOrbitLockedTime = 0;
+  TLandingMode FLandingMode = lmManual;
+  bool FLandingThrusting = false;
+  double FAltitude = 0;
+  double FVerticalSpeed = 0;
+  double FHorizontalPosition = 0;
+  double FHorizontalSpeed = 0;
+  double FFuel = 0;
+  double FAngle = 0;
+  double FOrbitAngle = 0;
+  double FStartFuel = 100;
+  // From the landing on, the altitude is in metres and the speed counts downwards.
+  bool FLandingStarted = false;
+  double FFlightTime = 0;
+  TFlightRecorder FRecorder;
+};

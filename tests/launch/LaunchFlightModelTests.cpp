@@ -1,0 +1,167 @@
+// The launch's flight model on its own, without a window: the physics of the climb step by step.
+#include "LaunchFlight_u.h"
+
+#include "MissionPlan_u.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double Step32 = 1.0 / 32;
+
+// A flight on a scene of the window's design size, its countdown run to the end.
+struct TFlownModel {
+  TFlownModel(double Mass, double Thrust, double CapacityGal, double RateGalPerS) : Flight(20240611) {
+    Flight.SetSceneSize(900, 542);
+    Flight.CreateScenery();
+    Flight.Prepare(Mass, Thrust, CapacityGal, RateGalPerS);
+    while (Flight.CountdownActive()) {
+      Flight.CountdownStep();
+    }
+  }
+
+  template <typename TDone> void FlyUntil(TDone Done, double StepS = Step32) {
+    for (int Ticks = 0; !Done() && Ticks < 200000; ++Ticks) {
+      Flight.Tick(StepS);
+    }
+  }
+
+  TLaunchFlight Flight;
+};
+
+TEST(LaunchFlightModel, TheCountdownTakesEighteenStepsAndThenTheFlightRuns) {
+  TFlownModel Model(1000, 20000, 10, 1);
+  EXPECT_TRUE(Model.Flight.FlightRunning());
+  EXPECT_FALSE(Model.Flight.CountdownVisible());
+  EXPECT_EQ(Model.Flight.CountdownStarts(), 1);
+  EXPECT_EQ(Model.Flight.FlightStarts(), 1);
+  EXPECT_EQ(Model.Flight.StartCaption(), "Pause");
+  EXPECT_EQ(Model.Flight.StatusText(), "Flight: ascending");
+  EXPECT_EQ(Model.Flight.FlightTime(), 0);
+}
+
+// Under constant net acceleration every step lands exactly on 0.5 x A x T^2, whatever the step.
+TEST(LaunchFlightModel, TheClimbFollowsThrustMinusWeightExactlyStepByStep) {
+  struct TCase {
+    const char* Name;
+    double StepS;
+    double FlownStepS; // what one tick of StepS flies
+  };
+  const std::vector<TCase> Cases = {
+      {"ticks of 1/32 s", Step32, Step32},
+      {"ticks of no measured time fly one timer interval", 0, 0.016},
+      {"a stall flies only the cap", 3.0, 0.05},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    TFlownModel Model(1000, 20000, 0, 0);
+    const double A = 20000.0 / 1000 - Gravity;
+    for (int Tick = 1; Tick <= 40; ++Tick) {
+      Model.Flight.Tick(Case.StepS);
+      const double T = Tick * Case.FlownStepS;
+      ASSERT_NEAR(Model.Flight.Altitude(), 0.5 * A * T * T, 1e-9) << "tick " << Tick;
+      ASSERT_NEAR(Model.Flight.Velocity(), A * T, 1e-9);
+      ASSERT_NEAR(Model.Flight.FlightTime(), T, 1e-12);
+    }
+  }
+}
+
+// The gauge is the fuel store in whole gallons; the remainder carries the fraction of a gallon.
+TEST(LaunchFlightModel, WholeGallonsLeaveTheGaugeAndTheEngineIsCutWhenItIsEmpty) {
+  TFlownModel Model(1000, 40000, 3, 40); // 1.25 gal a tick of 1/32 s
+  struct TRow {
+    int Gauge;
+    double Remainder;
+    double Acceleration;
+  };
+  const double Climbing = 40000.0 / 1000 - Gravity;
+  const std::vector<TRow> Rows = {
+      {2, 0.25, Climbing}, {1, 0.5, Climbing}, {0, 0, -Gravity}, {0, 0, -Gravity}};
+  for (size_t I = 0; I < Rows.size(); ++I) {
+    SCOPED_TRACE("tick " + std::to_string(I + 1));
+    Model.Flight.Tick(Step32);
+    EXPECT_EQ(Model.Flight.Gauge().Position, Rows[I].Gauge);
+    EXPECT_EQ(Model.Flight.FuelConsumptionRemainder(), Rows[I].Remainder);
+    EXPECT_EQ(Model.Flight.Acceleration(), Rows[I].Acceleration);
+  }
+  EXPECT_EQ(Model.Flight.StatusText(), "Engine cut-off: out of fuel");
+  EXPECT_EQ(Model.Flight.FuelLabel(TNumberFormat{}), "Fuel: 0 / 3 US gal");
+}
+
+// Separation happens in the first step that ends at or above 100,000 ft, and from then on the
+// core stage accelerates at 6 m/s^2 while the tank is no longer drawn down.
+TEST(LaunchFlightModel, BoostersSeparateInTheFirstStepAt100000FeetAndTheTankStaysAsItWas) {
+  TFlownModel Model(1000, 40000, 1000000, 10);
+  const double A = 40000.0 / 1000 - Gravity;
+  const double SeparationM = ThrusterJettisonAltitudeFeet / MetersToFeet;
+  const int Ticks = static_cast<int>(std::ceil(std::sqrt(2 * SeparationM / A) / Step32));
+  for (int Tick = 1; Tick < Ticks; ++Tick) {
+    Model.Flight.Tick(Step32);
+  }
+  EXPECT_FALSE(Model.Flight.ThrustersDetached());
+  Model.Flight.Tick(Step32);
+  ASSERT_TRUE(Model.Flight.ThrustersDetached());
+  EXPECT_GE(Model.Flight.Altitude(), SeparationM);
+  EXPECT_NEAR(Model.Flight.FlightTime(), Ticks * Step32, 1e-9);
+  EXPECT_EQ(Model.Flight.Acceleration(), CoreStageAcceleration);
+  EXPECT_TRUE(Model.Flight.OrbitReached());
+  const int Gauge = Model.Flight.Gauge().Position;
+  EXPECT_LT(Gauge, 1000000);
+  const double Speed = Model.Flight.Velocity();
+  Model.Flight.Tick(Step32);
+  EXPECT_EQ(Model.Flight.Gauge().Position, Gauge);
+  EXPECT_NEAR(Model.Flight.Velocity(), Speed + CoreStageAcceleration * Step32, 1e-9);
+}
+
+// Fast-forward takes the same capped steps as normal speed, four of them a tick.
+TEST(LaunchFlightModel, FastForwardFliesFourCappedStepsATick) {
+  TFlownModel Model(1000, 20000, 0, 0);
+  Model.Flight.SetFastForward(true);
+  Model.Flight.Tick(3.0);
+  const double A = 20000.0 / 1000 - Gravity;
+  EXPECT_NEAR(Model.Flight.FlightTime(), 0.2, 1e-12);
+  EXPECT_NEAR(Model.Flight.Altitude(), 0.5 * A * 0.2 * 0.2, 1e-9);
+  Model.Flight.SetFastForward(false);
+  Model.Flight.Tick(Step32);
+  EXPECT_NEAR(Model.Flight.FlightTime(), 0.2 + Step32, 1e-12);
+}
+
+TEST(LaunchFlightModel, APauseIsNotFlownAndResumeCountsANewStart) {
+  TFlownModel Model(1000, 20000, 0, 0);
+  Model.Flight.Tick(Step32);
+  Model.Flight.PressStart();
+  EXPECT_FALSE(Model.Flight.FlightRunning());
+  EXPECT_EQ(Model.Flight.StatusText(), "Flight: paused");
+  EXPECT_EQ(Model.Flight.StartCaption(), "Resume");
+  const double Altitude = Model.Flight.Altitude();
+  Model.Flight.Tick(Step32); // a stray tick while paused
+  EXPECT_EQ(Model.Flight.Altitude(), Altitude);
+  EXPECT_EQ(Model.Flight.FlightTime(), Step32);
+  Model.Flight.PressStart();
+  EXPECT_TRUE(Model.Flight.FlightRunning());
+  EXPECT_EQ(Model.Flight.FlightStarts(), 2);
+}
+
+TEST(LaunchFlightModel, ResetDuringTheCountdownCountsANewCountdownAndStartIsIgnoredMeanwhile) {
+  TLaunchFlight Flight(1);
+  Flight.Prepare(1000, 20000, 10, 1);
+  Flight.CountdownStep();
+  Flight.PressStart();
+  EXPECT_FALSE(Flight.FlightRunning());
+  Flight.Restart();
+  EXPECT_EQ(Flight.CountdownStarts(), 2);
+  EXPECT_EQ(Flight.CountdownText(), "10");
+  EXPECT_EQ(Flight.CountdownIntervalMs(), 1000);
+  EXPECT_EQ(Flight.Gauge().Position, 10);
+  Flight.ResetFlight();
+  EXPECT_FALSE(Flight.CountdownActive());
+  EXPECT_FALSE(Flight.HasParameters());
+  EXPECT_EQ(Flight.HelpText(TNumberFormat{}),
+            "Thrust must exceed rocket weight (mass x 9.81 N) to lift off. No drag model.");
+}
+
+} // namespace

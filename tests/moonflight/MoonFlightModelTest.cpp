@@ -1,0 +1,186 @@
+// The flight model alone, without a window: one step's exact numbers per stage, the time step's
+// limits, what each key asks of the window, and the captions and outcome of each stage.
+#include "MoonFlightModel_u.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace {
+
+constexpr double Tick = 0.03;
+
+// Brings the flight into Stage the way play gets there, or as close as a test needs: the end
+// stages touch down on the pad gently or at 20 m/s.
+TMoonFlightModel FlightIn(TFlightStage Stage) {
+  TMoonFlightModel Flight;
+  switch (Stage) {
+  case fsReady:
+    break;
+  case fsLaunch:
+    Flight.KeyDown(vkSpace);
+    break;
+  case fsOrbit:
+    Flight.KeyDown(vkSpace);
+    for (int I = 0; I < 1000 && Flight.Stage() == fsLaunch; ++I) {
+      Flight.Step(Tick);
+    }
+    Flight.KeyUp(vkSpace);
+    break;
+  case fsLanding:
+    Flight.StartLanding();
+    break;
+  case fsLanded:
+  case fsCrashed:
+    Flight.StartLanding();
+    Flight.SetFlightValues({0, Stage == fsLanded ? 3.0 : 20.0, 0, 0, 40});
+    Flight.Step(0);
+    break;
+  }
+  EXPECT_EQ(Flight.Stage(), Stage);
+  return Flight;
+}
+
+} // namespace
+
+TEST(OneStep, AscentClimbsOnThrustMinusGravityAlongTheTilt) {
+  TMoonFlightModel Flight = FlightIn(fsLaunch);
+  Flight.KeyDown(vkRight);
+  Flight.Step(Tick);
+  const double Angle = 0.9 * Tick;
+  EXPECT_DOUBLE_EQ(Flight.Angle(), Angle);
+  const double Climb = (std::cos(Angle) * 20 - 5.2) * Tick;
+  EXPECT_DOUBLE_EQ(Flight.VerticalSpeed(), Climb);
+  EXPECT_DOUBLE_EQ(Flight.Altitude(), Climb * Tick) << "the position moves with the new speed";
+  EXPECT_DOUBLE_EQ(Flight.HorizontalSpeed(), std::sin(Angle) * 20 * Tick);
+  EXPECT_DOUBLE_EQ(Flight.Fuel(), 100 - Tick);
+}
+
+TEST(OneStep, OrbitTurnsAndUpPushesOutwardsAgainstTheDisturbanceAndDamping) {
+  TMoonFlightModel Flight = FlightIn(fsOrbit);
+  const double Fuel = Flight.Fuel();
+  Flight.KeyDown(vkUp);
+  Flight.Step(Tick);
+  const double Angle = -std::numbers::pi / 2 + 0.34 * Tick;
+  EXPECT_DOUBLE_EQ(Flight.OrbitAngle(), Angle);
+  const double Radial = -0.16 + Tick * (0.012 * std::sin(1.7 * Angle) + 0.22 + 0.12 * 0.16);
+  EXPECT_DOUBLE_EQ(Flight.VerticalSpeed(), Radial);
+  EXPECT_DOUBLE_EQ(Flight.Altitude(), 96 + Radial * Tick);
+  EXPECT_DOUBLE_EQ(Flight.Fuel(), Fuel - 0.25 * Tick);
+}
+
+TEST(OneStep, AutopilotFromTheLandingStartSteersAtFullSideThrustAndLetsItFall) {
+  TMoonFlightModel Flight = FlightIn(fsLanding);
+  Flight.KeyDown(vkM);
+  ASSERT_EQ(Flight.LandingMode(), lmAutomatic);
+  Flight.Step(Tick);
+  EXPECT_FALSE(Flight.LandingThrusting()) << "far above the 30 m/s of the descent, no braking";
+  EXPECT_DOUBLE_EQ(Flight.HorizontalSpeed(), 4.5 * Tick);
+  EXPECT_DOUBLE_EQ(Flight.VerticalSpeed(), 1.62 * Tick);
+  EXPECT_DOUBLE_EQ(Flight.Altitude(), 1200 - 1.62 * Tick * Tick);
+  EXPECT_DOUBLE_EQ(Flight.Fuel(), 100 - Tick * 0.25);
+}
+
+TEST(OneStep, AutopilotLandsOnThePadWithAboutSixPercentOfTheTank) {
+  TMoonFlightModel Flight = FlightIn(fsLanding);
+  Flight.KeyDown(vkM);
+  for (int I = 0; I < 10000 && Flight.Stage() == fsLanding; ++I) {
+    Flight.Step(Tick);
+  }
+  EXPECT_EQ(Flight.Stage(), fsLanded);
+  EXPECT_NEAR(Flight.Fuel(), 93.83, 0.01);
+  EXPECT_LE(std::abs(Flight.HorizontalPosition()), 1);
+}
+
+struct TElapsedCase {
+  const char* Name;
+  double ElapsedS;
+  double StepS; // the step the flight really takes
+};
+
+class ElapsedTimeTest : public ::testing::TestWithParam<TElapsedCase> {};
+
+TEST_P(ElapsedTimeTest, TheStepIsCappedAndNothingButTimeMovesTheFlight) {
+  const TElapsedCase Case = GetParam();
+  TMoonFlightModel Measured = FlightIn(fsLaunch);
+  TMoonFlightModel Reference = FlightIn(fsLaunch);
+  for (TMoonFlightModel* Flight : {&Measured, &Reference}) {
+    Flight->KeyDown(vkRight);
+  }
+  Measured.Step(Case.ElapsedS);
+  Reference.Step(Case.StepS);
+  EXPECT_EQ(Measured.FlightValues().Altitude, Reference.FlightValues().Altitude);
+  EXPECT_EQ(Measured.Fuel(), Reference.Fuel());
+  EXPECT_EQ(Measured.Angle(), Reference.Angle());
+  EXPECT_TRUE(std::isfinite(Measured.Altitude()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, ElapsedTimeTest,
+    ::testing::Values(TElapsedCase{"Tick", 0.03, 0.03}, TElapsedCase{"Limit", 0.08, 0.08},
+                      TElapsedCase{"JustOver", 0.081, 0.08}, TElapsedCase{"Stall", 5, 0.08},
+                      TElapsedCase{"Endless", std::numeric_limits<double>::infinity(), 0.08},
+                      TElapsedCase{"Backwards", -1, 0},
+                      TElapsedCase{"NotANumber", std::numeric_limits<double>::quiet_NaN(), 0}),
+    [](const ::testing::TestParamInfo<TElapsedCase>& Info) { return Info.param.Name; });
+
+struct TKeyCase {
+  const char* Name;
+  TFlightStage Stage;
+  int Key;
+  TKeyResponse Response;
+  TFlightStage StageAfter;
+};
+
+class KeyResponseTest : public ::testing::TestWithParam<TKeyCase> {};
+
+TEST_P(KeyResponseTest, KeysChangeTheStageOrAskTheWindowToCloseOrRestartItsClock) {
+  const TKeyCase Case = GetParam();
+  TMoonFlightModel Flight = FlightIn(Case.Stage);
+  EXPECT_EQ(Flight.KeyDown(Case.Key), Case.Response);
+  EXPECT_EQ(Flight.Stage(), Case.StageAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyResponseTest,
+    ::testing::Values(TKeyCase{"EnterOnThePad", fsReady, vkReturn, krMissionReset, fsReady},
+                      TKeyCase{"EnterInFlight", fsOrbit, vkReturn, krNone, fsOrbit},
+                      TKeyCase{"EnterAfterLanding", fsLanded, vkReturn, krCloseAccepted, fsLanded},
+                      TKeyCase{"EnterAfterACrash", fsCrashed, vkReturn, krCloseAccepted, fsCrashed},
+                      TKeyCase{"EscOnThePad", fsReady, vkEscape, krCloseRejected, fsReady},
+                      TKeyCase{"EscInTheLanding", fsLanding, vkEscape, krCloseRejected, fsLanding},
+                      TKeyCase{"RAfterLanding", fsLanded, vkR, krMissionReset, fsReady},
+                      TKeyCase{"RAfterACrash", fsCrashed, vkR, krMissionReset, fsReady},
+                      TKeyCase{"RInFlight", fsLaunch, vkR, krNone, fsLaunch},
+                      TKeyCase{"SpaceOnThePad", fsReady, vkSpace, krNone, fsLaunch},
+                      TKeyCase{"AnotherKey", fsLanding, 'B', krNone, fsLanding}),
+    [](const ::testing::TestParamInfo<TKeyCase>& Info) { return Info.param.Name; });
+
+struct TStageCase {
+  TFlightStage Stage;
+  const char* Caption;
+  bool Flown;
+  bool Landed;
+};
+
+class StageTest : public ::testing::TestWithParam<TStageCase> {};
+
+TEST_P(StageTest, CaptionAndOutcomeFollowTheStage) {
+  const TStageCase Case = GetParam();
+  const TMoonFlightModel Flight = FlightIn(Case.Stage);
+  EXPECT_EQ(Flight.StageName(), Case.Caption);
+  const TMoonOutcome Outcome = Flight.Outcome();
+  EXPECT_EQ(Outcome.Flown, Case.Flown);
+  EXPECT_EQ(Outcome.Landed, Case.Landed);
+  EXPECT_EQ(Outcome.FuelLeft, Flight.Fuel());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, StageTest,
+                         ::testing::Values(TStageCase{fsReady, "READY FOR LAUNCH", false, false},
+                                           TStageCase{fsLaunch, "ASCENT", false, false},
+                                           TStageCase{fsOrbit, "STABILIZE ORBIT", false, false},
+                                           TStageCase{fsLanding, "MANUAL LANDING", false, false},
+                                           TStageCase{fsLanded, "MISSION COMPLETE", true, true},
+                                           TStageCase{fsCrashed, "MISSION LOST", true, false}));

@@ -1,0 +1,208 @@
+// What the Moon flight records for the mission report, flown through the window with its fake
+// millisecond clock: the events at the times and heights the physics gives, samples on the same
+// grid whatever the timer does, and the record handed back when the window closes.
+#include "MoonTestSupport.h"
+#include "QtTestSupport.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr double TickS = 0.03;
+
+std::vector<TFlightEventKind> KindsOf(const TFlightRecord& Record) {
+  std::vector<TFlightEventKind> Kinds;
+  for (const TFlightEvent& Event : Record.Events) {
+    Kinds.push_back(Event.Kind);
+  }
+  return Kinds;
+}
+
+const TFlightEvent& LastEvent(TMoonFlight& Flight) {
+  return Flight->Flight().Record().Events.back();
+}
+
+void TapM(TMoonFlight& Flight) {
+  Flight.Press(vkM);
+  Flight.Release(vkM);
+}
+
+} // namespace
+
+TEST(Record, EventsOfAWholeFlightComeAtTheTimesAndHeightsOfThePhysics) {
+  TMoonFlight Flight;
+  Flight.Press(vkSpace);
+  const TFlightSample Pad = Flight->Flight().Record().Samples.front();
+  EXPECT_EQ(Pad.TimeS, 0);
+  EXPECT_EQ(Pad.AltitudeM, 0);
+  EXPECT_EQ(Pad.Stage, fsLaunch);
+
+  int Ticks = Flight.TickUntil([&] { return Flight->Stage() != fsLaunch; }, 1000);
+  Flight.Release(vkSpace);
+  ASSERT_EQ(Flight->Stage(), fsOrbit);
+  const TFlightEvent OrbitStart = LastEvent(Flight);
+  EXPECT_EQ(OrbitStart.Kind, ekOrbitStart);
+  EXPECT_NEAR(OrbitStart.TimeS, Ticks * TickS, 1e-9);
+  EXPECT_EQ(OrbitStart.AltitudeM, 96000);
+  EXPECT_EQ(OrbitStart.VerticalSpeedMPerS, -160);
+
+  Flight->SetFlightValues({100, 0.012, 0, 0, 90});
+  Ticks += Flight.TickUntil([&] { return Flight->OrbitCaptured(); }, 200);
+  const TFlightEvent Captured = LastEvent(Flight);
+  EXPECT_EQ(Captured.Kind, ekOrbitCaptured);
+  EXPECT_NEAR(Captured.TimeS, Ticks * TickS, 1e-9);
+  EXPECT_DOUBLE_EQ(Captured.AltitudeM, Flight->Altitude() * 1000);
+
+  Ticks += Flight.TickUntil([&] { return Flight->Stage() == fsLanding; }, 100);
+  Flight.Tick();
+  ++Ticks;
+  const double Height = Flight->Altitude();
+  TapM(Flight);
+  TapM(Flight);
+  TapM(Flight);
+  const TFlightEvent Switched = LastEvent(Flight);
+  EXPECT_EQ(Switched.Kind, ekLandingModeAutomatic);
+  EXPECT_NEAR(Switched.TimeS, Ticks * TickS, 1e-9);
+  EXPECT_EQ(Switched.AltitudeM, Height) << "the landing counts metres";
+
+  Ticks += Flight.TickUntil([&] { return Flight->Stage() != fsLanding; }, 10000);
+  ASSERT_EQ(Flight->Stage(), fsLanded);
+  const TFlightEvent Touchdown = LastEvent(Flight);
+  const TFlightValues End = Flight->FlightValues();
+  EXPECT_EQ(Touchdown.Kind, ekTouchdown);
+  EXPECT_NEAR(Touchdown.TimeS, Ticks * TickS, 1e-9);
+  EXPECT_EQ(Touchdown.AltitudeM, 0);
+  EXPECT_EQ(Touchdown.VerticalSpeedMPerS, -End.VerticalSpeed) << "upwards positive";
+  EXPECT_EQ(Touchdown.SidewaysSpeedMPerS, End.HorizontalSpeed);
+  EXPECT_LT(Touchdown.VerticalSpeedMPerS, 0);
+
+  const TFlightRecord Record = Flight->Outcome().Record;
+  EXPECT_EQ(KindsOf(Record),
+            (std::vector<TFlightEventKind>{ekOrbitStart, ekOrbitCaptured, ekLandingModeAutomatic,
+                                           ekLandingModeManual, ekLandingModeAutomatic, ekTouchdown}));
+  EXPECT_NEAR(Record.Samples.back().TimeS, Ticks * TickS, 0.1);
+  EXPECT_EQ(Record.Samples.back().Stage, fsLanded);
+}
+
+struct TEndCase {
+  const char* Name;
+  std::function<void(TMoonFlight&)> Fly; // from the pad until the flight ends
+  TFlightEventKind Kind;
+  bool OrbitFailed;
+  double MetresPerUnit; // of the altitude where the flight ended
+};
+
+class RecordedEndTest : public ::testing::TestWithParam<TEndCase> {};
+
+TEST_P(RecordedEndTest, TheEndIsMarkedWithTheLastStateAndRStartsAFreshRecord) {
+  const TEndCase& Case = GetParam();
+  TMoonFlight Flight;
+  Case.Fly(Flight);
+  ASSERT_EQ(Flight->Stage(), fsCrashed);
+  ASSERT_EQ(Flight->OrbitFailed(), Case.OrbitFailed);
+  const TFlightRecord& Record = Flight->Flight().Record();
+  const TFlightEvent End = Record.Events.back();
+  EXPECT_EQ(End.Kind, Case.Kind);
+  // Every case starts its flight on the clock's first reading.
+  EXPECT_NEAR(End.TimeS, (Flight.Now - 1000) / 1000.0, 1e-9);
+  EXPECT_DOUBLE_EQ(End.AltitudeM, Flight->Altitude() * Case.MetresPerUnit);
+  EXPECT_LE(Record.Samples.back().TimeS, End.TimeS) << "samples go up to the end";
+  EXPECT_GT(Record.Samples.back().TimeS, End.TimeS - 0.1);
+
+  Flight.Press(vkR);
+  EXPECT_TRUE(Flight->Outcome().Record.Samples.empty());
+  EXPECT_TRUE(Flight->Outcome().Record.Events.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, RecordedEndTest,
+    ::testing::Values(TEndCase{"FallBackOnTheAscent",
+                               [](TMoonFlight& Flight) {
+                                 Flight->SetStartFuel(1);
+                                 Flight.Press(vkSpace);
+                                 Flight.TickUntil([&] { return Flight->Stage() != fsLaunch; }, 2000);
+                               },
+                               ekCrash, false, 1000},
+                      TEndCase{"OrbitLost",
+                               [](TMoonFlight& Flight) {
+                                 Flight.FlyToOrbit();
+                                 Flight.Press(vkDown);
+                                 Flight.TickUntil([&] { return Flight->Stage() != fsOrbit; }, 2000);
+                               },
+                               ekOrbitLost, true, 1000},
+                      TEndCase{"FreeFallOntoTheMoon",
+                               [](TMoonFlight& Flight) {
+                                 Flight->StartLanding();
+                                 Flight.Press(vkRight);
+                                 Flight.TickUntil([&] { return Flight->Stage() != fsLanding; }, 5000);
+                               },
+                               ekCrash, false, 1}),
+    [](const ::testing::TestParamInfo<TEndCase>& Info) { return Info.param.Name; });
+
+TEST(Record, CrashSpeedsAreTheTouchdownSpeeds) {
+  TMoonFlight Flight;
+  Flight->StartLanding();
+  Flight->SetFlightValues({0, 20, 30, -12.5, 40});
+  Flight.Tick(0);
+  const TFlightEvent Crash = LastEvent(Flight);
+  EXPECT_EQ(Crash.Kind, ekCrash);
+  EXPECT_EQ(Crash.VerticalSpeedMPerS, -20);
+  EXPECT_EQ(Crash.SidewaysSpeedMPerS, -12.5);
+}
+
+TEST(Record, TicksOfTenAndEightyMillisecondsGiveSamplesAtTheSameTimes) {
+  TMoonFlight Fine;
+  TMoonFlight Coarse;
+  for (TMoonFlight* Flight : {&Fine, &Coarse}) {
+    Flight->Press(vkSpace);
+  }
+  for (int I = 0; I < 240; ++I) { // 2.4 s
+    Fine.Tick(10);
+  }
+  for (int I = 0; I < 30; ++I) {
+    Coarse.Tick(80);
+  }
+  const std::vector<TFlightSample>& FineSamples = Fine->Flight().Record().Samples;
+  const std::vector<TFlightSample>& CoarseSamples = Coarse->Flight().Record().Samples;
+  ASSERT_EQ(FineSamples.size(), 25u);
+  ASSERT_EQ(CoarseSamples.size(), FineSamples.size());
+  for (std::size_t I = 0; I < FineSamples.size(); ++I) {
+    EXPECT_NEAR(FineSamples[I].TimeS, 0.1 * static_cast<double>(I), 1e-9) << I;
+    EXPECT_EQ(CoarseSamples[I].TimeS, FineSamples[I].TimeS) << I;
+    // Semi-implicit Euler climbs a * t * dt / 2 above the true curve (a = 14.8 km/s^2 of net
+    // thrust), and a straight line between two steps may add up to a * dt^2 / 8.
+    const double Time = FineSamples[I].TimeS;
+    EXPECT_NEAR(CoarseSamples[I].AltitudeM - FineSamples[I].AltitudeM, 14800 * Time * 0.07 / 2, 15) << I;
+    EXPECT_EQ(CoarseSamples[I].Stage, FineSamples[I].Stage) << I;
+  }
+  EXPECT_GT(FineSamples.back().AltitudeM, 40000) << "about 42 km after 2.4 s of thrust";
+}
+
+TEST(Record, ShowOrbivaneMissionHandsBackWhatWasFlownWhenThePlayerLeavesEarly) {
+  TMoonFolder Folder;
+  AnswerNextModal([&](QWidget* Modal) {
+    auto* Form = qobject_cast<TForm1*>(Modal);
+    ASSERT_NE(Form, nullptr);
+    uint32_t Now = 0;
+    Form->SetMillisecondCounter([&Now] { return Now; });
+    Form->FormKeyDown(vkSpace);
+    for (int I = 0; I < 50; ++I) { // 1.5 s
+      Now += 30;
+      Form->GameTick();
+    }
+    QKeyEvent Esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(Form, &Esc);
+  });
+  const TMoonOutcome Outcome = ShowOrbivaneMissionFrom(Folder.ProgramFolder(), "Rocket_1_1.png", 70);
+  EXPECT_FALSE(Outcome.Flown);
+  ASSERT_EQ(Outcome.Record.Samples.size(), 16u);
+  EXPECT_NEAR(Outcome.Record.Samples.back().TimeS, 1.5, 1e-9);
+  EXPECT_EQ(Outcome.Record.Samples.back().Stage, fsLaunch);
+  EXPECT_NEAR(Outcome.Record.Samples.back().Fuel, 70 - 1.5, 1e-9);
+  EXPECT_TRUE(Outcome.Record.Events.empty());
+}
