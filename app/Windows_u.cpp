@@ -1,6 +1,7 @@
 #include "Windows_u.h"
 
 #include "Access_u.h"
+#include "Colours_u.h"
 #include "Fonts_u.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ void SetUpOrbivaneApplication() {
   QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.orbivane.Orbivane")));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   SetUpFontSubstitutions();
+  SetUpReadablePalette();
   SetUpProgramAccess();
   // The start screen hides for good and the design window hides during every flight, so the
   // program ends only where it says so: closing the start screen before "Start", or the design window.

@@ -8,6 +8,7 @@
 #include "Launch_u.h"
 #include "NumberFormat_u.h"
 #include "Pictures_u.h"
+#include "ReviewBoard_u.h"
 #include "Scale_u.h"
 #include "TextLines_u.h"
 
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -62,16 +64,40 @@ QString ReadText(const std::string& Path) {
   return Lines.join(QLatin1Char('\n'));
 }
 
-void ShowPicture(QLabel* Box, const std::string& Path) {
-  const QPixmap Picture(QString::fromStdString(Path));
-  if (!Picture.isNull()) {
-    Box->setPixmap(Picture);
+// Puts the picture at Path into the boxes, or empties them and returns what went wrong: another
+// part's picture beside this part's data sheet would mislead the player.
+QString ShowPartPicture(std::initializer_list<QLabel*> Boxes, const std::string& Path) {
+  QPixmap Picture;
+  const bool Found = FileExists(Path);
+  if (Found) {
+    Picture.load(QString::fromStdString(Path));
   }
+  for (QLabel* Box : Boxes) {
+    if (Picture.isNull()) {
+      Box->clear();
+    } else {
+      Box->setPixmap(Picture);
+    }
+  }
+  if (!Found) {
+    return QString::fromStdString("Missing picture: " + Path);
+  }
+  return Picture.isNull() ? QString::fromStdString("Unreadable picture: " + Path) : QString();
 }
 
-const QString NoGoText = QStringLiteral("The review board says NO-GO.\n\n"
-                                        "Fix the [RED] findings in the review panel first.\n"
-                                        "Hint: every mission has more than one design that works.");
+// The boosters of the second pair stand behind the first, a little in their shadow.
+QPixmap InShadow(QPixmap Picture) {
+  QPainter Painter(&Picture);
+  Painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+  Painter.fillRect(Picture.rect(), QColor(0, 0, 0, 80));
+  return Picture;
+}
+
+const QString NoGoLine = QStringLiteral("The review board says NO-GO.");
+const QString NoGoText =
+    NoGoLine + QStringLiteral("\n\n"
+                              "Fix the [RED] findings in the review panel first.\n"
+                              "Hint: every mission has more than one design that works.");
 const QString SignOffText = QStringLiteral(
     "Not every role has signed off.\n"
     "Each player ticks their role in the TEAM GO / NO-GO list when they agree with the design.");
@@ -129,6 +155,8 @@ void TfrmGame::CreateBuildPage() {
   Image4 = AddPicture(88, -112, 441, 281);
   ShowPictureInBox(Image4, QStringLiteral(":/design/design_logo.png"));
   Image4->setAccessibleName(QStringLiteral("Orbivane title logo"));
+  imgThrust_3 = AddPicture(233, 268, 67, 113);
+  imgThrust_4 = AddPicture(307, 268, 67, 113);
   ImgRocket = AddPicture(251, 152, 105, 241);
   imgThrust_2 = AddPicture(289, 280, 67, 113);
   imgThrust_1 = AddPicture(251, 280, 67, 113);
@@ -150,6 +178,12 @@ void TfrmGame::CreateBuildPage() {
   btnClose = AddButton(QStringLiteral("&Close"), 525, 370, 97, 25);
   btnMoonMission = AddButton(QStringLiteral("&Moon Mission"), 416, 370, 103, 25);
   btnLaunch = AddButton(QStringLiteral("&Launch"), 550, 9, 75, 25);
+  lblPictureProblem = new QLabel(TPlanner);
+  lblPictureProblem->setGeometry(Sc(this, 196), Sc(this, 160), Sc(this, 215), 0);
+  lblPictureProblem->setWordWrap(true);
+  lblPictureProblem->setStyleSheet(QStringLiteral("background: rgb(255, 248, 232); color: rgb(128, 24, 24); "
+                                                  "border: 1px solid rgb(176, 64, 64); padding: 4px"));
+  lblPictureProblem->hide();
 
   const auto Wire = [this](QPushButton* Button, void (TfrmGame::*Handler)()) {
     connect(Button, &QPushButton::clicked, this,
@@ -284,10 +318,12 @@ void TfrmGame::BuildMissionPanel() {
   Hint->adjustSize();
 
   Y += Sc(74);
-  QLabel* ReviewLabel = AddLabel(QStringLiteral("3. REVIEW BOARD  (live)"), Y);
+  QLabel* BoardLabel = AddLabel(QStringLiteral("3. REVIEW BOARD  (live)"), Y);
+  // The verdict at a glance, beside the title and flush with the board's right edge.
+  FVerdictStrip = new TVerdictStrip(FSidePanel, QPoint(Sc(12) + W, BoardLabel->geometry().center().y()));
   FReviewMemo = new QPlainTextEdit(FSidePanel);
   FReviewMemo->setAccessibleName(QStringLiteral("Review board"));
-  ReviewLabel->setBuddy(FReviewMemo);
+  BoardLabel->setBuddy(FReviewMemo);
   FReviewMemo->setGeometry(Sc(12), Y + Sc(20), W, ClientHeight - (Y + Sc(20)) - Sc(126));
   Anchor(FReviewMemo, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
   FReviewMemo->setReadOnly(true);
@@ -296,6 +332,7 @@ void TfrmGame::BuildMissionPanel() {
   FReviewMemo->setFont(PointFont(QStringLiteral("Consolas"), 9));
   SetColours(FReviewMemo, QPalette::Base, Rgb(32, 20, 56));
   SetColours(FReviewMemo, QPalette::Text, Rgb(235, 228, 245));
+  new TReviewHighlighter(FReviewMemo->document());
 
   QLabel* SignOffLabel =
       AddLabel(QStringLiteral("4. TEAM GO / NO-GO  (each role signs off)"), ClientHeight - Sc(118));
@@ -343,6 +380,7 @@ void TfrmGame::showEvent(QShowEvent* Event) {
 void TfrmGame::FormShow() {
   Orbivane->setCurrentWidget(TPlanner);
   LoadPartImages();
+  ShowBoosterPictures();
   ShowPartInfo();
   UpdateBrief();
   RefreshReview();
@@ -414,18 +452,32 @@ void TfrmGame::NameRocketPictures(bool PartsKnown) {
   ImgRocket->setAccessibleName(QStringLiteral("%1 with %2 %3s").arg(Hull).arg(BoosterCount()).arg(Booster));
   imgThrust_1->setAccessibleName(QStringLiteral("Left %1").arg(Booster));
   imgThrust_2->setAccessibleName(QStringLiteral("Right %1").arg(Booster));
+  imgThrust_3->setAccessibleName(QStringLiteral("Outer left %1").arg(Booster));
+  imgThrust_4->setAccessibleName(QStringLiteral("Outer right %1").arg(Booster));
 }
 
 void TfrmGame::LoadPartImages() {
-  const std::string RocketFile = FPartFiles.Locate("Assets/Base_Models/" + ChosenRocketPicture());
-  const std::string ThrusterFile = FPartFiles.Locate("Assets/Thrusters/" + ChosenThrusterPicture());
-  if (FileExists(RocketFile)) {
-    ShowPicture(ImgRocket, RocketFile);
+  QStringList Problems;
+  Problems << ShowPartPicture({ImgRocket}, FPartFiles.Locate("Assets/Base_Models/" + ChosenRocketPicture()))
+           << ShowPartPicture({imgThrust_1, imgThrust_2, imgThrust_3, imgThrust_4},
+                              FPartFiles.Locate("Assets/Thrusters/" + ChosenThrusterPicture()));
+  for (QLabel* Behind : {imgThrust_3, imgThrust_4}) {
+    if (!Behind->pixmap().isNull()) {
+      Behind->setPixmap(InShadow(Behind->pixmap()));
+    }
   }
-  if (FileExists(ThrusterFile)) {
-    ShowPicture(imgThrust_1, ThrusterFile);
-    ShowPicture(imgThrust_2, ThrusterFile);
-  }
+  Problems.removeAll(QString());
+  // A path has no blanks to wrap at; let the lines break after each folder.
+  lblPictureProblem->setText(
+      Problems.join(QLatin1Char('\n')).replace(QLatin1Char('/'), QStringLiteral("/\u200B")));
+  lblPictureProblem->resize(lblPictureProblem->width(),
+                            lblPictureProblem->heightForWidth(lblPictureProblem->width()));
+  lblPictureProblem->setVisible(!Problems.isEmpty());
+}
+
+void TfrmGame::ShowBoosterPictures() {
+  imgThrust_3->setVisible(BoosterCount() == 4);
+  imgThrust_4->setVisible(BoosterCount() == 4);
 }
 
 void TfrmGame::ShowPartInfo() {
@@ -459,6 +511,7 @@ void TfrmGame::MissionChanged() {
       FSignOffBox->item(Row)->setCheckState(Qt::Unchecked);
     }
   }
+  ShowBoosterPictures();
   UpdateBrief();
   RefreshReview();
 }
@@ -496,18 +549,20 @@ void TfrmGame::RefreshReview() {
     return;
   }
   const TMissionSpec M = GetMission(FMissionCombo->currentIndex());
-  const bool Loaded =
-      FPartFiles.Load(ChosenRocketInfo(), FShip) && FPartFiles.Load(ChosenThrusterInfo(), FThrusterSpec);
-  NameRocketPictures(Loaded);
-  if (!Loaded) {
-    FReviewMemo->setPlainText(QString::fromLatin1(MissingPartFilesText));
+  FPartProblem = LoadPartSpecs();
+  NameRocketPictures(FPartProblem.isEmpty());
+  if (!FPartProblem.isEmpty()) {
+    FReviewMemo->setPlainText(FPartProblem);
     FPlan = TPlanResult();
+    FVerdictStrip->hide();
     return;
   }
   FPlan = EvaluatePlan(M, FShip, FThrusterSpec, BoosterCount());
   TPlainTextLines Lines(FReviewMemo);
   ReviewLines(M, FShip, FThrusterSpec, BoosterCount(), FPlan, Lines);
   ShowVerdict(FPlan.Ready);
+  ShowVerdictColour(btnLaunch, FPlan.Ready);
+  FVerdictStrip->ShowPlan(FPlan);
 }
 
 // "NO-GO" has no L to underline, yet Alt+L stays the launch key whatever the verdict.
@@ -516,10 +571,33 @@ void TfrmGame::ShowVerdict(bool Ready) {
   btnLaunch->setShortcut(QKeySequence(Qt::ALT | Qt::Key_L));
 }
 
+// Reads the chosen hull and thruster files. Returns what keeps the review from judging them, one
+// line per fault, or nothing when both can be used.
+QString TfrmGame::LoadPartSpecs() {
+  const std::string ShipFile = FPartFiles.Locate("Assets/TextFile/" + ChosenRocketInfo());
+  const std::string ThrusterFile = FPartFiles.Locate("Assets/TextFile/" + ChosenThrusterInfo());
+  const TPartFileState ShipState = ReadPartFile(ShipFile, FShip);
+  const TPartFileState ThrusterState = ReadPartFile(ThrusterFile, FThrusterSpec);
+  QStringList Problems;
+  if (ShipState == TPartFileState::psMissing || ThrusterState == TPartFileState::psMissing) {
+    Problems << QString::fromLatin1(MissingPartFilesText);
+  }
+  for (const auto& [Path, State] : {std::pair{ShipFile, ShipState}, std::pair{ThrusterFile, ThrusterState}}) {
+    const std::string Problem = PartFileProblem(Path, State);
+    if (!Problem.empty()) {
+      Problems << QString::fromStdString(Problem);
+    }
+  }
+  return Problems.join(QLatin1Char('\n'));
+}
+
 void TfrmGame::btnLaunchClick() {
   RefreshReview();
   if (!FPlan.Ready) {
-    QMessageBox::warning(this, QStringLiteral("Warning"), NoGoText);
+    // Unusable part files leave no RED finding to fix: the message names what is wrong instead.
+    QMessageBox::warning(this, QStringLiteral("Warning"),
+                         FPartProblem.isEmpty() ? NoGoText
+                                                : NoGoLine + QStringLiteral("\n\n") + FPartProblem);
     return;
   }
   if (!AllSignedOff()) {

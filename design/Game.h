@@ -21,18 +21,18 @@ class QPushButton;
 class QTabWidget;
 class QTextEdit;
 class TfrmLaunch;
+class TVerdictStrip;
 
 // The four crew roles; line i of the sign-off list belongs to role i.
 inline const std::array<std::string, 4> RoleNames = {
     "Mission Lead - budget and schedule", "Spacecraft Engineer - mass and thrust",
     "Science Lead - payload and objective", "Flight & Comms Lead - fuel and landing"};
 
-// Where the window finds its part files: the asset lookup for pictures and part texts, and the
-// part-file reader of the review. The game uses the files next to the program; a test can point
-// both at a folder of its own.
+// Where the window finds its part files: the asset lookup for pictures, part texts and the part
+// files of the review. The game uses the files next to the program; a test can point it at a folder
+// of its own.
 struct TPartFiles {
   std::function<std::string(const std::string& RelPath)> Locate = AssetFile;
-  std::function<bool(const std::string& TextFileName, TPartSpec& Spec)> Load = LoadPartSpec;
 };
 
 class TfrmGame : public QWidget {
@@ -72,6 +72,9 @@ public:
   QLabel* ImgRocket = nullptr;
   QLabel* imgThrust_2 = nullptr;
   QLabel* imgThrust_1 = nullptr;
+  // The second pair of boosters, behind the first, shown for four boosters.
+  QLabel* imgThrust_3 = nullptr;
+  QLabel* imgThrust_4 = nullptr;
   QPushButton* btnBase = nullptr;
   QPushButton* btnNext = nullptr;
   QPushButton* btnPrevious = nullptr;
@@ -81,6 +84,8 @@ public:
   QPushButton* btnClose = nullptr;
   QPushButton* btnMoonMission = nullptr;
   QPushButton* btnLaunch = nullptr;
+  // Names the part picture that is missing or unreadable, in place of the picture.
+  QLabel* lblPictureProblem = nullptr;
 
   // The mission panel, built by BuildMissionPanel.
   QWidget* FSidePanel = nullptr;
@@ -88,6 +93,7 @@ public:
   QComboBox* FBoosterCombo = nullptr;
   QComboBox* FCrewCombo = nullptr;
   QPlainTextEdit* FReviewMemo = nullptr;
+  TVerdictStrip* FVerdictStrip = nullptr;
   QListWidget* FSignOffBox = nullptr;
 
 protected:
@@ -106,9 +112,11 @@ private:
   void TPlannerResize();
   void BuildMissionPanel();
   void LoadPartImages();
+  void ShowBoosterPictures();
   void ShowPartInfo();
   void UpdateBrief();
   void RefreshReview();
+  QString LoadPartSpecs();
   void BrowseBy(int Step);
   void SwapBrowseButton(QPushButton* Pressed, QPushButton* Other);
   void ShowVerdict(bool Ready);
@@ -121,4 +129,6 @@ private:
   TPlanResult FPlan;
   TPartSpec FShip;
   TPartSpec FThrusterSpec;
+  // Why the part files cannot be judged (missing or unusable), empty when they can.
+  QString FPartProblem;
 };

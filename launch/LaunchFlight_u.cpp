@@ -68,6 +68,23 @@ std::string TLaunchFlight::FuelLabel(const TNumberFormat& Fmt) const {
   return FuelText(FFuelCapacityGallons, FGauge.Position, FGauge.Maximum, Fmt);
 }
 
+std::string TLaunchFlight::SceneDescription(const TNumberFormat& Fmt) const {
+  const std::string FlightPrefix = "Flight: ";
+  const std::string Status =
+      FStatusText.starts_with(FlightPrefix) ? FStatusText.substr(FlightPrefix.size()) : FStatusText;
+  std::string Text = "Flight status: " + Status;
+  if (FCountdownActive) {
+    Text += ", countdown " + FCountdownText;
+  }
+  Text += ", altitude " + FormatFloat("#,##0", FAltitude * MetersToFeet, Fmt) + " ft, speed " +
+          FormatFloat("#,##0", FVelocity, Fmt) + " m/s, fuel ";
+  Text += FFuelCapacityGallons > 0 ? FormatFloat("#,##0", FGauge.Position, Fmt) + " gal" : "not loaded";
+  if (FFastForward) {
+    Text += ", fast-forward x4";
+  }
+  return Text;
+}
+
 // ---- Set-up ----------------------------------------------------------------------------------
 
 TLaunchFlight::TLaunchFlight(uint32_t Seed)

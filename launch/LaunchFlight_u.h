@@ -147,6 +147,8 @@ public:
   TTelemetryTexts Telemetry(const TNumberFormat& Fmt) const;
   std::string HelpText(const TNumberFormat& Fmt) const;
   std::string FuelLabel(const TNumberFormat& Fmt) const;
+  // The scene in words, for screen readers: status, countdown, altitude, speed and fuel.
+  std::string SceneDescription(const TNumberFormat& Fmt) const;
 
   const std::array<TCloud, 10>& Clouds() const { return FClouds; }
   const std::array<TStar, 40>& Stars() const { return FStars; }

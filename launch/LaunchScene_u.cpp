@@ -2,6 +2,7 @@
 
 #include "Fonts_u.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 
 #include <algorithm>
@@ -23,6 +24,15 @@ QRect RectBetween(int X1, int Y1, int X2, int Y2) {
   return QRect(X1, Y1, X2 - X1, Y2 - Y1);
 }
 
+// The painted scene is a picture to assistive technology, named and described by its owner.
+QAccessibleInterface* SceneAccessible(const QString& ClassName, QObject* Object) {
+  auto* Widget = qobject_cast<QWidget*>(Object);
+  if (Widget != nullptr && ClassName == QLatin1String("TLaunchSceneControl")) {
+    return new QAccessibleWidget(Widget, QAccessible::Graphic);
+  }
+  return nullptr;
+}
+
 } // namespace
 
 TColor BlendColor(TColor DayColor, TColor SpaceColor, double SpaceBlend) {
@@ -40,6 +50,8 @@ TLaunchSceneControl::TLaunchSceneControl(QWidget* Parent) : QWidget(Parent) {
   // Every frame covers the whole control, so there is nothing to erase first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
+  static const bool FactoryInstalled = (QAccessible::installFactory(SceneAccessible), true);
+  (void)FactoryInstalled;
 }
 
 void TLaunchSceneControl::paintEvent(QPaintEvent* /*Event*/) {

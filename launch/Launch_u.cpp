@@ -12,12 +12,14 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyleOptionProgressBar>
 #include <QStylePainter>
 #include <QTimer>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -38,6 +40,28 @@ QLabel* MakeLabel(QWidget* Parent, const std::string& Text, int PixelHeight, boo
   Palette.setColor(QPalette::WindowText, Color);
   Label->setPalette(Palette);
   return Label;
+}
+
+// Enter presses a focused button as Space does; the underlined letter presses it with Alt.
+QPushButton* MakeButton(QWidget* Parent, const char* Caption) {
+  auto* Button = new QPushButton(QString::fromUtf8(Caption), Parent);
+  Button->setAutoDefault(true);
+  return Button;
+}
+
+// The Start button's captions, each with its Alt letter; Reset has R, so Resume takes U.
+QString StartCaptionWithMnemonic(const std::string& Caption) {
+  if (Caption == "Resume") {
+    return QStringLiteral("Res&ume");
+  }
+  return QLatin1Char('&') + QString::fromStdString(Caption);
+}
+
+// What a button's caption reads, without the marks of its Alt letter.
+std::string CaptionOf(const QPushButton* Button) {
+  QString Caption = Button->text();
+  Caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+  return Caption.toStdString();
 }
 
 QImage LoadPicture(const std::string& Path, const std::string& RelPath) {
@@ -115,18 +139,20 @@ void TfrmLaunch::CreateControls() {
                           TitleLabel->y() +
                               (TitleLabel->sizeHint().height() - FlightStatusLabel->sizeHint().height()) / 2);
 
-  StartButton = new QPushButton(QStringLiteral("Start"), ControlPanel);
+  StartButton = MakeButton(ControlPanel, "&Start");
   StartButton->setGeometry(Sc(this, 688), Sc(this, 30), Sc(this, 88), Sc(this, 34));
   connect(StartButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { StartButtonClick(); }); });
-  ResetButton = new QPushButton(QStringLiteral("Reset"), ControlPanel);
+  ResetButton = MakeButton(ControlPanel, "&Reset");
   ResetButton->setGeometry(Sc(this, 788), Sc(this, 30), Sc(this, 88), Sc(this, 34));
   connect(ResetButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { ResetButtonClick(); }); });
-  FBackButton = new QPushButton(QStringLiteral("< Back to design"), ControlPanel);
+  FBackButton = MakeButton(ControlPanel, "< &Back to design");
+  FBackButton->setAccessibleName(QStringLiteral("Back to design"));
   FBackButton->setGeometry(StartButton->x(), StartButton->y() + StartButton->height() + Sc(this, 6),
                            ResetButton->x() + ResetButton->width() - StartButton->x(), Sc(this, 28));
   connect(FBackButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { BackClick(); }); });
 
   ScenePaintBox = new TLaunchSceneControl(this);
+  ScenePaintBox->setAccessibleName(QStringLiteral("Launch scene"));
   ScenePaintBox->OnPaint = [this](TLaunchSceneControl* Sender) {
     RunGuarded([this, Sender] { ScenePaintBoxPaint(Sender); });
   };
@@ -140,24 +166,37 @@ void TfrmLaunch::CreateControls() {
   TankBar = new TFuelGauge(this);
   TankBar->setGeometry(Sc(this, 614), Sc(this, 600), Sc(this, 270), Sc(this, 25));
   TankBar->setTextVisible(false);
+  TankBar->setAccessibleName(QStringLiteral("Fuel gauge"));
   TankBar->setStyleSheet(QStringLiteral("QProgressBar { background: #1b2a36; border: 1px solid #a0aeb9; "
                                         "border-radius: 3px; }"
                                         "QProgressBar::chunk { background: #f08a26; border-radius: 2px; }"));
 
   // Fast-forward sits with the fuel readings: both matter during the climb, and neither hides the
   // rocket.
-  FFastButton = new QPushButton(QStringLiteral("Fast x4"), this);
+  FFastButton = MakeButton(this, "&Fast x4");
+  FFastButton->setAccessibleName(QStringLiteral("Fast-forward x4"));
+  FFastButton->setAccessibleDescription(QStringLiteral("Runs the climb at four times the speed. Key: F"));
   FFastButton->setCheckable(true);
   FFastButton->setGeometry(Sc(this, 614), Sc(this, 527), Sc(this, 110), Sc(this, 32));
   connect(FFastButton, &QPushButton::toggled, this,
           [this](bool On) { RunGuarded([this, On] { FastButtonToggle(On); }); });
 
-  FContinueButton = new QPushButton(QStringLiteral("Orbit reached: continue to the Moon >"), this);
+  FContinueButton = MakeButton(this, "Orbit reached: &continue to the Moon >");
+  FContinueButton->setAccessibleName(QStringLiteral("Orbit reached: continue to the Moon"));
   QFont ContinueFont = SegoeFont(12, true);
   ContinueFont.setPointSize(11);
   FContinueButton->setFont(ContinueFont);
   FContinueButton->hide();
   connect(FContinueButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { ContinueClick(); }); });
+  // Reading order: the panel's buttons left to right, then the scene's from the top.
+  setTabOrder(StartButton, ResetButton);
+  setTabOrder(ResetButton, FBackButton);
+  setTabOrder(FBackButton, FFastButton);
+  setTabOrder(FFastButton, FContinueButton);
+
+  FDescriptionTimer = new QTimer(this);
+  FDescriptionTimer->setSingleShot(true);
+  connect(FDescriptionTimer, &QTimer::timeout, this, [this] { RunGuarded([this] { DescribeScene(); }); });
 
   AnimationTimer = new QTimer(this);
   AnimationTimer->setTimerType(Qt::PreciseTimer);
@@ -221,11 +260,31 @@ void TfrmLaunch::ShowFlight(int CountdownStartsBefore, int FlightStartsBefore) {
   } else if (!FFlight.OrbitReached()) {
     FContinueButton->hide();
   }
-  StartButton->setText(QString::fromStdString(FFlight.StartCaption()));
+  StartButton->setText(StartCaptionWithMnemonic(FFlight.StartCaption()));
   FFastButton->setChecked(FFlight.FastForward());
   SetLabelText(FlightStatusLabel, FFlight.StatusText());
   UpdateTelemetry();
+  DescribeScene();
   ScenePaintBox->update();
+}
+
+// Screen readers hear the painted scene through its description; it changes at most once a second
+// so that speech is not flooded, and the latest state follows when the second is up.
+void TfrmLaunch::DescribeScene() {
+  const QString Description = QString::fromStdString(FFlight.SceneDescription(UserNumberFormat()));
+  if (Description == ScenePaintBox->accessibleDescription()) {
+    return;
+  }
+  const double SinceLast = FDescriptionStopwatch.ElapsedSeconds();
+  if (FDescribed && SinceLast < 1) {
+    if (!FDescriptionTimer->isActive()) {
+      FDescriptionTimer->start(static_cast<int>(std::ceil((1 - SinceLast) * 1000)));
+    }
+    return;
+  }
+  ScenePaintBox->setAccessibleDescription(Description);
+  FDescriptionStopwatch.Restart();
+  FDescribed = true;
 }
 
 void TfrmLaunch::UpdateTelemetry() {
@@ -285,7 +344,8 @@ void TfrmLaunch::keyPressEvent(QKeyEvent* Event) {
 // ---- Test seams ------------------------------------------------------------------------------
 
 void TfrmLaunch::SetStopwatchClock(TSecondsClock Clock) {
-  FAnimationStopwatch.SetClock(std::move(Clock));
+  FAnimationStopwatch.SetClock(Clock);
+  FDescriptionStopwatch.SetClock(std::move(Clock));
 }
 
 // The scenery is drawn anew from the seed, as if the window had been created with it.
@@ -342,7 +402,7 @@ std::string TfrmLaunch::FuelLabelText() const {
 }
 
 std::string TfrmLaunch::StartButtonText() const {
-  return StartButton->text().toStdString();
+  return CaptionOf(StartButton);
 }
 
 bool TfrmLaunch::IsContinueVisible() const {

@@ -104,6 +104,7 @@ private:
   void UpdateTelemetry();
   void FlowTelemetryLabels();
   void StopTimers();
+  void DescribeScene();
   void ScenePaintBoxPaint(TLaunchSceneControl* Sender);
   bool ComposeFrame();
   void LaunchFormClose();
@@ -125,9 +126,12 @@ private:
   QProgressBar* TankBar = nullptr;
   QTimer* AnimationTimer = nullptr;
   QTimer* FCountdownTimer = nullptr;
+  QTimer* FDescriptionTimer = nullptr;
 
   TLaunchFlight FFlight;
   TStopwatch FAnimationStopwatch;
+  TStopwatch FDescriptionStopwatch;
+  bool FDescribed = false;
   TAssetLookup FAssetLookup;
   TLaunchScene FScene;
 };

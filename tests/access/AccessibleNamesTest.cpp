@@ -141,10 +141,7 @@ TEST_F(AccessibleNames, TheRocketPicturesAreNamedFromThePartFilesAndTheBoosterCo
 
 TEST_F(AccessibleNames, WithoutPartFilesThePicturesStillSayWhatTheyAre) {
   TPartFiles Files;
-  Files.Load = [](const std::string&, TPartSpec& Spec) {
-    Spec = TPartSpec();
-    return false;
-  };
+  Files.Locate = [](const std::string& RelPath) { return "/nowhere/" + RelPath; };
   Game.SetPartFiles(Files);
   Game.show();
   EXPECT_EQ(AccessibleName(Game.ImgRocket), QStringLiteral("Rocket hull with 2 Boosters"));

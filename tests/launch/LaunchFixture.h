@@ -72,3 +72,13 @@ struct TLaunchRig {
 };
 
 class LaunchTest : public ::testing::Test, public TLaunchRig {};
+
+// Finds a control by the text the player reads: a button's Alt letter mark does not count.
+template <typename TWidget> TWidget* FindByText(QWidget* Parent, const char* Text) {
+  for (TWidget* Widget : Parent->findChildren<TWidget*>()) {
+    if (QString(Widget->text()).remove(QLatin1Char('&')) == QString::fromUtf8(Text)) {
+      return Widget;
+    }
+  }
+  return nullptr;
+}

@@ -785,15 +785,6 @@ TEST_F(HandOverTest, AWholeVisitFromHandOverToTheMoon) {
   EXPECT_EQ(Backs, 0);
 }
 
-template <typename TWidget> TWidget* FindByText(QWidget* Parent, const char* Text) {
-  for (TWidget* Widget : Parent->findChildren<TWidget*>()) {
-    if (Widget->text() == QString::fromUtf8(Text)) {
-      return Widget;
-    }
-  }
-  return nullptr;
-}
-
 // ---- Fast-forward ------------------------------------------------------------------------------
 
 void PressKey(QWidget* Window, Qt::Key Key) {
@@ -1002,12 +993,7 @@ TEST_F(LaunchTest, ResetScattersTheSceneryAnewAndKeepsItsSizes) {
 }
 
 TEST_F(LaunchTest, ResizingMovesTheContinueButtonWithTheBottomAndTheSceneWithTheClientArea) {
-  QPushButton* Continue = nullptr;
-  for (QPushButton* Button : Launch->findChildren<QPushButton*>()) {
-    if (Button->text() == QStringLiteral("Orbit reached: continue to the Moon >")) {
-      Continue = Button;
-    }
-  }
+  auto* Continue = FindByText<QPushButton>(Launch.get(), "Orbit reached: continue to the Moon >");
   ASSERT_NE(Continue, nullptr);
   auto* Gauge = Launch->findChild<QProgressBar*>();
   ASSERT_NE(Gauge, nullptr);

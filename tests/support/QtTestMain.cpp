@@ -1,5 +1,6 @@
 // main() of every widget test program: an offscreen application with the game's fonts.
 #include "Access_u.h"
+#include "Colours_u.h"
 #include "Fonts_u.h"
 
 #include <QApplication>
@@ -32,11 +33,12 @@ int main(int argc, char** argv) {
   QApplication App(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   SetUpFontSubstitutions();
+  SetUpReadablePalette();
   SetUpProgramAccess();
   ::testing::InitGoogleTest(&argc, argv);
   if (!RealFontResolved()) {
-    std::fprintf(stderr,
-                 "No usable font: install fonts-noto-core and fonts-dejavu-core (tools/install-deps).\n");
+    std::fprintf(stderr, "No usable font: install fonts-noto-core, fonts-dejavu-core and fonts-inconsolata "
+                         "(tools/install-deps).\n");
     return 1;
   }
   return RUN_ALL_TESTS();
