@@ -92,7 +92,11 @@ TAssetCheck CheckAssetsIn(const std::string& ProgramFolder, const std::string& W
   for (const std::string& Name : arrThrusters) {
     CheckAssetPicture("Assets/Thrusters/" + Name, ProgramFolder, WorkingFolder, Check);
   }
-  const std::string MoonFolder = MoonPictureFolderIn(ProgramFolder);
+  // With no folder holding the background, the pictures are reported missing from the first one searched.
+  std::string MoonFolder = MoonPictureFolderIn(ProgramFolder, WorkingFolder);
+  if (MoonFolder.empty()) {
+    MoonFolder = MoonPictureFolders(ProgramFolder, WorkingFolder).front();
+  }
   for (const std::string& Name : MoonPictures) {
     CheckPicture(MoonFolder + Name, Check);
   }
