@@ -220,13 +220,16 @@ void TForm1::changeEvent(QEvent* Event) {
 
 void TForm1::StartMission() {
   FFlight.StartMission();
+  update();
 }
 
 void TForm1::StartLanding() {
   FFlight.StartLanding();
+  update();
 }
 
 void TForm1::FormKeyDown(int Key) {
+  update();
   switch (FFlight.KeyDown(Key)) {
   case krNone:
     break;
@@ -244,6 +247,7 @@ void TForm1::FormKeyDown(int Key) {
 
 void TForm1::FormKeyUp(int Key) {
   FFlight.KeyUp(Key);
+  update();
 }
 
 void TForm1::keyPressEvent(QKeyEvent* Event) {
@@ -272,13 +276,19 @@ void TForm1::GameTick() {
   // Unsigned subtraction gives the true elapsed time across a wrap of the counter.
   const uint32_t ElapsedMs = NowTick - FLastTick;
   FLastTick = NowTick;
+  // Waiting on the pad, after the end and while paused nothing moves: the picture changes only on
+  // a key, and the key handlers repaint for themselves.
+  const TFlightStage Stage = FFlight.Stage();
+  const bool Moving = !FFlight.Paused() && (Stage == fsLaunch || Stage == fsOrbit || Stage == fsLanding);
   FFlight.Step(ElapsedMs / 1000.0);
   // A screen reader that is told of every change every 30 ms reads nothing to the end.
   if (NowTick - FLastStatusTick >= 1000) {
     FLastStatusTick = NowTick;
     UpdateStatusText();
   }
-  update();
+  if (Moving) {
+    update();
+  }
 }
 
 void TForm1::paintEvent(QPaintEvent* /*Event*/) {

@@ -162,6 +162,47 @@ TEST(Keys, EnterOnThePadStartsTheMissionAfresh) {
   EXPECT_EQ(Flight->FlightValues().HorizontalPosition, -300);
 }
 
+// Counts the paints the window receives.
+class TPaintCounter : public QObject {
+public:
+  int Paints = 0;
+
+protected:
+  bool eventFilter(QObject* /*Watched*/, QEvent* Event) override {
+    Paints += Event->type() == QEvent::Paint ? 1 : 0;
+    return false;
+  }
+};
+
+// Idle stages cost nothing: the ticks go on but repaint only where something moves or a key was
+// pressed.
+TEST(Repaints, OnlyWhereSomethingMovesOrAKeyWasPressed) {
+  const struct {
+    TFlightStage Stage;
+    bool Moves;
+  } Cases[] = {{fsReady, false},  {fsLaunch, true},  {fsOrbit, true},
+               {fsLanding, true}, {fsLanded, false}, {fsCrashed, false}};
+  for (const auto& Case : Cases) {
+    TMoonFlight Flight;
+    BringTo(Flight, Case.Stage);
+    ASSERT_EQ(Flight->Stage(), Case.Stage);
+    Flight->show();
+    QCoreApplication::processEvents();
+    TPaintCounter Counter;
+    Flight->installEventFilter(&Counter);
+    for (int I = 0; I < 5; ++I) {
+      Flight.Tick();
+      QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(Counter.Paints > 0, Case.Moves) << Flight->StageName();
+    Counter.Paints = 0;
+    PressKey(&Flight.Form(), Qt::Key_M);
+    QCoreApplication::processEvents();
+    EXPECT_GT(Counter.Paints, 0) << Flight->StageName();
+    Flight->removeEventFilter(&Counter);
+  }
+}
+
 TEST(Keys, MSwitchesTheLandingModeOncePerPress) {
   TMoonFlight Flight;
   BringTo(Flight, fsLanding);
