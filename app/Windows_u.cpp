@@ -1,5 +1,6 @@
 #include "Windows_u.h"
 
+#include "Colours_u.h"
 #include "Fonts_u.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ void SetUpOrbivaneApplication() {
   QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.orbivane.Orbivane")));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   SetUpFontSubstitutions();
+  SetUpReadablePalette();
   // The start screen hides for good and the design window hides during every flight, so the
   // program ends only where it says so: closing the start screen before "Start", or the design window.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -22,7 +22,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The windows ask for "Segoe UI" and "Consolas" and get these free faces in their place.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-core")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-core, fonts-inconsolata")
 # Debian keeps manual pages compressed and wants a copyright file and a changelog with every package.
 set(ORBIVANE_PACKAGE_SOURCE_DIR ${CMAKE_SOURCE_DIR})
 configure_file(${CMAKE_SOURCE_DIR}/cmake/DebianDocs.cmake.in ${CMAKE_BINARY_DIR}/DebianDocs.cmake @ONLY)

@@ -6,6 +6,7 @@
 #include "Launch_u.h"
 #include "NumberFormat_u.h"
 #include "Pictures_u.h"
+#include "ReviewBoard_u.h"
 #include "Scale_u.h"
 #include "TextLines_u.h"
 
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -64,6 +66,14 @@ void ShowPicture(QLabel* Box, const std::string& Path) {
   if (!Picture.isNull()) {
     Box->setPixmap(Picture);
   }
+}
+
+// The boosters of the second pair stand behind the first, a little in their shadow.
+QPixmap InShadow(QPixmap Picture) {
+  QPainter Painter(&Picture);
+  Painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+  Painter.fillRect(Picture.rect(), QColor(0, 0, 0, 80));
+  return Picture;
 }
 
 const QString NoGoText = QStringLiteral("The review board says NO-GO.\n\n"
@@ -124,6 +134,8 @@ void TfrmGame::CreateBuildPage() {
   ShowPictureInBox(Image3, QStringLiteral(":/design/design_background.jpg"));
   Image4 = AddPicture(88, -112, 441, 281);
   ShowPictureInBox(Image4, QStringLiteral(":/design/design_logo.png"));
+  imgThrust_3 = AddPicture(233, 268, 67, 113);
+  imgThrust_4 = AddPicture(307, 268, 67, 113);
   ImgRocket = AddPicture(251, 152, 105, 241);
   imgThrust_2 = AddPicture(289, 280, 67, 113);
   imgThrust_1 = AddPicture(251, 280, 67, 113);
@@ -248,7 +260,9 @@ void TfrmGame::BuildMissionPanel() {
   Hint->adjustSize();
 
   Y += Sc(74);
-  AddLabel(QStringLiteral("3. REVIEW BOARD  (live)"), Y);
+  const QLabel* BoardLabel = AddLabel(QStringLiteral("3. REVIEW BOARD  (live)"), Y);
+  // The verdict at a glance, beside the title and flush with the board's right edge.
+  FVerdictStrip = new TVerdictStrip(FSidePanel, QPoint(Sc(12) + W, BoardLabel->geometry().center().y()));
   FReviewMemo = new QPlainTextEdit(FSidePanel);
   FReviewMemo->setGeometry(Sc(12), Y + Sc(20), W, ClientHeight - (Y + Sc(20)) - Sc(126));
   Anchor(FReviewMemo, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
@@ -258,6 +272,7 @@ void TfrmGame::BuildMissionPanel() {
   FReviewMemo->setFont(PointFont(QStringLiteral("Consolas"), 9));
   SetColours(FReviewMemo, QPalette::Base, Rgb(32, 20, 56));
   SetColours(FReviewMemo, QPalette::Text, Rgb(235, 228, 245));
+  new TReviewHighlighter(FReviewMemo->document());
 
   QLabel* SignOffLabel =
       AddLabel(QStringLiteral("4. TEAM GO / NO-GO  (each role signs off)"), ClientHeight - Sc(118));
@@ -303,6 +318,7 @@ void TfrmGame::showEvent(QShowEvent* Event) {
 void TfrmGame::FormShow() {
   Orbivane->setCurrentWidget(TPlanner);
   LoadPartImages();
+  ShowBoosterPictures();
   ShowPartInfo();
   UpdateBrief();
   RefreshReview();
@@ -362,9 +378,20 @@ void TfrmGame::LoadPartImages() {
     ShowPicture(ImgRocket, RocketFile);
   }
   if (FileExists(ThrusterFile)) {
-    ShowPicture(imgThrust_1, ThrusterFile);
-    ShowPicture(imgThrust_2, ThrusterFile);
+    for (QLabel* Booster : {imgThrust_1, imgThrust_2, imgThrust_3, imgThrust_4}) {
+      ShowPicture(Booster, ThrusterFile);
+    }
+    for (QLabel* Behind : {imgThrust_3, imgThrust_4}) {
+      if (!Behind->pixmap().isNull()) {
+        Behind->setPixmap(InShadow(Behind->pixmap()));
+      }
+    }
   }
+}
+
+void TfrmGame::ShowBoosterPictures() {
+  imgThrust_3->setVisible(BoosterCount() == 4);
+  imgThrust_4->setVisible(BoosterCount() == 4);
 }
 
 void TfrmGame::ShowPartInfo() {
@@ -398,6 +425,7 @@ void TfrmGame::MissionChanged() {
       FSignOffBox->item(Row)->setCheckState(Qt::Unchecked);
     }
   }
+  ShowBoosterPictures();
   UpdateBrief();
   RefreshReview();
 }
@@ -440,12 +468,15 @@ void TfrmGame::RefreshReview() {
   if (!Loaded) {
     FReviewMemo->setPlainText(QString::fromLatin1(MissingPartFilesText));
     FPlan = TPlanResult();
+    FVerdictStrip->hide();
     return;
   }
   FPlan = EvaluatePlan(M, FShip, FThrusterSpec, BoosterCount());
   TPlainTextLines Lines(FReviewMemo);
   ReviewLines(M, FShip, FThrusterSpec, BoosterCount(), FPlan, Lines);
   btnLaunch->setText(FPlan.Ready ? QStringLiteral("LAUNCH") : QStringLiteral("NO-GO"));
+  ShowVerdictColour(btnLaunch, FPlan.Ready);
+  FVerdictStrip->ShowPlan(FPlan);
 }
 
 void TfrmGame::btnLaunchClick() {

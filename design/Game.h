@@ -21,6 +21,7 @@ class QPushButton;
 class QTabWidget;
 class QTextEdit;
 class TfrmLaunch;
+class TVerdictStrip;
 
 // The four crew roles; line i of the sign-off list belongs to role i.
 inline const std::array<std::string, 4> RoleNames = {
@@ -72,6 +73,9 @@ public:
   QLabel* ImgRocket = nullptr;
   QLabel* imgThrust_2 = nullptr;
   QLabel* imgThrust_1 = nullptr;
+  // The second pair of boosters, behind the first, shown for four boosters.
+  QLabel* imgThrust_3 = nullptr;
+  QLabel* imgThrust_4 = nullptr;
   QPushButton* btnBase = nullptr;
   QPushButton* btnNext = nullptr;
   QPushButton* btnPrevious = nullptr;
@@ -88,6 +92,7 @@ public:
   QComboBox* FBoosterCombo = nullptr;
   QComboBox* FCrewCombo = nullptr;
   QPlainTextEdit* FReviewMemo = nullptr;
+  TVerdictStrip* FVerdictStrip = nullptr;
   QListWidget* FSignOffBox = nullptr;
 
 protected:
@@ -106,6 +111,7 @@ private:
   void TPlannerResize();
   void BuildMissionPanel();
   void LoadPartImages();
+  void ShowBoosterPictures();
   void ShowPartInfo();
   void UpdateBrief();
   void RefreshReview();

@@ -1,6 +1,7 @@
 #include "TextLines_u.h"
 
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QString>
 #include <QTextCursor>
 
@@ -15,10 +16,12 @@ void TPlainTextLines::Append(const std::string& Line) {
 }
 
 void TPlainTextLines::BeginUpdate() {
+  FScrolledTo = FEdit->verticalScrollBar()->value();
   FEdit->setUpdatesEnabled(false);
 }
 
 void TPlainTextLines::EndUpdate() {
   FEdit->moveCursor(QTextCursor::Start);
+  FEdit->verticalScrollBar()->setValue(FScrolledTo);
   FEdit->setUpdatesEnabled(true);
 }

@@ -11,10 +11,12 @@ public:
   explicit TPlainTextLines(QPlainTextEdit* Edit);
   void Clear() override;
   void Append(const std::string& Line) override;
-  // The batch bracket: the box repaints once, after the last line, and shows the top of the text.
+  // The batch bracket: the box repaints once, after the last line, and stays scrolled where the
+  // reader left it (a new box shows the top of the text).
   void BeginUpdate() override;
   void EndUpdate() override;
 
 private:
   QPlainTextEdit* FEdit;
+  int FScrolledTo = 0;
 };

@@ -6,8 +6,10 @@
 void SetUpFontSubstitutions() {
   QFont::insertSubstitutions(QStringLiteral("Segoe UI"),
                              {QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans")});
+  // Inconsolata is 6 px a character at 9 pt, nearest to Consolas' 6.6 among the free monospace faces
+  // (the others are 7.2): the review board's aligned lines then fit its width as designed.
   QFont::insertSubstitutions(QStringLiteral("Consolas"),
-                             {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Noto Sans Mono")});
+                             {QStringLiteral("Inconsolata"), QStringLiteral("DejaVu Sans Mono")});
 }
 
 QFont SegoeFont(int PixelHeight, bool Bold) {

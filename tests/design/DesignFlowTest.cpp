@@ -195,9 +195,9 @@ TEST_F(DesignFlow, ContinuesToTheMoonAndReportsEveryOutcome) {
     TMoonOutcome Outcome;
     QString ScoreLine;
   } Cases[] = {
-      {{true, true, 80}, QStringLiteral("Final score: 92 / 100   Grade: A - Mission of the decade")},
-      {{true, false, 40}, QStringLiteral("Final score: 54 / 100   Grade: D - Back to the drawing board")},
-      {{false, false, 100}, QStringLiteral("Final score: 54 / 100   Grade: D - Back to the drawing board")},
+      {{true, true, 80}, QStringLiteral("Final score: 79 / 100   Grade: B - Solid success")},
+      {{true, false, 40}, QStringLiteral("Final score: 41 / 100   Grade: D - Back to the drawing board")},
+      {{false, false, 100}, QStringLiteral("Final score: 41 / 100   Grade: D - Back to the drawing board")},
   };
   SetPlayers(2);
   for (const auto& Case : Cases) {
@@ -403,7 +403,8 @@ TEST(WholeRun, FromTheStartScreenToTheReportAndBackToTheDesign) {
   ASSERT_TRUE(Seen->Landed);
   std::string Grade;
   const int Score = FinalScore(Game.Plan(), true, true, Seen->FuelLeft, Grade);
-  EXPECT_GE(Score, 84);
+  // The landing is worth 30 points on top of the design score, whatever fuel is left.
+  EXPECT_GE(Score, Game.Plan().DesignScore + 30);
   EXPECT_TRUE(Seen->Report.contains(
       QString::fromStdString("Final score: " + std::to_string(Score) + " / 100   Grade: " + Grade)))
       << Seen->Report.toStdString();

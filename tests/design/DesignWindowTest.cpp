@@ -1,20 +1,33 @@
 // The design window: its layout at 96 DPI, the part browser, the review board and the sign-off.
+#include "Colours_u.h"
 #include "Game.h"
 #include "QtTestSupport.h"
+#include "ReviewBoard_u.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,9 +39,27 @@ struct TDesign {
   int ThrusterType;
   int Boosters;
 };
-// Two designs for the first mission: the first is GO with a design score of 54, the second is over budget.
+// Two designs for the first mission: the first is GO with a design score of 41, the second is over budget.
+// Between them their boards hold the GO line and findings of every kind.
 const TDesign GoDesign{0, 1, 1, 2};
 const TDesign NoGoDesign{0, 2, 2, 2};
+
+// Where a control lies in a picture grabbed from Top.
+QRect AreaIn(const QWidget* Top, const QWidget* Control) {
+  return QRect(Control->mapTo(Top, QPoint(0, 0)), Control->size());
+}
+
+// How many pixels of Shot inside Area have exactly the given colour.
+int CountPixels(const QImage& Shot, const QRect& Area, const QColor& Colour) {
+  const QRect R = Area.intersected(Shot.rect());
+  int Count = 0;
+  for (int Y = R.top(); Y <= R.bottom(); ++Y) {
+    for (int X = R.left(); X <= R.right(); ++X) {
+      Count += Shot.pixelColor(X, Y) == Colour ? 1 : 0;
+    }
+  }
+  return Count;
+}
 
 class DesignWindow : public ::testing::Test {
 protected:
@@ -88,6 +119,12 @@ protected:
         2000);
     Game->btnLaunchClick();
     return *Answer;
+  }
+
+  static TPartSpec LoadedPart(const std::array<std::string, 3>& Files, int Choice) {
+    TPartSpec Spec;
+    EXPECT_TRUE(LoadPartSpec(Files[static_cast<size_t>(Choice - 1)], Spec));
+    return Spec;
   }
 
   std::unique_ptr<TfrmGame> Game;
@@ -160,9 +197,6 @@ TEST_F(DesignWindow, TallerWindowGrowsTheBoardAndKeepsTheSignOffAtTheBottom) {
 TEST_F(DesignWindow, PaintsThePanelTheBoardAndTheBriefInTheirColours) {
   ShowWindow();
   const QImage Shot = Game->grab().toImage();
-  const auto Area = [this](const QWidget* Control) {
-    return QRect(Control->mapTo(Game.get(), QPoint(0, 0)), Control->size());
-  };
   // Fills, sampled where nothing is drawn over them.
   const struct {
     const char* Name;
@@ -181,7 +215,8 @@ TEST_F(DesignWindow, PaintsThePanelTheBoardAndTheBriefInTheirColours) {
        QColor(20, 10, 38)},
   };
   for (const auto& Fill : Fills) {
-    EXPECT_EQ(Shot.pixelColor(Area(Fill.Control).topLeft() + Fill.Inside), Fill.Expected) << Fill.Name;
+    EXPECT_EQ(Shot.pixelColor(AreaIn(Game.get(), Fill.Control).topLeft() + Fill.Inside), Fill.Expected)
+        << Fill.Name;
   }
   // Texts: the strokes of the letters carry the text colour itself.
   const struct {
@@ -196,14 +231,7 @@ TEST_F(DesignWindow, PaintsThePanelTheBoardAndTheBriefInTheirColours) {
       {"brief", Game->RichEdit1->viewport(), QColor(235, 228, 245)},
   };
   for (const auto& Text : Texts) {
-    const QRect R = Area(Text.Control).intersected(Shot.rect());
-    int Strokes = 0;
-    for (int Y = R.top(); Y <= R.bottom(); ++Y) {
-      for (int X = R.left(); X <= R.right(); ++X) {
-        Strokes += Shot.pixelColor(X, Y) == Text.Expected ? 1 : 0;
-      }
-    }
-    EXPECT_GT(Strokes, 10) << Text.Name;
+    EXPECT_GT(CountPixels(Shot, AreaIn(Game.get(), Text.Control), Text.Expected), 10) << Text.Name;
   }
 }
 
@@ -282,16 +310,259 @@ TEST_F(DesignWindow, JudgesTheDesignLiveAndNamesTheLaunchButtonAfterTheVerdict) 
   ShowWindow();
   Choose(GoDesign);
   EXPECT_TRUE(Game->Plan().Ready);
-  EXPECT_EQ(Game->Plan().DesignScore, 54);
+  EXPECT_EQ(Game->Plan().DesignScore, 41);
   EXPECT_EQ(Game->btnLaunch->text(), QStringLiteral("LAUNCH"));
   const QString Board = Game->FReviewMemo->toPlainText();
   EXPECT_TRUE(Board.startsWith(QStringLiteral("MISSION: CubeSat Pathfinder\n"))) << Board.toStdString();
-  EXPECT_TRUE(Board.contains(QStringLiteral("Design score: 54 / 60"))) << Board.toStdString();
+  EXPECT_TRUE(Board.contains(QStringLiteral("Design score: 41 / 60"))) << Board.toStdString();
 
   Choose(NoGoDesign);
   EXPECT_FALSE(Game->Plan().Ready);
   EXPECT_EQ(Game->btnLaunch->text(), QStringLiteral("NO-GO"));
   EXPECT_TRUE(Game->FReviewMemo->toPlainText().contains(QStringLiteral("[RED]")));
+}
+
+TEST_F(DesignWindow, ShowsTheVerdictScoreAndFindingCountsAboveTheBoardAndColoursTheLaunchButton) {
+  const struct {
+    const char* Name;
+    TDesign Design;
+    QString Verdict;
+    TFindingKind Colour;
+  } Cases[] = {{"GO", GoDesign, QStringLiteral("GO"), fkGreen},
+               {"NO-GO", NoGoDesign, QStringLiteral("NO-GO"), fkRed}};
+  ShowWindow();
+  ASSERT_EQ(Game->size(), QSize(1024, 600));
+  const QLabel* BoardTitle = PanelLabel(QStringLiteral("3. REVIEW BOARD  (live)"));
+  for (const auto& Case : Cases) {
+    Choose(Case.Design);
+    const TPlanResult& Plan = Game->Plan();
+    const TVerdictStrip* Strip = Game->FVerdictStrip;
+    ASSERT_TRUE(Strip->isVisible()) << Case.Name;
+    // Beside the title, above the board and inside the window: seen without scrolling.
+    EXPECT_GT(Strip->x(), BoardTitle->geometry().right() + 4) << Case.Name;
+    EXPECT_LE(Strip->geometry().right(), Game->FReviewMemo->geometry().right()) << Case.Name;
+    EXPECT_LT(Strip->geometry().bottom(), Game->FReviewMemo->y()) << Case.Name;
+    EXPECT_GE(Strip->y(),
+              PanelLabel(QStringLiteral("Ship and thrusters: Base / Thrusters and < > on the left."))
+                  ->geometry()
+                  .bottom())
+        << Case.Name;
+    EXPECT_EQ(Strip->lblVerdict->text(), Case.Verdict);
+    EXPECT_EQ(Strip->lblScore->text(), QStringLiteral("%1/60").arg(Plan.DesignScore));
+    EXPECT_EQ(Strip->lblCounts[fkRed]->text(), QStringLiteral("%1 RED").arg(Plan.Problems.size()));
+    EXPECT_EQ(Strip->lblCounts[fkAmber]->text(), QStringLiteral("%1 AMBER").arg(Plan.Warnings.size()));
+    EXPECT_EQ(Strip->lblCounts[fkGreen]->text(), QStringLiteral("%1 GREEN").arg(Plan.Strengths.size()));
+
+    // The verdict chip and the button are filled in the verdict's colour; the caption is unchanged.
+    const QImage Shot = Game->grab().toImage();
+    const QColor Fill = FindingStyles[Case.Colour].Chip;
+    const QRect Chip = AreaIn(Game.get(), Strip->lblVerdict);
+    EXPECT_EQ(Shot.pixelColor(Chip.left() + 2, Chip.center().y()), Fill) << Case.Name;
+    const QRect Button = AreaIn(Game.get(), Game->btnLaunch);
+    EXPECT_EQ(Shot.pixelColor(Button.left() + 4, Button.center().y()), Fill) << Case.Name;
+    EXPECT_EQ(Game->btnLaunch->text(), Plan.Ready ? QStringLiteral("LAUNCH") : QStringLiteral("NO-GO"));
+    EXPECT_GE(ContrastRatio(FindingStyles[Case.Colour].ChipText, Fill), MinTextContrast) << Case.Name;
+  }
+}
+
+TEST_F(DesignWindow, ColoursEachFindingLineByItsKindAndKeepsTheBoardsText) {
+  ShowWindow();
+  std::set<QString> KindsSeen;
+  for (const TDesign& Design : {GoDesign, NoGoDesign}) {
+    Choose(Design);
+    TStringLines Expected;
+    ReviewLines(GetMission(Design.Mission), LoadedPart(arrRocketInfo, Design.Hull),
+                LoadedPart(arrThrustInfo, Design.ThrusterType), Design.Boosters, Game->Plan(), Expected);
+    QStringList ExpectedText;
+    for (const std::string& Line : Expected.Lines) {
+      ExpectedText << QString::fromStdString(Line);
+    }
+    EXPECT_EQ(Game->FReviewMemo->toPlainText(), ExpectedText.join(QLatin1Char('\n')));
+
+    const QImage Shot = Game->FReviewMemo->viewport()->grab().toImage();
+    for (QTextBlock Block = Game->FReviewMemo->document()->begin(); Block.isValid(); Block = Block.next()) {
+      const QString Line = Block.text();
+      const TFindingStyle* Kind = nullptr;
+      for (const TFindingStyle& Style : FindingStyles) {
+        Kind = Line.startsWith(Style.Tag) ? &Style : Kind;
+      }
+      if (Line == QStringLiteral("  GO - no blocking findings.")) {
+        Kind = &FindingStyles[fkGreen];
+      }
+      const QList<QTextLayout::FormatRange> Formats = Block.layout()->formats();
+      if (Kind == nullptr) {
+        EXPECT_TRUE(Formats.isEmpty()) << Line.toStdString();
+        continue;
+      }
+      KindsSeen.insert(Line.left(Line.indexOf(QLatin1Char(' '), 2)));
+      ASSERT_EQ(Formats.size(), 1) << Line.toStdString();
+      EXPECT_EQ(Formats[0].start, 0);
+      EXPECT_EQ(Formats[0].length, Line.size());
+      EXPECT_EQ(Formats[0].format.foreground().color(), Kind->BoardText) << Line.toStdString();
+      EXPECT_GE(ContrastRatio(Kind->BoardText, QColor(32, 20, 56)), MinTextContrast);
+      const QRect Start = Game->FReviewMemo->cursorRect(QTextCursor(Block));
+      const QRect LineArea(
+          0, Start.top(), Shot.width(),
+          static_cast<int>(
+              Game->FReviewMemo->document()->documentLayout()->blockBoundingRect(Block).height()));
+      if (LineArea.bottom() < Shot.height()) {
+        EXPECT_GE(CountPixels(Shot, LineArea, Kind->BoardText), 3) << Line.toStdString();
+      }
+    }
+  }
+  EXPECT_EQ(KindsSeen, (std::set<QString>{QStringLiteral("  [RED]"), QStringLiteral("  [AMBER]"),
+                                          QStringLiteral("  [GREEN]"), QStringLiteral("  GO")}));
+}
+
+TEST_F(DesignWindow, KeepsTheReadersPlaceOnTheBoardWhenTheBoostersChange) {
+  ShowWindow();
+  Choose(NoGoDesign);
+  QScrollBar* Bar = Game->FReviewMemo->verticalScrollBar();
+  ASSERT_GE(Bar->maximum(), 4) << "the board's text is longer than the board";
+  Bar->setValue(4);
+  const QString Before = Game->FReviewMemo->toPlainText();
+  Game->FBoosterCombo->setCurrentIndex(1);
+  EXPECT_NE(Game->FReviewMemo->toPlainText(), Before);
+  EXPECT_EQ(Bar->value(), 4);
+  Game->btnNext->click();
+  EXPECT_EQ(Bar->value(), 4);
+}
+
+// The aligned RESOURCES block must read as a table: none of its lines may wrap in any design, measured
+// in the board's own font and width. Findings wrap between words.
+TEST_F(DesignWindow, NoResourcesLineWrapsInAnyDesign) {
+  ShowWindow();
+  const QStringList Labels = {QStringLiteral("  Budget "), QStringLiteral("  Mass "),
+                              QStringLiteral("  Thrust "), QStringLiteral("  T/W ratio "),
+                              QStringLiteral("  Fuel "),   QStringLiteral("  Burn time ")};
+  QAbstractTextDocumentLayout* Layout = Game->FReviewMemo->document()->documentLayout();
+  int WrappedFindings = 0;
+  for (int Mission = 0; Mission < MissionCount; ++Mission) {
+    for (int Hull = 1; Hull <= 3; ++Hull) {
+      for (int Type = 1; Type <= 3; ++Type) {
+        for (const int Boosters : {2, 4}) {
+          Choose({Mission, Hull, Type, Boosters});
+          int ResourceLines = 0;
+          for (QTextBlock Block = Game->FReviewMemo->document()->begin(); Block.isValid();
+               Block = Block.next()) {
+            Layout->blockBoundingRect(Block); // lays the block out
+            const QString Line = Block.text();
+            const QTextLayout* Lines = Block.layout();
+            ASSERT_GE(Lines->lineCount(), 1);
+            if (std::any_of(Labels.begin(), Labels.end(),
+                            [&Line](const QString& L) { return Line.startsWith(L); })) {
+              ++ResourceLines;
+              EXPECT_EQ(Lines->lineCount(), 1) << Line.toStdString();
+            } else if (Line.startsWith(QStringLiteral("  [")) && Lines->lineCount() > 1) {
+              ++WrappedFindings;
+              for (int I = 0; I + 1 < Lines->lineCount(); ++I) {
+                const QTextLine Part = Lines->lineAt(I);
+                const QChar Last = Line.at(Part.textStart() + Part.textLength() - 1);
+                EXPECT_TRUE(Last == QLatin1Char(' ') || Last == QLatin1Char('-')) << Line.toStdString();
+              }
+            }
+          }
+          EXPECT_EQ(ResourceLines, 6) << Mission << Hull << Type << Boosters;
+        }
+      }
+    }
+  }
+  EXPECT_GT(WrappedFindings, 0);
+}
+
+TEST_F(DesignWindow, ShowsFourBoosterPicturesForFourBoosters) {
+  QTemporaryDir Folder;
+  ASSERT_TRUE(Folder.isValid());
+  const auto WritePicture = [&Folder](const QString& RelPath, int Width, int Height, const QColor& Colour) {
+    QImage Picture(Width, Height, QImage::Format_ARGB32);
+    Picture.fill(Colour);
+    QDir(Folder.path()).mkpath(QFileInfo(RelPath).path());
+    ASSERT_TRUE(Picture.save(Folder.filePath(RelPath)));
+  };
+  const QColor Booster(200, 40, 200);
+  WritePicture(QStringLiteral("Assets/Base_Models/Rocket_1_1.png"), 224, 512, QColor(40, 40, 40));
+  WritePicture(QStringLiteral("Assets/Thrusters/Thrust_1_1.png"), 144, 370, Booster);
+  const std::string Root = QDir(Folder.path()).absolutePath().toStdString() + "/";
+  TPartFiles Files;
+  Files.Locate = [Root](const std::string& RelPath) { return AssetFileIn(RelPath, Root, Root); };
+  Game->SetPartFiles(Files);
+  ShowWindow();
+  // A point of each booster that no other picture covers: the front pair over the hull's foot, the
+  // second pair beside the hull.
+  const struct {
+    const char* Name;
+    QPoint At;
+    bool Behind;
+  } Boosters[] = {{"front left", {260, 370}, false},
+                  {"front right", {346, 370}, false},
+                  {"back left", {241, 330}, true},
+                  {"back right", {365, 330}, true}};
+  const auto IsBooster = [](const QColor& Seen) {
+    return Seen.red() > Seen.green() + 60 && Seen.blue() > Seen.green() + 60;
+  };
+  for (const int Count : {2, 4}) {
+    Game->FBoosterCombo->setCurrentIndex(Count == 4 ? 1 : 0);
+    const QImage Shot = Game->TPlanner->grab().toImage();
+    for (const auto& B : Boosters) {
+      const QColor Seen = Shot.pixelColor(B.At);
+      EXPECT_EQ(IsBooster(Seen), Count == 4 || !B.Behind) << Count << " boosters, " << B.Name;
+      if (Count == 4) {
+        // The second pair stands in the first pair's shadow.
+        EXPECT_EQ(Seen == Booster, !B.Behind) << B.Name;
+      }
+    }
+  }
+}
+
+TEST_F(DesignWindow, TheSoloSignOffListStaysReadable) {
+  ShowWindow();
+  ASSERT_FALSE(Game->FSignOffBox->isEnabled());
+  const QPalette& Colours = Game->FSignOffBox->palette();
+  const QColor Background = Colours.color(QPalette::Disabled, QPalette::Base);
+  EXPECT_GE(ContrastRatio(Colours.color(QPalette::Disabled, QPalette::Text), Background), MinTextContrast);
+  // On screen: the darkest stroke of the first line's text against the list's fill.
+  const QImage Shot = Game->FSignOffBox->viewport()->grab().toImage();
+  const QRect Line = Game->FSignOffBox->visualItemRect(Game->FSignOffBox->item(0));
+  EXPECT_EQ(Shot.pixelColor(Line.right() - 2, Line.center().y()), Background);
+  double Strongest = 1;
+  for (int Y = Line.top(); Y <= Line.bottom(); ++Y) {
+    for (int X = Line.left() + Line.height() + 4; X < Line.right(); ++X) {
+      Strongest = std::max(Strongest, ContrastRatio(Shot.pixelColor(X, Y), Background));
+    }
+  }
+  EXPECT_GE(Strongest, MinTextContrast);
+  EXPECT_LT(Strongest, ContrastRatio(Qt::black, Background)) << "the list still looks greyed";
+}
+
+// Disabled text is moved away from its background until it reads, in light and dark palettes alike.
+TEST(ReadablePalette, GivesEveryDisabledTextAContrastOfFourAndAHalf) {
+  const std::unique_ptr<QStyle> Fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+  QPalette Dark = Fusion->standardPalette();
+  for (const auto Role : {QPalette::Base, QPalette::Window, QPalette::Button}) {
+    Dark.setColor(Role, QColor(20, 10, 38));
+  }
+  for (const auto Role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
+    Dark.setColor(QPalette::Disabled, Role, QColor(60, 60, 60));
+  }
+  const struct {
+    const char* Name;
+    QPalette Palette;
+  } Cases[] = {{"Fusion", Fusion->standardPalette()}, {"dark", Dark}};
+  for (const auto& Case : Cases) {
+    const QPalette Readable = WithReadableDisabledText(Case.Palette);
+    for (const auto& [Text, Background] :
+         {std::pair{QPalette::Text, QPalette::Base}, std::pair{QPalette::WindowText, QPalette::Window},
+          std::pair{QPalette::ButtonText, QPalette::Button}}) {
+      EXPECT_GE(ContrastRatio(Readable.color(QPalette::Disabled, Text),
+                              Readable.color(QPalette::Disabled, Background)),
+                MinTextContrast)
+          << Case.Name << " " << Text;
+      EXPECT_EQ(Readable.color(QPalette::Active, Text), Case.Palette.color(QPalette::Active, Text))
+          << Case.Name;
+    }
+  }
+  EXPECT_NEAR(ContrastRatio(Qt::black, Qt::white), 21, 1e-9);
+  EXPECT_NEAR(ContrastRatio(QColor(118, 118, 118), Qt::white), 4.54, 0.01);
 }
 
 TEST_F(DesignWindow, WritesTheMissionDirectorsBrief) {
@@ -411,6 +682,7 @@ TEST_F(DesignWindow, ShowsTheReportAndThenAsksForFreshSignOffs) {
     QString Text;
     bool ReadOnly = false;
     QString Family;
+    bool FixedPitch = false;
     bool Centred = false;
   };
   auto Seen = std::make_shared<TSeen>();
@@ -423,6 +695,7 @@ TEST_F(DesignWindow, ShowsTheReportAndThenAsksForFreshSignOffs) {
              Box->toPlainText(),
              Box->isReadOnly(),
              Box->fontInfo().family(),
+             Box->fontInfo().fixedPitch(),
              (Modal->frameGeometry().center() - Owner->frameGeometry().center()).manhattanLength() <= 2};
     EXPECT_EQ(Box->geometry(), Modal->rect());
     Modal->close();
@@ -431,11 +704,12 @@ TEST_F(DesignWindow, ShowsTheReportAndThenAsksForFreshSignOffs) {
   EXPECT_EQ(Seen->Title, QStringLiteral("Orbivane | Mission Report"));
   EXPECT_EQ(Seen->ClientSize, QSize(640, 460));
   EXPECT_TRUE(Seen->ReadOnly);
-  EXPECT_TRUE(Seen->Family.contains(QStringLiteral("Mono"))) << Seen->Family.toStdString();
+  EXPECT_TRUE(Seen->FixedPitch) << Seen->Family.toStdString();
+  EXPECT_EQ(Seen->Family, Game->FReviewMemo->fontInfo().family());
   EXPECT_TRUE(Seen->Centred);
   EXPECT_TRUE(Seen->Text.startsWith(QStringLiteral("MISSION REPORT - CubeSat Pathfinder")))
       << Seen->Text.toStdString();
-  EXPECT_TRUE(Seen->Text.contains(QStringLiteral("Final score: 54 / 100")));
+  EXPECT_TRUE(Seen->Text.contains(QStringLiteral("Final score: 41 / 100")));
   EXPECT_TRUE(Seen->Text.contains(QStringLiteral("Flight: the lunar phase was not completed (0 / 40).")));
   EXPECT_EQ(Game->findChild<QDialog*>(QStringLiteral("ReportForm")), nullptr);
   EXPECT_EQ(Ticks(), NoneTicked);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <set>
@@ -116,6 +117,20 @@ TEST_F(ShippedParts, EveryFindingOccursSomewhere) {
       }
     }
     EXPECT_TRUE(Found) << Needle;
+  }
+}
+
+// A design that only just carries the fuel for the trip starts the Moon flight with a part-filled
+// tank; if every launchable design started full, the fuel margin would not matter in the flight.
+TEST_F(ShippedParts, EveryMissionHasAGoDesignThatStartsTheMoonFlightShortOfFuel) {
+  for (int M = 0; M < MissionCount; ++M) {
+    double LowestStart = 100;
+    for (const TDesign& D : Designs) {
+      if (D.Mission == M && D.Result.Ready) {
+        LowestStart = std::min(LowestStart, MoonFuelPercent(D.Result));
+      }
+    }
+    EXPECT_LT(LowestStart, 100) << "mission " << M;
   }
 }
 

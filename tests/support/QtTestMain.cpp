@@ -1,4 +1,5 @@
 // main() of every widget test program: an offscreen application with the game's fonts.
+#include "Colours_u.h"
 #include "Fonts_u.h"
 
 #include <QApplication>
@@ -31,10 +32,11 @@ int main(int argc, char** argv) {
   QApplication App(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   SetUpFontSubstitutions();
+  SetUpReadablePalette();
   ::testing::InitGoogleTest(&argc, argv);
   if (!RealFontResolved()) {
-    std::fprintf(stderr,
-                 "No usable font: install fonts-noto-core and fonts-dejavu-core (tools/install-deps).\n");
+    std::fprintf(stderr, "No usable font: install fonts-noto-core, fonts-dejavu-core and fonts-inconsolata "
+                         "(tools/install-deps).\n");
     return 1;
   }
   return RUN_ALL_TESTS();

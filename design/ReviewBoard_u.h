@@ -1,0 +1,61 @@
+// The review board at a glance: each finding line in the colour of its kind, a strip that sums the
+// verdict up beside the board's title, and the LAUNCH button in the verdict's colour.
+#pragma once
+
+#include "MissionPlan_u.h"
+
+#include <QColor>
+#include <QString>
+#include <QSyntaxHighlighter>
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QPushButton;
+
+enum TFindingKind { fkRed, fkAmber, fkGreen };
+
+struct TFindingStyle {
+  QString Tag;      // how the board's line of this kind begins
+  QColor BoardText; // the line's colour on the board
+  QColor Chip;      // the fill of the strip's count and of the verdict
+  QColor ChipText;
+};
+
+inline const std::array<TFindingStyle, 3> FindingStyles = {{
+    {QStringLiteral("  [RED] "), QColor(255, 128, 128), QColor(190, 40, 40), QColor(255, 255, 255)},
+    {QStringLiteral("  [AMBER] "), QColor(255, 196, 80), QColor(240, 170, 40), QColor(20, 10, 38)},
+    {QStringLiteral("  [GREEN] "), QColor(130, 220, 150), QColor(30, 130, 60), QColor(255, 255, 255)},
+}};
+// The GO line reads as a green finding.
+inline const QString GoLine = QStringLiteral("  GO - no blocking findings.");
+
+// Colours the board's lines by their kind; the text itself stays as the model wrote it.
+class TReviewHighlighter : public QSyntaxHighlighter {
+public:
+  explicit TReviewHighlighter(QTextDocument* Board);
+
+protected:
+  void highlightBlock(const QString& Text) override;
+};
+
+// GO or NO-GO, the design score and the number of findings of each kind, in one line. Hidden until
+// it has a plan to show; as its texts change it keeps ending just left of RightCentre, centred on its height.
+class TVerdictStrip : public QWidget {
+public:
+  TVerdictStrip(QWidget* Parent, QPoint RightCentre);
+  void ShowPlan(const TPlanResult& Plan);
+
+  QLabel* lblVerdict = nullptr;
+  QLabel* lblScore = nullptr;
+  std::array<QLabel*, 3> lblCounts{};
+
+private:
+  void ShowCount(TFindingKind Kind, size_t Count);
+
+  QPoint FRightCentre;
+};
+
+// The button's caption names the verdict; its fill repeats it in green or red.
+void ShowVerdictColour(QPushButton* Button, bool Ready);
