@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD_TYPE ?= RelWithDebInfo
 STRICT = -DORBIVANE_WERROR=ON
 
-.PHONY: run test build test-fast test-release test-asan bench package deps format art clean
+.PHONY: run test build test-fast test-release test-asan bench fuzz package deps format art clean
 
 deps:
 	@tools/install-deps
@@ -39,6 +39,15 @@ test-asan: deps
 bench: build
 	@for b in build/bin/bench_*; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b; done
 
+# Each fuzz target for FUZZ_SECONDS (default 10 minutes) with libFuzzer and sanitizers (clang).
+# The committed corpus in tests/fuzz/corpus is replayed by every `make test` as well.
+FUZZ_SECONDS ?= 600
+fuzz:
+	@tools/install-deps --fuzz
+	@cmake -S . -B build-fuzz $(STRICT) -DCMAKE_CXX_COMPILER=clang++ -DORBIVANE_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build build-fuzz -j $(JOBS)
+	tools/run-fuzz build-fuzz $(FUZZ_SECONDS)
+
 # A Debian package (orbivane_VERSION_ARCH.deb in this folder), built with Debian's hardening flags.
 # Debian keeps the programs of its games in /usr/games.
 package: deps
@@ -59,4 +68,4 @@ art: deps
 	@art/export
 
 clean:
-	rm -rf build build-release build-asan build-deb
+	rm -rf build build-release build-asan build-deb build-fuzz

@@ -2,8 +2,11 @@
 set(ORBIVANE_WARNINGS
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
   -Woverloaded-virtual -Wconversion -Wsign-conversion -Wdouble-promotion
-  -Wformat=2 -Wimplicit-fallthrough -Wmisleading-indentation -Wduplicated-cond
-  -Wduplicated-branches -Wlogical-op -Wuseless-cast)
+  -Wformat=2 -Wimplicit-fallthrough -Wmisleading-indentation)
+# Warnings that only GCC knows; clang builds the fuzz programs.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND ORBIVANE_WARNINGS -Wduplicated-cond -Wduplicated-branches -Wlogical-op -Wuseless-cast)
+endif()
 # GCC 12 reports std::string copies inlined at -O2 and above as overlapping (GCC bugs 105329 and
 # 105651, fixed in GCC 13), so an optimised build would stop on code that is correct.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)

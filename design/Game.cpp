@@ -61,11 +61,25 @@ QString ReadText(const std::string& Path) {
   return Lines.join(QLatin1Char('\n'));
 }
 
-void ShowPicture(QLabel* Box, const std::string& Path) {
-  const QPixmap Picture(QString::fromStdString(Path));
-  if (!Picture.isNull()) {
-    Box->setPixmap(Picture);
+// Puts the picture at Path into the boxes, or empties them and returns what went wrong: another
+// part's picture beside this part's data sheet would mislead the player.
+QString ShowPartPicture(std::initializer_list<QLabel*> Boxes, const std::string& Path) {
+  QPixmap Picture;
+  const bool Found = FileExists(Path);
+  if (Found) {
+    Picture.load(QString::fromStdString(Path));
   }
+  for (QLabel* Box : Boxes) {
+    if (Picture.isNull()) {
+      Box->clear();
+    } else {
+      Box->setPixmap(Picture);
+    }
+  }
+  if (!Found) {
+    return QString::fromStdString("Missing picture: " + Path);
+  }
+  return Picture.isNull() ? QString::fromStdString("Unreadable picture: " + Path) : QString();
 }
 
 // The boosters of the second pair stand behind the first, a little in their shadow.
@@ -76,9 +90,11 @@ QPixmap InShadow(QPixmap Picture) {
   return Picture;
 }
 
-const QString NoGoText = QStringLiteral("The review board says NO-GO.\n\n"
-                                        "Fix the [RED] findings in the review panel first.\n"
-                                        "Hint: every mission has more than one design that works.");
+const QString NoGoLine = QStringLiteral("The review board says NO-GO.");
+const QString NoGoText =
+    NoGoLine + QStringLiteral("\n\n"
+                              "Fix the [RED] findings in the review panel first.\n"
+                              "Hint: every mission has more than one design that works.");
 const QString SignOffText = QStringLiteral(
     "Not every role has signed off.\n"
     "Each player ticks their role in the TEAM GO / NO-GO list when they agree with the design.");
@@ -153,6 +169,12 @@ void TfrmGame::CreateBuildPage() {
   btnClose = AddButton(QStringLiteral("Close"), 525, 370, 97, 25);
   btnMoonMission = AddButton(QStringLiteral("Moon Mission"), 416, 370, 103, 25);
   btnLaunch = AddButton(QStringLiteral("Launch"), 550, 9, 75, 25);
+  lblPictureProblem = new QLabel(TPlanner);
+  lblPictureProblem->setGeometry(Sc(this, 196), Sc(this, 160), Sc(this, 215), 0);
+  lblPictureProblem->setWordWrap(true);
+  lblPictureProblem->setStyleSheet(QStringLiteral("background: rgb(255, 248, 232); color: rgb(128, 24, 24); "
+                                                  "border: 1px solid rgb(176, 64, 64); padding: 4px"));
+  lblPictureProblem->hide();
 
   const auto Wire = [this](QPushButton* Button, void (TfrmGame::*Handler)()) {
     connect(Button, &QPushButton::clicked, this,
@@ -372,21 +394,22 @@ void TfrmGame::BrowseBy(int Step) {
 }
 
 void TfrmGame::LoadPartImages() {
-  const std::string RocketFile = FPartFiles.Locate("Assets/Base_Models/" + ChosenRocketPicture());
-  const std::string ThrusterFile = FPartFiles.Locate("Assets/Thrusters/" + ChosenThrusterPicture());
-  if (FileExists(RocketFile)) {
-    ShowPicture(ImgRocket, RocketFile);
-  }
-  if (FileExists(ThrusterFile)) {
-    for (QLabel* Booster : {imgThrust_1, imgThrust_2, imgThrust_3, imgThrust_4}) {
-      ShowPicture(Booster, ThrusterFile);
-    }
-    for (QLabel* Behind : {imgThrust_3, imgThrust_4}) {
-      if (!Behind->pixmap().isNull()) {
-        Behind->setPixmap(InShadow(Behind->pixmap()));
-      }
+  QStringList Problems;
+  Problems << ShowPartPicture({ImgRocket}, FPartFiles.Locate("Assets/Base_Models/" + ChosenRocketPicture()))
+           << ShowPartPicture({imgThrust_1, imgThrust_2, imgThrust_3, imgThrust_4},
+                              FPartFiles.Locate("Assets/Thrusters/" + ChosenThrusterPicture()));
+  for (QLabel* Behind : {imgThrust_3, imgThrust_4}) {
+    if (!Behind->pixmap().isNull()) {
+      Behind->setPixmap(InShadow(Behind->pixmap()));
     }
   }
+  Problems.removeAll(QString());
+  // A path has no blanks to wrap at; let the lines break after each folder.
+  lblPictureProblem->setText(
+      Problems.join(QLatin1Char('\n')).replace(QLatin1Char('/'), QStringLiteral("/\u200B")));
+  lblPictureProblem->resize(lblPictureProblem->width(),
+                            lblPictureProblem->heightForWidth(lblPictureProblem->width()));
+  lblPictureProblem->setVisible(!Problems.isEmpty());
 }
 
 void TfrmGame::ShowBoosterPictures() {
@@ -463,10 +486,9 @@ void TfrmGame::RefreshReview() {
     return;
   }
   const TMissionSpec M = GetMission(FMissionCombo->currentIndex());
-  const bool Loaded =
-      FPartFiles.Load(ChosenRocketInfo(), FShip) && FPartFiles.Load(ChosenThrusterInfo(), FThrusterSpec);
-  if (!Loaded) {
-    FReviewMemo->setPlainText(QString::fromLatin1(MissingPartFilesText));
+  FPartProblem = LoadPartSpecs();
+  if (!FPartProblem.isEmpty()) {
+    FReviewMemo->setPlainText(FPartProblem);
     FPlan = TPlanResult();
     FVerdictStrip->hide();
     return;
@@ -479,10 +501,33 @@ void TfrmGame::RefreshReview() {
   FVerdictStrip->ShowPlan(FPlan);
 }
 
+// Reads the chosen hull and thruster files. Returns what keeps the review from judging them, one
+// line per fault, or nothing when both can be used.
+QString TfrmGame::LoadPartSpecs() {
+  const std::string ShipFile = FPartFiles.Locate("Assets/TextFile/" + ChosenRocketInfo());
+  const std::string ThrusterFile = FPartFiles.Locate("Assets/TextFile/" + ChosenThrusterInfo());
+  const TPartFileState ShipState = ReadPartFile(ShipFile, FShip);
+  const TPartFileState ThrusterState = ReadPartFile(ThrusterFile, FThrusterSpec);
+  QStringList Problems;
+  if (ShipState == TPartFileState::psMissing || ThrusterState == TPartFileState::psMissing) {
+    Problems << QString::fromLatin1(MissingPartFilesText);
+  }
+  for (const auto& [Path, State] : {std::pair{ShipFile, ShipState}, std::pair{ThrusterFile, ThrusterState}}) {
+    const std::string Problem = PartFileProblem(Path, State);
+    if (!Problem.empty()) {
+      Problems << QString::fromStdString(Problem);
+    }
+  }
+  return Problems.join(QLatin1Char('\n'));
+}
+
 void TfrmGame::btnLaunchClick() {
   RefreshReview();
   if (!FPlan.Ready) {
-    QMessageBox::warning(this, QStringLiteral("Warning"), NoGoText);
+    // Unusable part files leave no RED finding to fix: the message names what is wrong instead.
+    QMessageBox::warning(this, QStringLiteral("Warning"),
+                         FPartProblem.isEmpty() ? NoGoText
+                                                : NoGoLine + QStringLiteral("\n\n") + FPartProblem);
     return;
   }
   if (!AllSignedOff()) {

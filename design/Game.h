@@ -28,12 +28,11 @@ inline const std::array<std::string, 4> RoleNames = {
     "Mission Lead - budget and schedule", "Spacecraft Engineer - mass and thrust",
     "Science Lead - payload and objective", "Flight & Comms Lead - fuel and landing"};
 
-// Where the window finds its part files: the asset lookup for pictures and part texts, and the
-// part-file reader of the review. The game uses the files next to the program; a test can point
-// both at a folder of its own.
+// Where the window finds its part files: the asset lookup for pictures, part texts and the part
+// files of the review. The game uses the files next to the program; a test can point it at a folder
+// of its own.
 struct TPartFiles {
   std::function<std::string(const std::string& RelPath)> Locate = AssetFile;
-  std::function<bool(const std::string& TextFileName, TPartSpec& Spec)> Load = LoadPartSpec;
 };
 
 class TfrmGame : public QWidget {
@@ -85,6 +84,8 @@ public:
   QPushButton* btnClose = nullptr;
   QPushButton* btnMoonMission = nullptr;
   QPushButton* btnLaunch = nullptr;
+  // Names the part picture that is missing or unreadable, in place of the picture.
+  QLabel* lblPictureProblem = nullptr;
 
   // The mission panel, built by BuildMissionPanel.
   QWidget* FSidePanel = nullptr;
@@ -115,6 +116,7 @@ private:
   void ShowPartInfo();
   void UpdateBrief();
   void RefreshReview();
+  QString LoadPartSpecs();
   void BrowseBy(int Step);
 
   TfrmLaunch* FLaunch = nullptr;
@@ -123,4 +125,6 @@ private:
   TPlanResult FPlan;
   TPartSpec FShip;
   TPartSpec FThrusterSpec;
+  // Why the part files cannot be judged (missing or unusable), empty when they can.
+  QString FPartProblem;
 };

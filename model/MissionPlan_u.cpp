@@ -90,9 +90,13 @@ std::string LoweredAscii(std::string Text) {
   return Text;
 }
 
-std::string ReadWholeFile(const std::string& Path) {
+bool ReadWholeFile(const std::string& Path, std::string& Text) {
   std::ifstream File(Path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>()};
+  if (!File) {
+    return false;
+  }
+  Text.assign(std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>());
+  return !File.bad();
 }
 
 enum class TPartField { pfName, pfMass, pfPayload, pfFuel, pfThrust, pfBurn, pfCost, pfUnknown };
@@ -122,30 +126,45 @@ TPartField FieldOfKey(const std::string& Key) {
   return TPartField::pfUnknown;
 }
 
-void StoreNumber(TPartField Field, double Number, const std::string& UnitName, TPartSpec& Spec) {
+// Where a numeric key's value goes.
+double TPartSpec::*FieldMember(TPartField Field) {
   switch (Field) {
   case TPartField::pfMass:
-    Spec.MassKg = UnitName == "t" ? Number * 1000 : Number;
-    break;
+    return &TPartSpec::MassKg;
   case TPartField::pfPayload:
-    Spec.MaxPayloadT = UnitName == "kg" ? Number / 1000 : Number;
-    break;
+    return &TPartSpec::MaxPayloadT;
   case TPartField::pfFuel:
-    Spec.FuelGal = Number;
-    break;
+    return &TPartSpec::FuelGal;
   case TPartField::pfThrust:
-    Spec.ThrustN = UnitName == "kn" ? Number * 1000 : Number;
-    break;
+    return &TPartSpec::ThrustN;
   case TPartField::pfBurn:
-    Spec.BurnGalPerS = Number;
-    break;
+    return &TPartSpec::BurnGalPerS;
   case TPartField::pfCost:
-    Spec.CostM = Number / 1000000;
-    break;
   case TPartField::pfName:
   case TPartField::pfUnknown:
     break;
   }
+  return &TPartSpec::CostM;
+}
+
+// The number in the unit its field holds.
+double Converted(TPartField Field, double Number, const std::string& UnitName) {
+  switch (Field) {
+  case TPartField::pfMass:
+    return UnitName == "t" ? Number * 1000 : Number;
+  case TPartField::pfPayload:
+    return UnitName == "kg" ? Number / 1000 : Number;
+  case TPartField::pfThrust:
+    return UnitName == "kn" ? Number * 1000 : Number;
+  case TPartField::pfCost:
+    return Number / 1000000;
+  case TPartField::pfFuel:
+  case TPartField::pfBurn:
+  case TPartField::pfName:
+  case TPartField::pfUnknown:
+    break;
+  }
+  return Number;
 }
 
 void ParsePartLine(const std::string& Line, TPartSpec& Spec) {
@@ -161,8 +180,13 @@ void ParsePartLine(const std::string& Line, TPartSpec& Spec) {
   }
   double Number = 0;
   std::string UnitName;
-  if (Field != TPartField::pfUnknown && SplitValue(RawValue, Number, UnitName)) {
-    StoreNumber(Field, Number, UnitName, Spec);
+  if (Field == TPartField::pfUnknown || !SplitValue(RawValue, Number, UnitName)) {
+    return;
+  }
+  // A number that its unit turns into infinity (300 digits and "kN") is as unreadable as "1.2.3".
+  const double Value = Converted(Field, Number, UnitName);
+  if (std::isfinite(Value)) {
+    Spec.*FieldMember(Field) = Value;
   }
 }
 
@@ -255,13 +279,52 @@ void ParsePartLines(const std::vector<std::string>& Lines, TPartSpec& Spec) {
   }
 }
 
-bool LoadPartSpecFile(const std::string& Path, TPartSpec& Spec) {
+TPartFileState ReadPartFile(const std::string& Path, TPartSpec& Spec) {
   Spec = TPartSpec();
   if (!FileExists(Path)) {
-    return false;
+    return TPartFileState::psMissing;
   }
-  ParsePartLines(SplitLines(ReadWholeFile(Path)), Spec);
-  return Spec.MassKg > 0 && Spec.CostM > 0;
+  std::string Text;
+  if (!ReadWholeFile(Path, Text)) {
+    return TPartFileState::psUnreadable;
+  }
+  ParsePartLines(SplitLines(Text), Spec);
+  return PartSpecState(Spec);
+}
+
+TPartFileState PartSpecState(const TPartSpec& Spec) {
+  const bool HasMass = Spec.MassKg > 0;
+  const bool HasCost = Spec.CostM > 0;
+  if (HasMass && HasCost) {
+    return TPartFileState::psUsable;
+  }
+  if (HasMass) {
+    return TPartFileState::psNoCost;
+  }
+  return HasCost ? TPartFileState::psNoMass : TPartFileState::psNoMassNoCost;
+}
+
+std::string PartFileProblem(const std::string& Path, TPartFileState State) {
+  const std::string Start = "Part data file " + Path + " cannot be used: ";
+  switch (State) {
+  case TPartFileState::psUnreadable:
+    return Start + "it cannot be read.";
+  case TPartFileState::psNoMass:
+    return Start + "it gives no mass above 0 (a line such as \"Mass: 21,000 kg\" is needed).";
+  case TPartFileState::psNoCost:
+    return Start + "it gives no cost above 0 (a line such as \"Cost: $25,000,000\" is needed).";
+  case TPartFileState::psNoMassNoCost:
+    return Start + "it gives no mass and no cost above 0 (lines such as \"Mass: 21,000 kg\" and "
+                   "\"Cost: $25,000,000\" are needed).";
+  case TPartFileState::psUsable:
+  case TPartFileState::psMissing:
+    break;
+  }
+  return {};
+}
+
+bool LoadPartSpecFile(const std::string& Path, TPartSpec& Spec) {
+  return ReadPartFile(Path, Spec) == TPartFileState::psUsable;
 }
 
 bool LoadPartSpec(const std::string& TextFileName, TPartSpec& Spec) {
@@ -296,13 +359,44 @@ void ComputeFigures(const TMissionSpec& Mission, const TPartSpec& Ship, const TP
   }
 }
 
-void AddProblems(const TMissionSpec& Mission, const TPartSpec& Ship, TPlanResult& R) {
+// Which figures could be computed. A part file may hold numbers near the largest or smallest a double
+// can take, and a sum, product or quotient of them overflows: such a figure cannot be judged. It stays
+// 0, one RED finding takes the place of its findings, so no INF or NAN reaches a text and no such
+// design is GO.
+struct TJudged {
+  bool Thrust = true;
+  bool BurnTime = true;
+};
+
+TJudged KeepFiguresFinite(TPlanResult& R) {
+  TJudged Judged;
+  Judged.Thrust = std::isfinite(R.LaunchMassKg) && std::isfinite(R.ThrustN) && std::isfinite(R.WeightN) &&
+                  std::isfinite(R.TWR);
+  if (!Judged.Thrust) {
+    for (double* Figure : {&R.LaunchMassKg, &R.ThrustN, &R.WeightN}) {
+      if (!std::isfinite(*Figure)) {
+        *Figure = 0;
+      }
+    }
+    R.TWR = 0;
+  }
+  Judged.BurnTime = std::isfinite(R.BurnTimeS);
+  if (!Judged.BurnTime) {
+    R.BurnTimeS = 0;
+  }
+  return Judged;
+}
+
+void AddProblems(const TMissionSpec& Mission, const TPartSpec& Ship, TJudged Judged, TPlanResult& R) {
   if (R.PayloadMarginT < 0) {
     Add(R.Problems, Format("Payload too heavy: %s carries at most %.0f t, the mission needs %.0f t. Choose a "
                            "bigger ship.",
                            {Ship.Name, Ship.MaxPayloadT, Mission.PayloadT}));
   }
-  if (R.TWR < 1) {
+  if (!Judged.Thrust) {
+    Add(R.Problems, "Thrust-to-weight cannot be judged: a mass or thrust in the part data files is too "
+                    "large to compute with. Check the part data files.");
+  } else if (R.TWR < 1) {
     Add(R.Problems,
         Format("Thrust-to-weight %.2f: the rocket weighs more than its engines can lift, so it will "
                "not leave the pad. Add boosters or choose stronger thrusters.",
@@ -322,6 +416,10 @@ void AddProblems(const TMissionSpec& Mission, const TPartSpec& Ship, TPlanResult
         Format("Not enough fuel to reach the Moon: tank %s gal, trip needs %s gal. Choose a ship with "
                "a bigger tank.",
                {FormatFloat("#,##0", Ship.FuelGal), FormatFloat("#,##0", Mission.FuelNeededGal)}));
+  }
+  if (!Judged.BurnTime) {
+    Add(R.Problems, "Burn time cannot be judged: the fuel tank or fuel consumption rate in the part data "
+                    "files is too large or too small to compute with. Check the part data files.");
   }
 }
 
@@ -384,7 +482,7 @@ TPlanResult EvaluatePlan(const TMissionSpec& Mission, const TPartSpec& Ship, con
                          int BoosterCount) {
   TPlanResult R;
   ComputeFigures(Mission, Ship, Thruster, std::max(BoosterCount, 1), R);
-  AddProblems(Mission, Ship, R);
+  AddProblems(Mission, Ship, KeepFiguresFinite(R), R);
   AddWarnings(Mission, Ship, R);
   AddStrengths(Mission, R);
   R.Ready = R.Problems.empty();

@@ -55,6 +55,15 @@ std::string WorkingFolder();
 bool LoadPartSpecFile(const std::string& Path, TPartSpec& Spec);
 // Reads part-file lines into Spec field by field (the file format without the file).
 void ParsePartLines(const std::vector<std::string>& Lines, TPartSpec& Spec);
+// What a part file gives the evaluation: a usable record, or why not.
+enum class TPartFileState { psUsable, psMissing, psUnreadable, psNoMass, psNoCost, psNoMassNoCost };
+// Reads the part file at Path into Spec (reset first). LoadPartSpec is this at the asset lookup's path.
+TPartFileState ReadPartFile(const std::string& Path, TPartSpec& Spec);
+// Whether a record read from a part file has the positive mass and cost that the evaluation needs.
+TPartFileState PartSpecState(const TPartSpec& Spec);
+// The player's sentence for a part file at Path that exists but cannot be used; empty for a usable or
+// missing file.
+std::string PartFileProblem(const std::string& Path, TPartFileState State);
 // Splits a text file's contents into lines at CR LF, LF or CR, without a leading byte-order mark.
 std::vector<std::string> SplitLines(const std::string& Text);
 

@@ -3,6 +3,10 @@
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <iconv.h>
+#include <langinfo.h>
+#include <locale.h>
 #include <stdexcept>
 
 namespace {
@@ -80,6 +84,20 @@ struct TSpec {
   char Conversion = 0;
 };
 
+// Reads the digits of a width or precision. A number above Limit is a programming error in the
+// pattern; refusing it here keeps the int from overflowing and the padding from asking for gigabytes.
+int ReadBoundedNumber(const std::string& Pattern, size_t& I, int Limit, const char* What) {
+  int Value = 0;
+  for (; I < Pattern.size() && Pattern[I] >= '0' && Pattern[I] <= '9'; ++I) {
+    Value = Value * 10 + (Pattern[I] - '0');
+    if (Value > Limit) {
+      throw std::invalid_argument(std::string("Format ") + What + " above " + std::to_string(Limit) +
+                                  " in: " + Pattern);
+    }
+  }
+  return Value;
+}
+
 // Reads "%[flags][width][.precision]conversion" starting after the '%'; returns the index past it.
 size_t ReadSpec(const std::string& Pattern, size_t I, TSpec& Spec) {
   for (; I < Pattern.size(); ++I) {
@@ -94,14 +112,10 @@ size_t ReadSpec(const std::string& Pattern, size_t I, TSpec& Spec) {
       break;
     }
   }
-  for (; I < Pattern.size() && Pattern[I] >= '0' && Pattern[I] <= '9'; ++I) {
-    Spec.Width = Spec.Width * 10 + (Pattern[I] - '0');
-  }
+  Spec.Width = ReadBoundedNumber(Pattern, I, MaxFormatWidth, "width");
   if (I < Pattern.size() && Pattern[I] == '.') {
-    Spec.Precision = 0;
-    for (++I; I < Pattern.size() && Pattern[I] >= '0' && Pattern[I] <= '9'; ++I) {
-      Spec.Precision = Spec.Precision * 10 + (Pattern[I] - '0');
-    }
+    ++I;
+    Spec.Precision = ReadBoundedNumber(Pattern, I, MaxFormatPrecision, "precision");
   }
   if (I >= Pattern.size()) {
     throw std::invalid_argument("Unfinished format placeholder in: " + Pattern);
@@ -161,14 +175,62 @@ std::string ArgumentText(const TSpec& Spec, const TFormatArg& Arg, const TNumber
 
 } // namespace
 
+std::string ToUtf8(const std::string& Bytes, const std::string& Charset) {
+  const iconv_t Converter = iconv_open("UTF-8", Charset.c_str());
+  if (Converter == reinterpret_cast<iconv_t>(static_cast<intptr_t>(-1))) {
+    return {};
+  }
+  std::string In = Bytes;
+  std::string Out(4 * Bytes.size(), '\0'); // no character takes more than four bytes in UTF-8
+  char* InNext = In.data();
+  size_t InLeft = In.size();
+  char* OutNext = Out.data();
+  size_t OutLeft = Out.size();
+  const size_t Converted = iconv(Converter, &InNext, &InLeft, &OutNext, &OutLeft);
+  iconv_close(Converter);
+  if (Converted == static_cast<size_t>(-1)) {
+    return {};
+  }
+  Out.resize(Out.size() - OutLeft);
+  return Out;
+}
+
+namespace {
+
+// The character set in which localeconv() hands out the separators: that of the LC_NUMERIC locale,
+// which may differ from LC_CTYPE's.
+std::string NumericCharset() {
+  const char* Numeric = std::setlocale(LC_NUMERIC, nullptr);
+  const locale_t Locale =
+      newlocale(LC_CTYPE_MASK, Numeric != nullptr ? Numeric : "C", static_cast<locale_t>(0));
+  if (Locale == static_cast<locale_t>(0)) {
+    return nl_langinfo(CODESET);
+  }
+  const std::string Charset = nl_langinfo_l(CODESET, Locale);
+  freelocale(Locale);
+  return Charset;
+}
+
+std::string SeparatorInUtf8(const char* Bytes, const std::string& Charset) {
+  return Bytes == nullptr ? std::string() : ToUtf8(Bytes, Charset);
+}
+
+} // namespace
+
 TNumberFormat UserNumberFormat() {
   TNumberFormat Fmt;
   const std::lconv* Conv = std::localeconv();
-  if (Conv != nullptr && Conv->decimal_point != nullptr && *Conv->decimal_point != '\0') {
-    Fmt.DecimalSeparator = Conv->decimal_point;
+  if (Conv == nullptr) {
+    return Fmt;
   }
-  if (Conv != nullptr && Conv->thousands_sep != nullptr && *Conv->thousands_sep != '\0') {
-    Fmt.ThousandSeparator = Conv->thousands_sep;
+  const std::string Charset = NumericCharset();
+  const std::string Decimal = SeparatorInUtf8(Conv->decimal_point, Charset);
+  const std::string Thousands = SeparatorInUtf8(Conv->thousands_sep, Charset);
+  if (!Decimal.empty()) {
+    Fmt.DecimalSeparator = Decimal;
+  }
+  if (!Thousands.empty()) {
+    Fmt.ThousandSeparator = Thousands;
   } else {
     Fmt.ThousandSeparator = Fmt.DecimalSeparator == "," ? "." : ",";
   }
@@ -178,8 +240,12 @@ TNumberFormat UserNumberFormat() {
 std::string FormatFloat(const std::string& Pattern, double Value, const TNumberFormat& Fmt) {
   const bool Grouping = Pattern.find(',') != std::string::npos;
   const auto Point = Pattern.find('.');
-  const int Decimals = Point == std::string::npos ? 0 : static_cast<int>(Pattern.size() - Point - 1);
-  return Compose(RoundedDigits(Value, Decimals), Grouping, Fmt);
+  const size_t Decimals = Point == std::string::npos ? 0 : Pattern.size() - Point - 1;
+  if (Decimals > static_cast<size_t>(MaxFormatPrecision)) {
+    throw std::invalid_argument("Number pattern with more than " + std::to_string(MaxFormatPrecision) +
+                                " decimals: " + Pattern);
+  }
+  return Compose(RoundedDigits(Value, static_cast<int>(Decimals)), Grouping, Fmt);
 }
 
 std::string FormatFloat(const std::string& Pattern, double Value) {

@@ -10,9 +10,19 @@ struct TNumberFormat {
   std::string DecimalSeparator = ".";
 };
 
-// The separators of the current C locale (LC_NUMERIC). The C/POSIX locale, which names no grouping
-// character, gives "," and ".".
+// The separators of the current C locale (LC_NUMERIC) in UTF-8, whatever the locale's character set
+// (fr_FR.ISO-8859-1 groups with the byte 0xA0, a no-break space). The C/POSIX locale, which names no
+// grouping character, gives "," and ".".
 TNumberFormat UserNumberFormat();
+
+// Bytes in the character set Charset (a name that iconv knows, as nl_langinfo(CODESET) gives it)
+// converted to UTF-8; empty when the charset is unknown or the bytes are not valid in it.
+std::string ToUtf8(const std::string& Bytes, const std::string& Charset);
+
+// The widest padding and the most decimals a pattern may ask for; more is refused with
+// std::invalid_argument, like any other malformed pattern.
+inline constexpr int MaxFormatWidth = 200;
+inline constexpr int MaxFormatPrecision = 30;
 
 // Pattern is one of "#,##0", "#,##0.0", "#,##0.00", "0", "0.0", "0.00" (a leading "#,##" turns
 // grouping on; the digits after the point give the decimals). Rounds half away from zero.
@@ -37,7 +47,9 @@ public:
 };
 
 // printf-style texts with "%s", "%d", "%%" and "%[flags][width][.precision]f" ("%.0f", "%.2f",
-// "%4.1f", "%+4.0f"); numbers are not grouped and use the decimal character of Fmt.
+// "%4.1f", "%+4.0f"); numbers are not grouped and use the decimal character of Fmt. A malformed
+// pattern, a width above MaxFormatWidth or a precision above MaxFormatPrecision, or an argument of
+// the wrong kind throws std::invalid_argument.
 std::string Format(const std::string& Pattern, std::initializer_list<TFormatArg> Args,
                    const TNumberFormat& Fmt);
 std::string Format(const std::string& Pattern, std::initializer_list<TFormatArg> Args);

@@ -1,5 +1,7 @@
 #include "MoonFlightModel_u.h"
 
+#include "NumberFormat_u.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -47,6 +49,7 @@ void TMoonFlightModel::ResetMission() {
   FOrbitStableTime = 0;
   FOrbitLockedTime = 0;
   FLandingStarted = false;
+  FPaused = false;
   FFlightTime = 0;
   FRecorder.Clear();
 }
@@ -54,6 +57,7 @@ void TMoonFlightModel::ResetMission() {
 void TMoonFlightModel::ReleaseAllKeys() {
   FSpaceDown = false;
   FModeKeyDown = false;
+  FPauseKeyDown = false;
   FLeftDown = false;
   FRightDown = false;
   FUpDown = false;
@@ -92,7 +96,40 @@ void TMoonFlightModel::StartLanding() {
   FDownDown = false;
 }
 
+bool TMoonFlightModel::Flying() const {
+  return FStage == fsLaunch || FStage == fsOrbit || FStage == fsLanding;
+}
+
+void TMoonFlightModel::Pause() {
+  if (Flying()) {
+    ReleaseAllKeys();
+    FPaused = true;
+  }
+}
+
+TKeyResponse TMoonFlightModel::PauseKeyDown() {
+  if (FPauseKeyDown) {
+    return krNone;
+  }
+  TKeyResponse Response = krNone;
+  if (FPaused) {
+    FPaused = false;
+    Response = krRestartClock;
+  } else {
+    Pause();
+  }
+  FPauseKeyDown = true;
+  return Response;
+}
+
 TKeyResponse TMoonFlightModel::KeyDown(int Key) {
+  if (Key == vkP) {
+    return PauseKeyDown();
+  }
+  // A paused flight answers only to P and ESC.
+  if (FPaused && Key != vkEscape) {
+    return krNone;
+  }
   switch (Key) {
   case vkReturn:
     if (FStage == fsLanded || FStage == fsCrashed) {
@@ -100,7 +137,7 @@ TKeyResponse TMoonFlightModel::KeyDown(int Key) {
     }
     if (FStage == fsReady) {
       ResetMission();
-      return krMissionReset;
+      return krRestartClock;
     }
     break;
   case vkEscape:
@@ -135,7 +172,7 @@ TKeyResponse TMoonFlightModel::KeyDown(int Key) {
   case vkR:
     if (FStage == fsLanded || FStage == fsCrashed) {
       ResetMission();
-      return krMissionReset;
+      return krRestartClock;
     }
     break;
   default:
@@ -166,6 +203,9 @@ void TMoonFlightModel::KeyUp(int Key) {
   case vkM:
     FModeKeyDown = false;
     break;
+  case vkP:
+    FPauseKeyDown = false;
+    break;
   default:
     break;
   }
@@ -174,6 +214,9 @@ void TMoonFlightModel::KeyUp(int Key) {
 void TMoonFlightModel::Step(double ElapsedS) {
   // Written so that a NaN, which compares false, moves nothing.
   const double DeltaTime = ElapsedS > 0 ? std::min(ElapsedS, MaxTimeStep) : 0.0;
+  if (FPaused) {
+    return;
+  }
   switch (FStage) {
   case fsLaunch:
     FFlightTime += DeltaTime;
@@ -401,6 +444,23 @@ std::string TMoonFlightModel::FlightHint() const {
     break;
   }
   return {};
+}
+
+std::string TMoonFlightModel::StatusText() const {
+  const std::string Altitude =
+      FLandingStarted ? Format("%.0f m", {std::max(FAltitude, 0.0)}) : Format("%.0f km", {FAltitude});
+  std::string Text =
+      "Flight status: " + StageName() + ", altitude " + Altitude + ", fuel " + Format("%.0f %%", {FFuel});
+  if (FPaused) {
+    Text += ", paused: press P to resume";
+  }
+  return Text;
+}
+
+bool TMoonFlightModel::EngineFiring() const {
+  const bool Asked = (FSpaceDown && (FStage == fsLaunch || FStage == fsLanding)) ||
+                     (FStage == fsLanding && FLandingThrusting);
+  return Asked && !FPaused && FFuel > 0;
 }
 
 TMoonOutcome TMoonFlightModel::Outcome() const {

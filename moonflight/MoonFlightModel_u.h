@@ -29,6 +29,7 @@ inline constexpr int vkDown = 40;
 inline constexpr int vkA = 65;
 inline constexpr int vkD = 68;
 inline constexpr int vkM = 77;
+inline constexpr int vkP = 80;
 inline constexpr int vkR = 82;
 
 // The flight numbers, in the units of the current stage.
@@ -43,7 +44,7 @@ struct TFlightValues {
 // What the window has to do after a key, beyond what the flight did itself.
 enum TKeyResponse {
   krNone,
-  krMissionReset, // the flight is back on the pad: measure time afresh from now
+  krRestartClock, // the flight is back on the pad or resumes: time counts afresh from now
   krCloseAccepted,
   krCloseRejected
 };
@@ -61,17 +62,24 @@ public:
   TKeyResponse KeyDown(int Key);
   void KeyUp(int Key);
   void ReleaseAllKeys();
+  // Holds the flight where it is (only while it flies) and lets go of the keys; P resumes.
+  void Pause();
   // Moves the flight on by ElapsedS seconds, at most 0.08 s at once so that a stalled timer never
   // jumps the rocket.
   void Step(double ElapsedS);
 
   std::string StageName() const;
   std::string FlightHint() const;
+  // The state in one sentence for a screen reader, numbers in the player's format.
+  std::string StatusText() const;
   TMoonOutcome Outcome() const;
 
   TFlightStage Stage() const { return FStage; }
   TLandingMode LandingMode() const { return FLandingMode; }
   bool SpaceDown() const { return FSpaceDown; }
+  bool Paused() const { return FPaused; }
+  // The main engine burns: it is asked for, the flight is not paused and there is fuel to burn.
+  bool EngineFiring() const;
   bool OrbitCaptured() const { return FOrbitCaptured; }
   bool OrbitFailed() const { return FOrbitFailed; }
   bool LandingThrusting() const { return FLandingThrusting; }
@@ -93,6 +101,8 @@ public:
   void SetFlightValues(const TFlightValues& Values);
 
 private:
+  bool Flying() const;
+  TKeyResponse PauseKeyDown();
   void LaunchStep(double DeltaTime);
   void OrbitStep(double DeltaTime);
   void LandingStep(double DeltaTime);
@@ -107,6 +117,8 @@ private:
   TFlightStage FStage = fsReady;
   bool FSpaceDown = false;
   bool FModeKeyDown = false;
+  bool FPauseKeyDown = false; // one pause or resume per press, whatever the key repeat sends
+  bool FPaused = false;
   bool FLeftDown = false;
   bool FRightDown = false;
   bool FUpDown = false;

@@ -140,6 +140,8 @@ void TFramePainter::Paint() {
     DrawMessage("ORBIT LOST", "Left the 60-140 km orbit. ENTER: report   R: retry");
   } else if (FFlight.Stage() == fsCrashed) {
     DrawMessage("MISSION FAILED", "Too hard or off the pad. ENTER: report   R: retry");
+  } else if (FFlight.Paused()) {
+    DrawMessage("PAUSED", "The flight is on hold.   P: resume   ESC: leave");
   }
 }
 
@@ -172,9 +174,7 @@ void TFramePainter::DrawImage(const QImage& Image, int X, int Y, int Width, int 
 }
 
 void TFramePainter::DrawRocket(int X, int Y, double Angle) {
-  const bool Flame = (FFlight.SpaceDown() && (FFlight.Stage() == fsLaunch || FFlight.Stage() == fsLanding)) ||
-                     (FFlight.Stage() == fsLanding && FFlight.LandingThrusting());
-  if (Flame) {
+  if (FFlight.EngineFiring()) {
     const int Flicker = std::uniform_int_distribution<int>(0, 8)(FRandom);
     FCanvas.setPen(QPen(QColor(255, 168, 72), 1));
     FCanvas.setBrush(QColor(255, 116, 49));

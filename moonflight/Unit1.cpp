@@ -59,6 +59,8 @@ int VirtualKeyOf(int QtKey) {
     return vkD;
   case Qt::Key_M:
     return vkM;
+  case Qt::Key_P:
+    return vkP;
   case Qt::Key_R:
     return vkR;
   default:
@@ -97,6 +99,8 @@ TForm1::TForm1(QWidget* AOwner, const std::string& ProgramFolder)
   setAutoFillBackground(true);
   setFont(QFont(QStringLiteral("Segoe UI")));
   setFocusPolicy(Qt::StrongFocus);
+  // The scene is painted: a screen reader learns the state from the description.
+  setAccessibleName(QStringLiteral("Moon flight mission control"));
 
   FAssetPath = MoonPictureFolderIn(FProgramFolder);
   LoadGameImages();
@@ -105,7 +109,9 @@ TForm1::TForm1(QWidget* AOwner, const std::string& ProgramFolder)
   FTimer.setInterval(30);
   connect(&FTimer, &QTimer::timeout, this, [this] { RunGuarded([this] { GameTick(); }); });
   FLastTick = FMillisecondCounter();
+  FLastStatusTick = FLastTick;
   ResetMission();
+  UpdateStatusText();
   FTimer.start();
 }
 
@@ -156,6 +162,14 @@ void TForm1::SetStartFuel(double Percent) {
 void TForm1::SetMillisecondCounter(TMillisecondCounter Counter) {
   FMillisecondCounter = std::move(Counter);
   FLastTick = FMillisecondCounter();
+  FLastStatusTick = FLastTick;
+}
+
+void TForm1::UpdateStatusText() {
+  const QString Text = QString::fromStdString(FFlight.StatusText());
+  if (accessibleDescription() != Text) {
+    setAccessibleDescription(Text);
+  }
 }
 
 void TForm1::ResetMission() {
@@ -169,11 +183,14 @@ void TForm1::RestartClock() {
 }
 
 // A key let go while another window has the focus never reaches this one, so a held SPACE would
-// go on firing the engine: leaving the window lets go of every key.
+// go on firing the engine: leaving the window lets go of every key, and a flight pauses until the
+// player comes back and presses P.
 void TForm1::changeEvent(QEvent* Event) {
   QDialog::changeEvent(Event);
   if (Event->type() == QEvent::ActivationChange && !isActiveWindow()) {
     FFlight.ReleaseAllKeys();
+    FFlight.Pause();
+    update();
   }
 }
 
@@ -189,7 +206,7 @@ void TForm1::FormKeyDown(int Key) {
   switch (FFlight.KeyDown(Key)) {
   case krNone:
     break;
-  case krMissionReset:
+  case krRestartClock:
     RestartClock();
     break;
   case krCloseAccepted:
@@ -232,6 +249,11 @@ void TForm1::GameTick() {
   const uint32_t ElapsedMs = NowTick - FLastTick;
   FLastTick = NowTick;
   FFlight.Step(ElapsedMs / 1000.0);
+  // A screen reader that is told of every change every 30 ms reads nothing to the end.
+  if (NowTick - FLastStatusTick >= 1000) {
+    FLastStatusTick = NowTick;
+    UpdateStatusText();
+  }
   update();
 }
 

@@ -81,11 +81,14 @@ private:
   void LoadGameImages();
   // The next tick measures its time from now.
   void RestartClock();
+  // The accessible description: the state in one sentence.
+  void UpdateStatusText();
 
   QTimer FTimer;
   TMoonFlightModel FFlight;
   TMoonScene FScene;
   uint32_t FLastTick = 0;
+  uint32_t FLastStatusTick = 0;
   TMillisecondCounter FMillisecondCounter;
   std::string FProgramFolder;
   std::string FAssetPath;

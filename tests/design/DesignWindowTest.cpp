@@ -26,6 +26,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -644,14 +646,8 @@ TEST_F(DesignWindow, TellsOfMissingPartFilesOnTheBoardAndInTheInfoBox) {
   QTemporaryDir Empty;
   ASSERT_TRUE(Empty.isValid());
   const std::string Folder = QDir(Empty.path()).absolutePath().toStdString() + "/";
-  TPartFiles Files;
-  Files.Locate = [Folder](const std::string& RelPath) { return AssetFileIn(RelPath, Folder, Folder); };
-  // Nothing in the empty folder can be read, so every part file is missing.
-  Files.Load = [](const std::string&, TPartSpec& Spec) {
-    Spec = TPartSpec();
-    return false;
-  };
-  Game->SetPartFiles(Files);
+  // Nothing is in the empty folder, so every part file is missing.
+  Game->SetPartFiles({[Folder](const std::string& RelPath) { return AssetFileIn(RelPath, Folder, Folder); }});
   SetPlayers(2);
   TickAll();
   ShowWindow();
@@ -668,7 +664,91 @@ TEST_F(DesignWindow, TellsOfMissingPartFilesOnTheBoardAndInTheInfoBox) {
   EXPECT_TRUE(Game->imgThrust_1->pixmap().isNull());
   const auto [Icon, Text] = PressLaunchAndReadMessage();
   EXPECT_EQ(Icon, QMessageBox::Warning);
-  EXPECT_TRUE(Text.startsWith(QStringLiteral("The review board says NO-GO.")));
+  EXPECT_EQ(Text, QStringLiteral("The review board says NO-GO.\n\nPart data files were not found in "
+                                 "Assets/TextFile. Keep the Assets folder next to the program."));
+}
+
+// A copy of the shipped Assets folder in a temporary folder, for tests that spoil one file of it.
+class DesignWindowWithOwnAssets : public DesignWindow {
+protected:
+  void SetUp() override {
+    DesignWindow::SetUp();
+    ASSERT_TRUE(Copy.isValid());
+    Folder = QDir(Copy.path()).absolutePath().toStdString() + "/";
+    std::filesystem::copy(ProgramFolder() + "Assets", Folder + "Assets",
+                          std::filesystem::copy_options::recursive);
+    Game->SetPartFiles({[this](const std::string& RelPath) { return AssetFileIn(RelPath, Folder, Folder); }});
+  }
+  void Spoil(const std::string& RelPath, const std::string& Text) const {
+    std::ofstream(Folder + RelPath, std::ios::binary | std::ios::trunc) << Text;
+  }
+  static QString Unwrapped(const QLabel* Label) { return Label->text().remove(QChar(0x200B)); }
+
+  QTemporaryDir Copy;
+  std::string Folder;
+};
+
+TEST_F(DesignWindowWithOwnAssets, AMissingOrBrokenPictureLeavesItsBoxEmptyAndSaysWhich) {
+  std::filesystem::remove(Folder + "Assets/Thrusters/Thrust_1_1.png");
+  Spoil("Assets/Base_Models/Rocket_2_2.png", "\x89PNG\r\n\x1a\n truncated");
+  ShowWindow();
+  EXPECT_FALSE(Game->ImgRocket->pixmap().isNull());
+  EXPECT_TRUE(Game->imgThrust_1->pixmap().isNull());
+  EXPECT_TRUE(Game->imgThrust_2->pixmap().isNull());
+  EXPECT_TRUE(Game->lblPictureProblem->isVisible());
+  EXPECT_EQ(Unwrapped(Game->lblPictureProblem),
+            QString::fromStdString("Missing picture: " + Folder + "Assets/Thrusters/Thrust_1_1.png"));
+
+  Game->btnNext->click();
+  EXPECT_TRUE(Game->ImgRocket->pixmap().isNull()) << "the first hull's picture must not stay";
+  EXPECT_EQ(Unwrapped(Game->lblPictureProblem),
+            QString::fromStdString("Unreadable picture: " + Folder + "Assets/Base_Models/Rocket_2_2.png\n" +
+                                   "Missing picture: " + Folder + "Assets/Thrusters/Thrust_1_1.png"));
+  EXPECT_GE(Game->lblPictureProblem->height(),
+            Game->lblPictureProblem->heightForWidth(Game->lblPictureProblem->width()));
+
+  Game->btnThrust->click();
+  Game->btnNext->click();
+  Game->btnBase->click();
+  Game->btnPrevious->click();
+  EXPECT_FALSE(Game->ImgRocket->pixmap().isNull());
+  EXPECT_FALSE(Game->imgThrust_1->pixmap().isNull());
+  EXPECT_FALSE(Game->lblPictureProblem->isVisible());
+}
+
+TEST_F(DesignWindowWithOwnAssets, NamesAPartFileThatCannotBeUsedAndWhy) {
+  const std::string Thruster = Folder + "Assets/TextFile/Thrust_1_1.txt";
+  const std::string Hull = Folder + "Assets/TextFile/Rocket_1_1.txt";
+  Spoil("Assets/TextFile/Thrust_1_1.txt", "Thruster: Light Booster\nMass: 6,000 kg\nThrust fo");
+  ShowWindow();
+  const QString ThrusterProblem = QString::fromStdString(
+      "Part data file " + Thruster +
+      " cannot be used: it gives no cost above 0 (a line such as \"Cost: $25,000,000\" is needed).");
+  EXPECT_EQ(Game->FReviewMemo->toPlainText(), ThrusterProblem);
+  EXPECT_FALSE(Game->Plan().Ready);
+  const auto [Icon, Text] = PressLaunchAndReadMessage();
+  EXPECT_EQ(Icon, QMessageBox::Warning);
+  EXPECT_EQ(Text, QStringLiteral("The review board says NO-GO.\n\n") + ThrusterProblem);
+
+  std::filesystem::remove(Hull);
+  Game->MissionChanged();
+  EXPECT_EQ(
+      Game->FReviewMemo->toPlainText(),
+      QStringLiteral("Part data files were not found in Assets/TextFile. Keep the Assets folder next to "
+                     "the program.\n") +
+          ThrusterProblem);
+
+  Spoil("Assets/TextFile/Rocket_1_1.txt", std::string(64, '\xFF'));
+  Spoil("Assets/TextFile/Thrust_1_1.txt", "Thruster: Light Booster\nCost: $16,000,000\n");
+  Game->MissionChanged();
+  EXPECT_EQ(
+      Game->FReviewMemo->toPlainText(),
+      QString::fromStdString("Part data file " + Hull +
+                             " cannot be used: it gives no mass and no cost above 0 (lines such as "
+                             "\"Mass: 21,000 kg\" and \"Cost: $25,000,000\" are needed).\nPart data file " +
+                             Thruster +
+                             " cannot be used: it gives no mass above 0 (a line such as \"Mass: 21,000 "
+                             "kg\" is needed)."));
 }
 
 TEST_F(DesignWindow, ShowsTheReportAndThenAsksForFreshSignOffs) {

@@ -3,15 +3,27 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 // Finding numbers in the order the board lists them, told apart by the start of their texts.
 std::string FindingCodes(const TPlanResult& R) {
   const std::pair<const char*, const char*> Known[] = {
-      {"Payload too heavy", "R1"}, {"the rocket weighs more", "R2"}, {"is below", "R3"},
-      {"Over budget", "R4"},       {"Not enough fuel", "R5"},        {"is very high", "A6"},
-      {"Less than 5%", "A7"},      {"Fuel margin only", "A8"},       {"almost full", "A9"},
-      {"sweet spot", "G10"},       {"Healthy budget", "G11"},        {"Comfortable fuel", "G12"},
+      {"Payload too heavy", "R1"},
+      {"the rocket weighs more", "R2"},
+      {"is below", "R3"},
+      {"Over budget", "R4"},
+      {"Not enough fuel", "R5"},
+      {"is very high", "A6"},
+      {"Less than 5%", "A7"},
+      {"Fuel margin only", "A8"},
+      {"almost full", "A9"},
+      {"sweet spot", "G10"},
+      {"Healthy budget", "G11"},
+      {"Comfortable fuel", "G12"},
+      {"Thrust-to-weight cannot be judged", "Rtw"},
+      {"Burn time cannot be judged", "Rburn"},
   };
   std::string Codes;
   for (const auto* List : {&R.Problems, &R.Warnings, &R.Strengths}) {
@@ -186,6 +198,61 @@ TEST(EvaluatePlan, DegenerateInputsFallIntoGuards) {
   EXPECT_EQ(FindingCodes(R), "R2 A8 G11");
   EXPECT_FALSE(R.Ready);
   EXPECT_EQ(R.DesignScore, 10);
+}
+
+// Part files can give figures near the largest or smallest double; the sums, products and quotients
+// of the evaluation then overflow.
+struct TOverflowCase {
+  const char* Name;
+  TPartSpec Ship;
+  TPartSpec Thruster;
+  const char* Codes;
+};
+
+TEST(EvaluatePlan, FiguresThatOverflowCannotBeJudgedAndBlockTheLaunch) {
+  const double Huge = 1e308;
+  const double Tiny = 1e-311;
+  const TPartSpec Hull = WorkedHull();
+  const TPartSpec Booster = WorkedThruster();
+  const TOverflowCase Cases[] = {
+      {"thrust", Hull, {"B", 21000, 0, 0, Huge, 1000, 25}, "Rtw A8"},
+      {"thruster mass", Hull, {"B", Huge, 0, 0, 1150000, 1000, 25}, "Rtw A8"},
+      {"hull mass times gravity", {"H", Huge, 40, 520000, 0, 0, 120}, Booster, "Rtw A8"},
+      {"thrust and mass", Hull, {"B", Huge, 0, 0, Huge, 1000, 25}, "Rtw A8"},
+      {"burn rate", Hull, {"B", 21000, 0, 0, 1150000, Tiny, 25}, "Rburn A8 G10"},
+  };
+  for (const TOverflowCase& Case : Cases) {
+    const TPlanResult R = EvaluatePlan(WorkedMission(), Case.Ship, Case.Thruster, 2);
+    EXPECT_EQ(FindingCodes(R), Case.Codes) << Case.Name;
+    EXPECT_FALSE(R.Ready) << Case.Name;
+    for (const double Figure : {R.LaunchMassKg, R.ThrustN, R.WeightN, R.TWR, R.BurnTimeS}) {
+      EXPECT_TRUE(std::isfinite(Figure)) << Case.Name;
+    }
+    TStringLines Board;
+    ReviewLines(WorkedMission(), Case.Ship, Case.Thruster, 2, R, Board);
+    for (const std::string& Line : Board.Lines) {
+      EXPECT_EQ(Line.find("INF"), std::string::npos) << Case.Name << ": " << Line;
+      EXPECT_EQ(Line.find("NAN"), std::string::npos) << Case.Name << ": " << Line;
+    }
+  }
+}
+
+TEST(EvaluatePlan, AnOverflowingFigureIsZeroAndTheOthersStand) {
+  const TPartSpec Sipping{"B", 21000, 0, 0, 1150000, 1e-311, 25};
+  const TPlanResult R = EvaluatePlan(WorkedMission(), WorkedHull(), Sipping, 2);
+  EXPECT_EQ(R.BurnTimeS, 0);
+  EXPECT_DOUBLE_EQ(R.TWR, 2300000 / (119000 * Gravity));
+  EXPECT_EQ(R.Problems.front(),
+            "Burn time cannot be judged: the fuel tank or fuel consumption rate in the part "
+            "data files is too large or too small to compute with. Check the part data files.");
+  const TPartSpec Mighty{"B", 21000, 0, 0, 1e308, 1000, 25};
+  const TPlanResult Thrust = EvaluatePlan(WorkedMission(), WorkedHull(), Mighty, 2);
+  EXPECT_DOUBLE_EQ(Thrust.LaunchMassKg, 119000);
+  EXPECT_EQ(Thrust.ThrustN, 0);
+  EXPECT_EQ(Thrust.TWR, 0);
+  EXPECT_DOUBLE_EQ(Thrust.BurnTimeS, 260);
+  // Budget and fuel points stay, thrust points are 0, and the sum is halved: (10.18 + 0 + 8.33) / 2.
+  EXPECT_EQ(Thrust.DesignScore, 9);
 }
 
 TEST(MoonFuelPercent, ClampsTheFuelMargin) {

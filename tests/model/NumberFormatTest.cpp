@@ -81,6 +81,19 @@ TEST(PrintfFormatting, RefusesMismatchedArguments) {
   EXPECT_THROW(Format("50% off", {}, English), std::invalid_argument);
 }
 
+TEST(PrintfFormatting, BoundsWidthAndPrecision) {
+  EXPECT_EQ(Format("%200d", {1}, English).size(), 200u);
+  EXPECT_EQ(Format("%.30f", {0.5}, English), "0." + std::string("5") + std::string(29, '0'));
+  const std::pair<const char*, TFormatArg> Refused[] = {
+      {"%201d", 1},         {"%1000000000d", 1}, {"%2147483648.2f", 1.0},
+      {"%757000000s", "x"}, {"%.31f", 1.0},      {"%.9999999999f", 1.0},
+  };
+  for (const auto& [Pattern, Arg] : Refused) {
+    EXPECT_THROW(Format(Pattern, {Arg}, English), std::invalid_argument) << Pattern;
+  }
+  EXPECT_THROW(FormatFloat("#,##0." + std::string(31, '0'), 1, English), std::invalid_argument);
+}
+
 TEST(UserNumberFormat, PosixLocaleMeansCommaAndPoint) {
   const char* Previous = std::setlocale(LC_NUMERIC, nullptr);
   const std::string Saved = Previous != nullptr ? Previous : "C";
@@ -90,6 +103,28 @@ TEST(UserNumberFormat, PosixLocaleMeansCommaAndPoint) {
   EXPECT_EQ(Fmt.DecimalSeparator, ".");
   EXPECT_EQ(FormatFloat("#,##0.0", 1234.56), "1,234.6");
   std::setlocale(LC_NUMERIC, Saved.c_str());
+}
+
+TEST(UserNumberFormat, ConvertsTheLocalesCharactersToUtf8) {
+  EXPECT_EQ(ToUtf8("\xA0", "ISO-8859-1"), "\xC2\xA0");
+  EXPECT_EQ(ToUtf8("\xE2\x80\xAF", "UTF-8"), "\xE2\x80\xAF");
+  EXPECT_EQ(ToUtf8(".", "ANSI_X3.4-1968"), ".");
+  EXPECT_EQ(ToUtf8("\xA0", "UTF-8"), "") << "not a UTF-8 character";
+  EXPECT_EQ(ToUtf8(",", "NO-SUCH-CHARSET"), "");
+}
+
+TEST(UserNumberFormat, Latin1LocaleGroupsWithANoBreakSpaceInUtf8) {
+  const std::string Saved = std::setlocale(LC_NUMERIC, nullptr);
+  if (std::setlocale(LC_NUMERIC, "fr_FR.ISO-8859-1") == nullptr) {
+    GTEST_SKIP() << "the locale fr_FR.ISO-8859-1 is not generated here (tools/install-deps makes it as root)";
+  }
+  const TNumberFormat Fmt = UserNumberFormat();
+  const std::string Grouped = FormatFloat("#,##0", 510000);
+  std::setlocale(LC_NUMERIC, Saved.c_str());
+  EXPECT_EQ(Fmt.ThousandSeparator, "\xC2\xA0");
+  EXPECT_EQ(Fmt.DecimalSeparator, ",");
+  EXPECT_EQ(Grouped, "510\xC2\xA0"
+                     "000");
 }
 
 } // namespace

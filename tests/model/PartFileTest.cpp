@@ -99,6 +99,29 @@ TEST(PartFileLines, AnUnreadableValueKeepsTheEarlierOne) {
   EXPECT_DOUBLE_EQ(Spec.FuelGal, 500);
 }
 
+TEST(PartFileLines, ANumberThatItsUnitMakesInfiniteIsUnreadable) {
+  const std::string Ones = "1" + std::string(306, '0'); // 1e306: finite, but not a thousand times over
+  struct TCase {
+    std::string Line;
+    double TPartSpec::*Field;
+    double Expected;
+  };
+  const TCase Cases[] = {
+      {"Thrust force: " + Ones + " kN", &TPartSpec::ThrustN, 500},
+      {"Mass: " + Ones + " t", &TPartSpec::MassKg, 500},
+      {"Structural mass: " + Ones + "0 T", &TPartSpec::MassKg, 500},
+      {"Thrust force: " + Ones + " N", &TPartSpec::ThrustN, 1e306},
+      {"Mass: " + Ones + " kg", &TPartSpec::MassKg, 1e306},
+  };
+  for (const TCase& Case : Cases) {
+    TPartSpec Spec;
+    Spec.ThrustN = 500;
+    Spec.MassKg = 500;
+    ParsePartLines({Case.Line}, Spec);
+    EXPECT_DOUBLE_EQ(Spec.*Case.Field, Case.Expected) << Case.Line.substr(0, 20);
+  }
+}
+
 TEST(SplitLines, AcceptsEveryLineEndAndDropsTheByteOrderMark) {
   EXPECT_EQ(SplitLines("\xEF\xBB\xBFMass: 1\r\nCost: 2\nName: x\rLast"),
             (std::vector<std::string>{"Mass: 1", "Cost: 2", "Name: x", "Last"}));
@@ -155,6 +178,39 @@ TEST_F(PartFileOnDisk, RefusesAFileWithoutMassOrCostButKeepsWhatItRead) {
     EXPECT_FALSE(LoadPartSpec(FileName, Spec)) << Text;
     EXPECT_EQ(Spec.Name, Name);
   }
+}
+
+TEST_F(PartFileOnDisk, TellsWhyAFileCannotBeUsed) {
+  const std::string Path = PathOf().generic_string();
+  const std::pair<const char*, TPartFileState> Cases[] = {
+      {"Mass: 5 t\nCost: $1,000,000", TPartFileState::psUsable},
+      {"Name: Half\nMass: 5 t\nCo", TPartFileState::psNoCost},
+      {"Name: Ghost\nCost: $1,000,000", TPartFileState::psNoMass},
+      {"Mass: 0 t\nCost: $1,000,000", TPartFileState::psNoMass},
+      {"\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR", TPartFileState::psNoMassNoCost},
+      {"", TPartFileState::psNoMassNoCost},
+  };
+  for (const auto& [Text, State] : Cases) {
+    Write(Text);
+    TPartSpec Spec;
+    EXPECT_EQ(ReadPartFile(Path, Spec), State) << Text;
+  }
+  EXPECT_EQ(
+      PartFileProblem(Path, TPartFileState::psNoCost),
+      "Part data file " + Path +
+          " cannot be used: it gives no cost above 0 (a line such as \"Cost: $25,000,000\" is needed).");
+  EXPECT_EQ(
+      PartFileProblem(Path, TPartFileState::psNoMassNoCost),
+      "Part data file " + Path +
+          " cannot be used: it gives no mass and no cost above 0 (lines such as \"Mass: 21,000 kg\" and "
+          "\"Cost: $25,000,000\" are needed).");
+  EXPECT_EQ(PartFileProblem(Path, TPartFileState::psUsable), "");
+  EXPECT_EQ(PartFileProblem(Path, TPartFileState::psMissing), "");
+  TPartSpec Spec{"old", 1, 2, 3, 4, 5, 6};
+  fs::remove(PathOf());
+  EXPECT_EQ(ReadPartFile(Path, Spec), TPartFileState::psMissing);
+  EXPECT_EQ(Spec.Name, "");
+  EXPECT_EQ(Spec.MassKg, 0);
 }
 
 TEST(LoadPartSpec, AMissingFileGivesFalseAndAZeroRecord) {

@@ -145,14 +145,14 @@ TEST_P(KeyResponseTest, KeysChangeTheStageOrAskTheWindowToCloseOrRestartItsClock
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyResponseTest,
-    ::testing::Values(TKeyCase{"EnterOnThePad", fsReady, vkReturn, krMissionReset, fsReady},
+    ::testing::Values(TKeyCase{"EnterOnThePad", fsReady, vkReturn, krRestartClock, fsReady},
                       TKeyCase{"EnterInFlight", fsOrbit, vkReturn, krNone, fsOrbit},
                       TKeyCase{"EnterAfterLanding", fsLanded, vkReturn, krCloseAccepted, fsLanded},
                       TKeyCase{"EnterAfterACrash", fsCrashed, vkReturn, krCloseAccepted, fsCrashed},
                       TKeyCase{"EscOnThePad", fsReady, vkEscape, krCloseRejected, fsReady},
                       TKeyCase{"EscInTheLanding", fsLanding, vkEscape, krCloseRejected, fsLanding},
-                      TKeyCase{"RAfterLanding", fsLanded, vkR, krMissionReset, fsReady},
-                      TKeyCase{"RAfterACrash", fsCrashed, vkR, krMissionReset, fsReady},
+                      TKeyCase{"RAfterLanding", fsLanded, vkR, krRestartClock, fsReady},
+                      TKeyCase{"RAfterACrash", fsCrashed, vkR, krRestartClock, fsReady},
                       TKeyCase{"RInFlight", fsLaunch, vkR, krNone, fsLaunch},
                       TKeyCase{"SpaceOnThePad", fsReady, vkSpace, krNone, fsLaunch},
                       TKeyCase{"AnotherKey", fsLanding, 'B', krNone, fsLanding}),
@@ -184,3 +184,53 @@ INSTANTIATE_TEST_SUITE_P(Stages, StageTest,
                                            TStageCase{fsLanding, "MANUAL LANDING", false, false},
                                            TStageCase{fsLanded, "MISSION COMPLETE", true, true},
                                            TStageCase{fsCrashed, "MISSION LOST", true, false}));
+
+struct TStatusCase {
+  const char* Name;
+  TFlightStage Stage;
+  TFlightValues Values;
+  bool Paused;
+  std::string Text;
+};
+
+class StatusTextTest : public ::testing::TestWithParam<TStatusCase> {};
+
+TEST_P(StatusTextTest, OneSentenceWithTheStageHeightAndFuel) {
+  const TStatusCase& Case = GetParam();
+  TMoonFlightModel Flight = FlightIn(Case.Stage);
+  Flight.SetFlightValues(Case.Values);
+  if (Case.Paused) {
+    Flight.Pause();
+  }
+  EXPECT_EQ(Flight.StatusText(), Case.Text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, StatusTextTest,
+    ::testing::Values(
+        TStatusCase{"Orbit",
+                    fsOrbit,
+                    {96.2, 0, 0, 0, 95.4},
+                    false,
+                    "Flight status: STABILIZE ORBIT, altitude 96 km, fuel 95 %"},
+        TStatusCase{"AscentBelowThePad",
+                    fsLaunch,
+                    {-3.4, 0, 0, 0, 99.6},
+                    false,
+                    "Flight status: ASCENT, altitude -3 km, fuel 100 %"},
+        TStatusCase{"Landing",
+                    fsLanding,
+                    {1200, 0, -300, 0, 41},
+                    false,
+                    "Flight status: MANUAL LANDING, altitude 1200 m, fuel 41 %"},
+        TStatusCase{"Landed",
+                    fsLanded,
+                    {0, 3, 0, 0, 40},
+                    false,
+                    "Flight status: MISSION COMPLETE, altitude 0 m, fuel 40 %"},
+        TStatusCase{"Paused",
+                    fsOrbit,
+                    {101, 0, 0, 0, 80},
+                    true,
+                    "Flight status: STABILIZE ORBIT, altitude 101 km, fuel 80 %, paused: press P to resume"}),
+    [](const ::testing::TestParamInfo<TStatusCase>& Info) { return Info.param.Name; });

@@ -267,6 +267,23 @@ INSTANTIATE_TEST_SUITE_P(Ends, EndOfMissionTest,
                                            TEndCase{"StillLanding", false, fsLanding, false, true}),
                          [](const ::testing::TestParamInfo<TEndCase>& Info) { return Info.param.Name; });
 
+TEST(Overlay, APausedFlightShowsThePausedBoxUntilPResumesIt) {
+  TMoonFlight Flight;
+  BringTo(Flight, fsOrbit);
+  EXPECT_NE(RgbAt(Flight.Paint(), 300, 440), PanelFill);
+  Flight.Press(vkP);
+  Flight.Release(vkP);
+  const QImage Paused = Flight.Paint();
+  EXPECT_EQ(RgbAt(Paused, 300, 440), PanelFill) << "box fill";
+  EXPECT_EQ(RgbAt(Paused, 500, 252), "104,69,143") << "box outline";
+  const QRect Title = BrightPixels(Paused, QRect(262, 280, 476, 50), 200);
+  ASSERT_FALSE(Title.isNull());
+  EXPECT_NEAR(Title.left() + Title.right(), 1000, 6) << "PAUSED is centred";
+  EXPECT_FALSE(BrightPixels(Paused, QRect(262, 340, 476, 30), 150).isNull()) << "the key to resume";
+  Flight.Press(vkP);
+  EXPECT_NE(RgbAt(Flight.Paint(), 300, 440), PanelFill);
+}
+
 TEST(EndOfMission, TitlesDifferInWidth) {
   TMoonFlight Landed;
   BringTo(Landed, fsLanded);
@@ -291,7 +308,7 @@ struct TFlameCase {
 
 class FlameTest : public ::testing::TestWithParam<TFlameCase> {};
 
-TEST_P(FlameTest, FlameShowsWhileTheEngineIsAskedForAndFlickers) {
+TEST_P(FlameTest, FlameShowsWhileTheEngineBurnsAndFlickers) {
   const TFlameCase Case = GetParam();
   TMoonFlight Flight;
   BringTo(Flight, Case.Stage);
@@ -333,14 +350,31 @@ TEST_P(FlameTest, FlameShowsWhileTheEngineIsAskedForAndFlickers) {
 INSTANTIATE_TEST_SUITE_P(
     Engines, FlameTest,
     ::testing::Values(TFlameCase{"AscentSpace", fsLaunch, true, false, 50, 500, 473, true},
-                      TFlameCase{"AscentSpaceEmptyTank", fsLaunch, true, false, 0, 500, 473, true},
+                      TFlameCase{"AscentSpaceEmptyTank", fsLaunch, true, false, 0, 500, 473, false},
                       TFlameCase{"AscentCoasting", fsLaunch, false, false, 50, 500, 473, false},
                       TFlameCase{"OrbitSpace", fsOrbit, true, false, 50, 500, 173, false},
                       TFlameCase{"LandingSpace", fsLanding, true, false, 50, 356, 162, true},
-                      TFlameCase{"LandingSpaceEmptyTank", fsLanding, true, false, 0, 356, 162, true},
+                      TFlameCase{"LandingSpaceEmptyTank", fsLanding, true, false, 0, 356, 162, false},
                       TFlameCase{"LandingFalling", fsLanding, false, false, 50, 356, 162, false},
                       TFlameCase{"AutopilotBraking", fsLanding, false, true, 50, 356, 162, true}),
     [](const ::testing::TestParamInfo<TFlameCase>& Info) { return Info.param.Name; });
+
+TEST(Flame, GoesOutWithTheLastDropAndWhilePaused) {
+  TMoonFlight Flight;
+  BringTo(Flight, fsLanding);
+  Flight.Press(vkSpace);
+  Flight->SetFlightValues({1200, 0, -300, 0, 0.001});
+  Flight.Tick();
+  ASSERT_EQ(Flight->Fuel(), 0);
+  ASSERT_TRUE(Flight->LandingThrusting()) << "the engine burnt the last drop in this tick";
+  EXPECT_FALSE(FlameReach(Flight.Paint(), 356, 162));
+
+  Flight->SetFlightValues({1200, 0, -300, 0, 50});
+  Flight.Tick();
+  ASSERT_TRUE(FlameReach(Flight.Paint(), 356, 162));
+  Flight.Press(vkP);
+  EXPECT_FALSE(FlameReach(Flight.Paint(), 356, 162));
+}
 
 TEST(Scenes, FuelPanelFollowsNarrowWindows) {
   TMoonFlight Flight;

@@ -2,6 +2,7 @@
 #include "MoonTestSupport.h"
 #include "QtTestSupport.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -100,8 +101,8 @@ TEST(Keys, VirtualKeyCodesOfTheFlightKeys) {
   const std::vector<std::pair<int, int>> Codes = {
       {Qt::Key_Return, 13}, {Qt::Key_Enter, 13}, {Qt::Key_Escape, 27}, {Qt::Key_Space, 32},
       {Qt::Key_Left, 37},   {Qt::Key_Up, 38},    {Qt::Key_Right, 39},  {Qt::Key_Down, 40},
-      {Qt::Key_A, 65},      {Qt::Key_D, 68},     {Qt::Key_M, 77},      {Qt::Key_R, 82},
-      {Qt::Key_B, 0},       {Qt::Key_Tab, 0}};
+      {Qt::Key_A, 65},      {Qt::Key_D, 68},     {Qt::Key_M, 77},      {Qt::Key_P, 80},
+      {Qt::Key_R, 82},      {Qt::Key_B, 0},      {Qt::Key_Tab, 0}};
   for (const auto& [QtKey, Code] : Codes) {
     EXPECT_EQ(VirtualKeyOf(QtKey), Code) << "Qt key " << QtKey;
   }
@@ -517,4 +518,152 @@ TEST(ShowOrbivaneMission, FindsTheShippedPicturesNextToTheProgram) {
   EXPECT_FALSE(Outcome.Flown);
   EXPECT_FALSE(Outcome.Landed);
   EXPECT_EQ(Outcome.FuelLeft, 55);
+}
+
+struct TPauseCase {
+  const char* Name;
+  TFlightStage Stage;
+  int HeldKey; // 0: none
+  bool Autopilot;
+};
+
+class PauseTest : public ::testing::TestWithParam<TPauseCase> {};
+
+// Two flights fly alike; one of them pauses while its clock runs on, by ticks and by a jump.
+TEST_P(PauseTest, WhilePausedTheClockMovesNothingAndTheFlightGoesOnFromWhereItWas) {
+  const TPauseCase Case = GetParam();
+  TMoonFlight Paused;
+  TMoonFlight Reference;
+  const auto Fly = [&Case](TMoonFlight& Flight) {
+    BringTo(Flight, Case.Stage);
+    if (Case.Autopilot) {
+      Flight.Press(vkM);
+      Flight.Release(vkM);
+    }
+    if (Case.HeldKey != 0) {
+      Flight.Press(Case.HeldKey);
+    }
+  };
+  Fly(Paused);
+  Fly(Reference);
+  for (int I = 0; I < 10; ++I) {
+    Paused.Tick();
+    Reference.Tick();
+  }
+
+  PressKey(&Paused.Form(), Qt::Key_P);
+  ReleaseKey(&Paused.Form(), Qt::Key_P);
+  ASSERT_TRUE(Paused->Flight().Paused());
+  const TFlightValues AtPause = Paused->FlightValues();
+  const double TimeAtPause = Paused->Flight().FlightTime();
+  const std::size_t SamplesAtPause = Paused->Flight().Record().Samples.size();
+  for (int I = 0; I < 200; ++I) {
+    Paused.Tick();
+  }
+  Paused.Now += 10000; // the timer stalled: no tick for ten seconds
+  Paused.Tick();
+  const TFlightValues WhilePaused = Paused->FlightValues();
+  EXPECT_EQ(WhilePaused.Altitude, AtPause.Altitude);
+  EXPECT_EQ(WhilePaused.VerticalSpeed, AtPause.VerticalSpeed);
+  EXPECT_EQ(WhilePaused.HorizontalPosition, AtPause.HorizontalPosition);
+  EXPECT_EQ(WhilePaused.Fuel, AtPause.Fuel);
+  EXPECT_EQ(Paused->Flight().FlightTime(), TimeAtPause);
+  EXPECT_EQ(Paused->Flight().Record().Samples.size(), SamplesAtPause);
+  EXPECT_EQ(Paused->Stage(), Case.Stage);
+
+  Paused.Now += 5000; // and a while before P
+  PressKey(&Paused.Form(), Qt::Key_P);
+  ReleaseKey(&Paused.Form(), Qt::Key_P);
+  EXPECT_FALSE(Paused->Flight().Paused());
+  if (Case.HeldKey != 0) {
+    Paused.Press(Case.HeldKey); // pausing let go of the keys
+  }
+  for (int I = 0; I < 20; ++I) {
+    Paused.Tick();
+    Reference.Tick();
+  }
+  const TFlightValues After = Paused->FlightValues();
+  const TFlightValues Expected = Reference->FlightValues();
+  EXPECT_EQ(After.Altitude, Expected.Altitude);
+  EXPECT_EQ(After.VerticalSpeed, Expected.VerticalSpeed);
+  EXPECT_EQ(After.HorizontalPosition, Expected.HorizontalPosition);
+  EXPECT_EQ(After.HorizontalSpeed, Expected.HorizontalSpeed);
+  EXPECT_EQ(After.Fuel, Expected.Fuel);
+  EXPECT_EQ(Paused->Flight().FlightTime(), Reference->Flight().FlightTime());
+  EXPECT_EQ(Paused->Flight().Record().Samples.size(), Reference->Flight().Record().Samples.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, PauseTest,
+                         ::testing::Values(TPauseCase{"Ascent", fsLaunch, vkSpace, false},
+                                           TPauseCase{"Orbit", fsOrbit, vkUp, false},
+                                           TPauseCase{"ManualLanding", fsLanding, vkSpace, false},
+                                           TPauseCase{"Autopilot", fsLanding, 0, true}),
+                         [](const ::testing::TestParamInfo<TPauseCase>& Info) { return Info.param.Name; });
+
+TEST(Pause, LeavingTheWindowPausesAndOnlyPResumes) {
+  TMoonFlight Flight;
+  BringTo(Flight, fsOrbit);
+  QEvent Deactivated(QEvent::ActivationChange);
+  QApplication::sendEvent(&Flight.Form(), &Deactivated);
+  ASSERT_TRUE(Flight->Flight().Paused());
+  const double Altitude = Flight->Altitude();
+  for (const int Key : {Qt::Key_Space, Qt::Key_Up, Qt::Key_M, Qt::Key_Return}) {
+    PressKey(&Flight.Form(), Key);
+    ReleaseKey(&Flight.Form(), Key);
+    Flight.Tick();
+  }
+  EXPECT_TRUE(Flight->Flight().Paused()) << "only P resumes";
+  EXPECT_EQ(Flight->Altitude(), Altitude);
+  PressKey(&Flight.Form(), Qt::Key_P);
+  Flight.Tick();
+  EXPECT_FALSE(Flight->Flight().Paused());
+  EXPECT_NE(Flight->Altitude(), Altitude);
+}
+
+TEST(Pause, AHeldPPausesOnceAndThePadAndTheEndDoNotPause) {
+  TMoonFlight Flight;
+  BringTo(Flight, fsLaunch);
+  PressKey(&Flight.Form(), Qt::Key_P);
+  for (int I = 0; I < 5; ++I) {
+    RepeatKey(&Flight.Form(), Qt::Key_P);
+    EXPECT_TRUE(Flight->Flight().Paused()) << "auto-repeat " << I;
+  }
+  TMoonFlight Pad;
+  PressKey(&Pad.Form(), Qt::Key_P);
+  EXPECT_FALSE(Pad->Flight().Paused());
+  TMoonFlight Landed;
+  BringTo(Landed, fsLanded);
+  PressKey(&Landed.Form(), Qt::Key_P);
+  EXPECT_FALSE(Landed->Flight().Paused());
+}
+
+TEST(Pause, EscStillLeavesAPausedFlight) {
+  TMoonFlight Flight;
+  BringTo(Flight, fsLaunch);
+  Flight->show();
+  PressKey(&Flight.Form(), Qt::Key_P);
+  PressKey(&Flight.Form(), Qt::Key_Escape);
+  EXPECT_FALSE(Flight->isVisible());
+  EXPECT_EQ(Flight->result(), QDialog::Rejected);
+}
+
+TEST(Accessibility, ThePaintedSceneIsNamedAndDescribesTheStateAtMostOnceASecond) {
+  TMoonFlight Flight;
+  QAccessibleInterface* Scene = QAccessible::queryAccessibleInterface(&Flight.Form());
+  ASSERT_NE(Scene, nullptr);
+  EXPECT_EQ(Scene->text(QAccessible::Name).toStdString(), "Moon flight mission control");
+  const std::string OnThePad = "Flight status: READY FOR LAUNCH, altitude 0 km, fuel 100 %";
+  EXPECT_EQ(Scene->text(QAccessible::Description).toStdString(), OnThePad);
+
+  Flight.Press(vkSpace);
+  for (int I = 0; I < 33; ++I) { // 990 ms
+    Flight.Tick();
+    EXPECT_EQ(Scene->text(QAccessible::Description).toStdString(), OnThePad) << I;
+  }
+  Flight.Tick(10);
+  const std::string Climbing = Flight->Flight().StatusText();
+  EXPECT_EQ(Scene->text(QAccessible::Description).toStdString(), Climbing);
+  EXPECT_EQ(Climbing.rfind("Flight status: ASCENT, altitude ", 0), 0u) << Climbing;
+  Flight.Tick();
+  EXPECT_EQ(Scene->text(QAccessible::Description).toStdString(), Climbing) << "held for a second";
 }
