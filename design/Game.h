@@ -3,6 +3,7 @@
 // signs off and launches; the window then drives the launch, the Moon flight and the report.
 #pragma once
 
+#include "FlightPlots_u.h"
 #include "MissionPlan_u.h"
 #include "MoonFlight_u.h"
 #include "PartSelection_u.h"
@@ -58,7 +59,7 @@ public:
   void btnCloseClick();
   void LaunchBack(TfrmLaunch* Sender);
   void LaunchContinue(TfrmLaunch* Sender);
-  void ShowReport(bool Flown, bool Landed, double FuelLeft);
+  void ShowReport(bool Flown, bool Landed, double FuelLeft, const TReportFlights& Flights = {});
 
   bool AllSignedOff() const;
   int BoosterCount() const;
@@ -118,6 +119,10 @@ private:
   void RefreshReview();
   QString LoadPartSpecs();
   void BrowseBy(int Step);
+  void SwapBrowseButton(QPushButton* Pressed, QPushButton* Other);
+  void ShowVerdict(bool Ready);
+  void SetTabOrder();
+  void NameRocketPictures(bool PartsKnown);
 
   TfrmLaunch* FLaunch = nullptr;
   TPartFiles FPartFiles;

@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
@@ -313,14 +314,14 @@ TEST_F(DesignWindow, JudgesTheDesignLiveAndNamesTheLaunchButtonAfterTheVerdict) 
   Choose(GoDesign);
   EXPECT_TRUE(Game->Plan().Ready);
   EXPECT_EQ(Game->Plan().DesignScore, 41);
-  EXPECT_EQ(Game->btnLaunch->text(), QStringLiteral("LAUNCH"));
+  EXPECT_EQ(Caption(Game->btnLaunch), QStringLiteral("LAUNCH"));
   const QString Board = Game->FReviewMemo->toPlainText();
   EXPECT_TRUE(Board.startsWith(QStringLiteral("MISSION: CubeSat Pathfinder\n"))) << Board.toStdString();
   EXPECT_TRUE(Board.contains(QStringLiteral("Design score: 41 / 60"))) << Board.toStdString();
 
   Choose(NoGoDesign);
   EXPECT_FALSE(Game->Plan().Ready);
-  EXPECT_EQ(Game->btnLaunch->text(), QStringLiteral("NO-GO"));
+  EXPECT_EQ(Caption(Game->btnLaunch), QStringLiteral("NO-GO"));
   EXPECT_TRUE(Game->FReviewMemo->toPlainText().contains(QStringLiteral("[RED]")));
 }
 
@@ -362,7 +363,7 @@ TEST_F(DesignWindow, ShowsTheVerdictScoreAndFindingCountsAboveTheBoardAndColours
     EXPECT_EQ(Shot.pixelColor(Chip.left() + 2, Chip.center().y()), Fill) << Case.Name;
     const QRect Button = AreaIn(Game.get(), Game->btnLaunch);
     EXPECT_EQ(Shot.pixelColor(Button.left() + 4, Button.center().y()), Fill) << Case.Name;
-    EXPECT_EQ(Game->btnLaunch->text(), Plan.Ready ? QStringLiteral("LAUNCH") : QStringLiteral("NO-GO"));
+    EXPECT_EQ(Caption(Game->btnLaunch), Plan.Ready ? QStringLiteral("LAUNCH") : QStringLiteral("NO-GO"));
     EXPECT_GE(ContrastRatio(FindingStyles[Case.Colour].ChipText, Fill), MinTextContrast) << Case.Name;
   }
 }
@@ -655,7 +656,7 @@ TEST_F(DesignWindow, TellsOfMissingPartFilesOnTheBoardAndInTheInfoBox) {
       Game->FReviewMemo->toPlainText(),
       QStringLiteral("Part data files were not found in Assets/TextFile. Keep the Assets folder next to "
                      "the program."));
-  EXPECT_EQ(Game->btnLaunch->text(), QStringLiteral("Launch"));
+  EXPECT_EQ(Caption(Game->btnLaunch), QStringLiteral("Launch"));
   EXPECT_FALSE(Game->Plan().Ready);
   EXPECT_EQ(Game->Plan().LaunchMassKg, 0);
   EXPECT_EQ(Game->meminfo->toPlainText(),
@@ -758,35 +759,36 @@ TEST_F(DesignWindow, ShowsTheReportAndThenAsksForFreshSignOffs) {
   TickAll();
   struct TSeen {
     QString Title;
-    QSize ClientSize;
+    bool OnScreen = false;
     QString Text;
     bool ReadOnly = false;
     QString Family;
     bool FixedPitch = false;
-    bool Centred = false;
+    bool PlotsBesideText = false;
   };
   auto Seen = std::make_shared<TSeen>();
   QWidget* Owner = Game.get();
   AnswerNextModal([Seen, Owner](QWidget* Modal) {
     auto* Box = Modal->findChild<QPlainTextEdit*>();
     ASSERT_NE(Box, nullptr);
+    auto* Plots = Modal->findChild<QWidget*>(QStringLiteral("FlightPlots"));
+    ASSERT_NE(Plots, nullptr);
     *Seen = {Modal->windowTitle(),
-             Modal->size(),
+             Owner->screen()->availableGeometry().contains(Modal->frameGeometry()),
              Box->toPlainText(),
              Box->isReadOnly(),
              Box->fontInfo().family(),
              Box->fontInfo().fixedPitch(),
-             (Modal->frameGeometry().center() - Owner->frameGeometry().center()).manhattanLength() <= 2};
-    EXPECT_EQ(Box->geometry(), Modal->rect());
+             Plots->geometry().left() >= Box->geometry().right() && Plots->height() >= Box->height() / 2};
     Modal->close();
   });
   Game->ShowReport(false, false, 0);
   EXPECT_EQ(Seen->Title, QStringLiteral("Orbivane | Mission Report"));
-  EXPECT_EQ(Seen->ClientSize, QSize(640, 460));
+  EXPECT_TRUE(Seen->OnScreen);
+  EXPECT_TRUE(Seen->PlotsBesideText);
   EXPECT_TRUE(Seen->ReadOnly);
   EXPECT_TRUE(Seen->FixedPitch) << Seen->Family.toStdString();
   EXPECT_EQ(Seen->Family, Game->FReviewMemo->fontInfo().family());
-  EXPECT_TRUE(Seen->Centred);
   EXPECT_TRUE(Seen->Text.startsWith(QStringLiteral("MISSION REPORT - CubeSat Pathfinder")))
       << Seen->Text.toStdString();
   EXPECT_TRUE(Seen->Text.contains(QStringLiteral("Final score: 41 / 100")));

@@ -1,0 +1,257 @@
+#include "Report_u.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFont>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// Text and plots side by side; shrunk to the screen when it is smaller (1366 x 768 fits whole).
+constexpr int WantedWidth = 1240;
+constexpr int WantedHeight = 680;
+// What a window manager's frame and title bar take around the client area.
+constexpr int FrameAllowanceWidth = 16;
+constexpr int FrameAllowanceHeight = 48;
+// Saved pictures are drawn at twice the 96-per-inch page, sharp enough to print.
+constexpr int PngScale = 2;
+constexpr int PdfResolution = 300;
+
+QString Num(const char* Pattern, double Value, const TNumberFormat& Fmt) {
+  return QString::fromStdString(FormatFloat(Pattern, Value, Fmt));
+}
+
+QString EventSentence(const QString& Flight, const TFlightRecord& Record, const TNumberFormat& Fmt) {
+  QStringList Parts;
+  for (const TFlightEvent& E : Record.Events) {
+    if (E.Kind == ekLandingModeAutomatic || E.Kind == ekLandingModeManual)
+      continue;
+    QString Part = QStringLiteral("%1 at %2 s").arg(FlightEventName(E.Kind), Num("#,##0.0", E.TimeS, Fmt));
+    if (E.Kind == ekTouchdown || E.Kind == ekCrash)
+      Part += QStringLiteral(", %1 m/s down, %2 m/s sideways")
+                  .arg(Num("#,##0.0", -E.VerticalSpeedMPerS, Fmt), Num("#,##0.0", E.SidewaysSpeedMPerS, Fmt));
+    Parts.append(Part);
+  }
+  if (Record.Samples.empty())
+    return QStringLiteral("%1: not flown.").arg(Flight);
+  return QStringLiteral("%1: %2.").arg(Flight,
+                                       Parts.isEmpty() ? QStringLiteral("no milestones") : Parts.join("; "));
+}
+
+QString ChooseWithDialog(QWidget* Parent, const QString& Suggested) {
+  return QFileDialog::getSaveFileName(Parent, QStringLiteral("Save report"), Suggested,
+                                      QStringLiteral("PDF document (*.pdf);;PNG picture (*.png)"));
+}
+
+bool SetUpWithDialog(QPrinter& Printer, QWidget* Parent) {
+  QPrintDialog Dialog(&Printer, Parent);
+  return Dialog.exec() == QDialog::Accepted;
+}
+
+bool IsPng(const QString& FileName) {
+  return QFileInfo(FileName).suffix().compare(QStringLiteral("png"), Qt::CaseInsensitive) == 0;
+}
+
+// A name the system would refuse in a file name is replaced, so a mission name can never point
+// the suggestion into another folder.
+QString SafeForFileName(QString Name) {
+  static const QString Refused = QStringLiteral("/\\:*?\"<>|");
+  for (QChar& C : Name)
+    if (Refused.contains(C))
+      C = QLatin1Char('-');
+  return Name;
+}
+
+} // namespace
+
+TFlightPlotsView::TFlightPlotsView(const TReportFlights& Flights, QWidget* Parent)
+    : QWidget(Parent), FFlights(Flights) {
+  setObjectName(QStringLiteral("FlightPlots"));
+  setAccessibleName(QStringLiteral("Flight plots"));
+  setAccessibleDescription(FlightPlotsSummary(Flights, UserNumberFormat()));
+  setMinimumSize(360, 300);
+}
+
+void TFlightPlotsView::paintEvent(QPaintEvent* /*Event*/) {
+  QPainter Painter(this);
+  Painter.fillRect(rect(), Qt::white);
+  PaintFlightPlots(Painter, QRectF(rect()).adjusted(10, 8, -10, -6), FFlights, UserNumberFormat());
+}
+
+QString FlightPlotsSummary(const TReportFlights& Flights, const TNumberFormat& Fmt) {
+  return EventSentence(QStringLiteral("Launch"), Flights.Launch, Fmt) + QLatin1Char(' ') +
+         EventSentence(QStringLiteral("Moon flight"), Flights.Moon, Fmt);
+}
+
+TReportForm::TReportForm(const QString& MissionName, const TReportFlights& Flights, QWidget* Parent)
+    : QDialog(Parent), ChooseSaveFile(ChooseWithDialog), SetUpPrinter(SetUpWithDialog),
+      FMissionName(MissionName), FFlights(Flights) {
+  setObjectName(QStringLiteral("ReportForm"));
+  setWindowTitle(QStringLiteral("Orbivane | Mission Report"));
+  BuildLayout();
+  FitOnScreen();
+}
+
+void TReportForm::BuildLayout() {
+  Text = new QPlainTextEdit(this);
+  Text->setReadOnly(true);
+  Text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  QFont Mono(QStringLiteral("Consolas"));
+  Mono.setPointSize(10);
+  Text->setFont(Mono);
+  Plots = new TFlightPlotsView(FFlights, this);
+  btnSave = new QPushButton(QStringLiteral("Save..."), this);
+  btnPrint = new QPushButton(QStringLiteral("Print..."), this);
+  // ENTER must not save or print by surprise: only a click or SPACE on the button does.
+  for (QPushButton* Button : {btnSave, btnPrint}) {
+    Button->setAutoDefault(false);
+    Button->setDefault(false);
+  }
+  connect(btnSave, &QPushButton::clicked, this, &TReportForm::btnSaveClick);
+  connect(btnPrint, &QPushButton::clicked, this, &TReportForm::btnPrintClick);
+
+  auto* Buttons = new QHBoxLayout;
+  Buttons->addStretch(1);
+  Buttons->addWidget(btnSave);
+  Buttons->addWidget(btnPrint);
+  auto* Panes = new QHBoxLayout;
+  Panes->addWidget(Text, 2);
+  Panes->addWidget(Plots, 3);
+  auto* Layout = new QVBoxLayout(this);
+  Layout->setContentsMargins(0, 0, 0, 6);
+  Layout->addLayout(Panes, 1);
+  Layout->addLayout(Buttons);
+  Buttons->setContentsMargins(6, 0, 6, 0);
+}
+
+void TReportForm::FitOnScreen() {
+  QWidget* Owner = parentWidget();
+  const QScreen* Screen = Owner ? Owner->screen() : screen();
+  const QRect Room = Screen->availableGeometry();
+  const QSize Frame(FrameAllowanceWidth, FrameAllowanceHeight);
+  resize(QSize(WantedWidth, WantedHeight).boundedTo(Room.size() - Frame).expandedTo(minimumSizeHint()));
+  // Centred over the design window, but pushed back inside the screen with its frame.
+  QRect Placed(QPoint(), size() + Frame);
+  Placed.moveCenter(Owner ? Owner->frameGeometry().center() : Room.center());
+  Placed.moveLeft(
+      std::clamp(Placed.left(), Room.left(), std::max(Room.left(), Room.right() + 1 - Placed.width())));
+  Placed.moveTop(
+      std::clamp(Placed.top(), Room.top(), std::max(Room.top(), Room.bottom() + 1 - Placed.height())));
+  move(Placed.topLeft());
+}
+
+QStringList TReportForm::ReportTextLines() const {
+  return Text->toPlainText().split(QLatin1Char('\n'));
+}
+
+void TReportForm::PaintPage(QPainter& Painter, const QRectF& Target) const {
+  const QSizeF Page = A4PageSize();
+  const double Scale = std::min(Target.width() / Page.width(), Target.height() / Page.height());
+  Painter.save();
+  Painter.translate(Target.topLeft());
+  Painter.scale(Scale, Scale);
+  PaintReportPage(Painter, QRectF(QPointF(0, 0), Page), ReportTextLines(), FFlights, UserNumberFormat());
+  Painter.restore();
+}
+
+QString TReportForm::SuggestedFileName() const {
+  const QString Name = QStringLiteral("Orbivane report - %1 - %2.pdf")
+                           .arg(SafeForFileName(FMissionName), QDate::currentDate().toString(Qt::ISODate));
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(Name);
+}
+
+bool TReportForm::WritePdf(QIODevice& Device) const {
+  QPdfWriter Writer(&Device);
+  Writer.setPageSize(QPageSize(QPageSize::A4));
+  Writer.setPageOrientation(QPageLayout::Portrait);
+  Writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+  Writer.setResolution(PdfResolution);
+  Writer.setTitle(QStringLiteral("Orbivane report - %1").arg(FMissionName));
+  Writer.setCreator(QStringLiteral("Orbivane"));
+  QPainter Painter;
+  if (!Painter.begin(&Writer))
+    return false;
+  PaintPage(Painter, QRectF(0, 0, Writer.width(), Writer.height()));
+  return Painter.end();
+}
+
+bool TReportForm::WritePng(QIODevice& Device) const {
+  QImage Image((A4PageSize() * PngScale).toSize(), QImage::Format_RGB32);
+  Image.setDevicePixelRatio(PngScale);
+  const int DotsPerMeter = qRound(96 * PngScale / 0.0254);
+  Image.setDotsPerMeterX(DotsPerMeter);
+  Image.setDotsPerMeterY(DotsPerMeter);
+  Image.fill(Qt::white);
+  QPainter Painter(&Image);
+  PaintPage(Painter, QRectF(QPointF(0, 0), A4PageSize()));
+  Painter.end();
+  return Image.save(&Device, "PNG");
+}
+
+bool TReportForm::SaveReport(const QString& FileName, QString& Error) const {
+  // QSaveFile writes beside the target and renames only when everything was written, so a failed
+  // write never leaves half a report or spoils an older file of that name.
+  QSaveFile File(FileName);
+  if (!File.open(QIODevice::WriteOnly)) {
+    Error = File.errorString();
+    return false;
+  }
+  if (!(IsPng(FileName) ? WritePng(File) : WritePdf(File))) {
+    Error = File.error() != QFileDevice::NoError ? File.errorString()
+                                                 : QStringLiteral("the page could not be drawn");
+    File.cancelWriting();
+    return false;
+  }
+  if (!File.commit()) {
+    Error = File.errorString();
+    return false;
+  }
+  return true;
+}
+
+void TReportForm::btnSaveClick() {
+  QString FileName = ChooseSaveFile(this, SuggestedFileName());
+  if (FileName.isEmpty())
+    return;
+  if (QFileInfo(FileName).suffix().isEmpty())
+    FileName += QStringLiteral(".pdf");
+  QString Error;
+  if (!SaveReport(FileName, Error))
+    QMessageBox::warning(this, QStringLiteral("Warning"),
+                         QStringLiteral("The report could not be saved to %1: %2.")
+                             .arg(QDir::toNativeSeparators(FileName), Error));
+}
+
+void TReportForm::btnPrintClick() {
+  QPrinter Printer(QPrinter::HighResolution);
+  Printer.setPageSize(QPageSize(QPageSize::A4));
+  Printer.setPageOrientation(QPageLayout::Portrait);
+  Printer.setDocName(QStringLiteral("Orbivane report - %1").arg(FMissionName));
+  if (!SetUpPrinter(Printer, this))
+    return;
+  QPainter Painter;
+  if (!Painter.begin(&Printer)) {
+    QMessageBox::warning(this, QStringLiteral("Warning"), QStringLiteral("The report could not be printed."));
+    return;
+  }
+  // The painter starts at the printable area's corner.
+  const QRect Area = Printer.pageLayout().paintRectPixels(Printer.resolution());
+  PaintPage(Painter, QRectF(0, 0, Area.width(), Area.height()));
+  Painter.end();
+}

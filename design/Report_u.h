@@ -1,0 +1,71 @@
+// The mission report window: the report's text beside the plots of the flights just flown, and
+// the page they make together, which the player may save (PDF or PNG) or print.
+#pragma once
+
+#include "FlightPlots_u.h"
+
+#include <QDialog>
+#include <QWidget>
+
+#include <functional>
+
+class QPainter;
+class QPlainTextEdit;
+class QPrinter;
+class QPushButton;
+
+// Paints the plots of the report into the widget; screen readers get the flights' milestones.
+class TFlightPlotsView : public QWidget {
+  Q_OBJECT
+public:
+  TFlightPlotsView(const TReportFlights& Flights, QWidget* Parent);
+
+protected:
+  void paintEvent(QPaintEvent* Event) override;
+
+private:
+  TReportFlights FFlights;
+};
+
+// The milestones of both flights as one sentence each, for screen readers.
+QString FlightPlotsSummary(const TReportFlights& Flights, const TNumberFormat& Fmt);
+
+class TReportForm : public QDialog {
+  Q_OBJECT
+public:
+  // Asks for the file to save to, offering Suggested; an empty answer cancels.
+  using TFileChooser = std::function<QString(QWidget* Parent, const QString& Suggested)>;
+  // Lets the player set up the printer; false cancels.
+  using TPrinterSetUp = std::function<bool(QPrinter& Printer, QWidget* Parent)>;
+
+  TReportForm(const QString& MissionName, const TReportFlights& Flights, QWidget* Parent);
+
+  void btnSaveClick();
+  void btnPrintClick();
+  // Writes the page as PNG when FileName ends in ".png", otherwise as a one-page A4 PDF; the file
+  // appears whole or not at all. False (and the file untouched) when it cannot be written.
+  bool SaveReport(const QString& FileName, QString& Error) const;
+  // "Orbivane report - <mission> - <yyyy-mm-dd>.pdf" in the player's Documents folder.
+  QString SuggestedFileName() const;
+  // The page in logical pixels (96 per inch), scaled to fill Target on the painter's device.
+  void PaintPage(QPainter& Painter, const QRectF& Target) const;
+
+  // Seams: the game asks the player through the standard dialogs; tests answer here.
+  TFileChooser ChooseSaveFile;
+  TPrinterSetUp SetUpPrinter;
+
+  QPlainTextEdit* Text = nullptr;
+  TFlightPlotsView* Plots = nullptr;
+  QPushButton* btnSave = nullptr;
+  QPushButton* btnPrint = nullptr;
+
+private:
+  void BuildLayout();
+  void FitOnScreen();
+  QStringList ReportTextLines() const;
+  bool WritePdf(QIODevice& Device) const;
+  bool WritePng(QIODevice& Device) const;
+
+  QString FMissionName;
+  TReportFlights FFlights;
+};

@@ -1,0 +1,356 @@
+// The mission report's plots and the page it saves and prints: axes and their labels, where the
+// recorded traces are drawn, and files that appear whole or not at all.
+#include "QtTestSupport.h"
+#include "Report_u.h"
+#include "SampleFlights.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+const TNumberFormat English{",", "."};
+const TNumberFormat German{".", ","};
+
+// ---- ticks ----
+
+struct TTickCase {
+  double Low, High;
+  TNumberFormat Fmt;
+  double Min, Max;
+  QStringList Labels;
+};
+
+TEST(ReportAxis, TicksAreRoundStepsLabelledInThePlayersFormat) {
+  const TTickCase Cases[] = {
+      {0, 110, English, 0, 120, {"0", "20", "40", "60", "80", "100", "120"}},
+      {0, 300000, German, 0, 300000, {"0", "50.000", "100.000", "150.000", "200.000", "250.000", "300.000"}},
+      {0, 1.1, German, 0, 1.2, {"0,0", "0,2", "0,4", "0,6", "0,8", "1,0", "1,2"}},
+      {-3.5, 9.1, English, -5, 10, {"-5", "0", "5", "10"}},
+      {5, 5, English, 4, 6, {"4.0", "4.5", "5.0", "5.5", "6.0"}},
+      {0, 0.05, English, 0, 0.05, {"0.00", "0.01", "0.02", "0.03", "0.04", "0.05"}},
+  };
+  for (const TTickCase& C : Cases) {
+    const TAxisTicks T = AxisTicks(C.Low, C.High, C.Fmt);
+    EXPECT_NEAR(T.Min, C.Min, 1e-9) << C.Low << ".." << C.High;
+    EXPECT_NEAR(T.Max, C.Max, 1e-9) << C.Low << ".." << C.High;
+    EXPECT_EQ(T.Labels, C.Labels) << T.Labels.join(' ').toStdString();
+  }
+}
+
+TEST(ReportAxis, NonsenseDataStillGivesAnAxis) {
+  const TAxisTicks T = AxisTicks(std::numeric_limits<double>::quiet_NaN(), 10, English);
+  EXPECT_LT(T.Min, T.Max);
+  EXPECT_GE(T.Values.size(), 2u);
+}
+
+// ---- the plots as pixels ----
+
+bool IsTrace(QRgb C) { // the dark blue of the main traces
+  return qBlue(C) > 120 && qRed(C) < 90 && qGreen(C) < 120;
+}
+bool IsLimit(QRgb C) {
+  return qRed(C) > 150 && qGreen(C) < 90 && qBlue(C) < 90;
+}
+bool IsBand(QRgb C) {
+  return qGreen(C) > 225 && qRed(C) > 200 && qRed(C) < 225 && qBlue(C) < 225;
+}
+// Axis lines in ink, thinned by anti-aliasing where they fall between pixel rows; the light grid
+// lines stay well above this.
+bool IsInk(QRgb C) {
+  return qRed(C) < 170 && qGreen(C) < 170 && qBlue(C) < 170;
+}
+
+class ReportPlots : public testing::Test {
+protected:
+  static constexpr QRect Area{0, 0, 900, 700};
+
+  QImage Render(const TReportFlights& Flights) {
+    QImage Image(Area.size(), QImage::Format_RGB32);
+    Image.fill(Qt::white);
+    QPainter Painter(&Image);
+    PaintFlightPlots(Painter, QRectF(Area), Flights, English);
+    return Image;
+  }
+  static QRect Cell(TReportChart Chart) { return ReportChartCells(QRectF(Area))[Chart].toAlignedRect(); }
+
+  // Rows of column X inside Cell (from the top) whose pixel passes Test.
+  static std::vector<int> RowsWhere(const QImage& Image, QRect Cell, int X, bool (*Test)(QRgb)) {
+    std::vector<int> Rows;
+    for (int Y = Cell.top(); Y <= Cell.bottom(); ++Y)
+      if (Test(Image.pixel(X, Y)))
+        Rows.push_back(Y);
+    return Rows;
+  }
+  // The x-axis: the lowest row of the cell with an unbroken run of ink across its middle.
+  static int AxisRow(const QImage& Image, QRect Cell) {
+    for (int Y = Cell.bottom(); Y >= Cell.top(); --Y) {
+      bool Line = true;
+      for (int X = Cell.center().x() - 60; Line && X <= Cell.center().x() + 60; ++X)
+        Line = IsInk(Image.pixel(X, Y));
+      if (Line)
+        return Y;
+    }
+    return -1;
+  }
+  // The y-axis: the leftmost column of the cell with an unbroken run of ink down its middle.
+  static int AxisColumn(const QImage& Image, QRect Cell) {
+    for (int X = Cell.left(); X <= Cell.right(); ++X) {
+      bool Line = true;
+      for (int Y = Cell.center().y() - 20; Line && Y <= Cell.center().y() + 20; ++Y)
+        Line = IsInk(Image.pixel(X, Y));
+      if (Line)
+        return X;
+    }
+    return -1;
+  }
+};
+
+TEST_F(ReportPlots, LandingTracePassesBetweenTheAxisAndTheLimitLine) {
+  // A steady 3.5 m/s descent is half the 7 m/s limit: drawn halfway between zero and the limit.
+  const QImage Image = Render(SampleFlights({2, false, false, 3.5}));
+  const QRect C = Cell(rcLanding);
+  const int Axis = AxisRow(Image, C);
+  ASSERT_GT(Axis, C.top());
+  ASSERT_GT(AxisColumn(Image, C), C.left());
+  for (int X : {C.left() + C.width() / 3, C.center().x(), C.left() + 2 * C.width() / 3}) {
+    const std::vector<int> Limit = RowsWhere(Image, C, X, IsLimit);
+    const std::vector<int> Trace = RowsWhere(Image, C, X, IsTrace);
+    ASSERT_FALSE(Trace.empty()) << X;
+    const double TraceY = (Trace.front() + Trace.back()) / 2.0;
+    // The limit line is dashed: look beside X when X falls into a gap.
+    std::optional<double> LimitY;
+    for (int Dx = 0; !LimitY && Dx < 20; ++Dx)
+      if (const std::vector<int> L = RowsWhere(Image, C, X + Dx, IsLimit); !L.empty())
+        LimitY = (L.front() + L.back()) / 2.0;
+    ASSERT_TRUE(LimitY) << X << " " << Limit.size();
+    EXPECT_LT(*LimitY, TraceY);
+    EXPECT_NEAR((Axis - TraceY) / (Axis - *LimitY), 0.5, 0.04) << X;
+  }
+}
+
+TEST_F(ReportPlots, TouchdownFasterThanTheLimitIsDrawnAboveIt) {
+  const QImage Image = Render(SampleFlights({12, true, false, 3.5}));
+  const QRect C = Cell(rcLanding);
+  // The crash cross sits at height 0, the right end of the reversed height axis, above the limit.
+  int CrossX = -1;
+  std::vector<int> CrossRows;
+  for (int X = C.right(); X > C.right() - 40 && CrossRows.empty(); --X) {
+    CrossRows = RowsWhere(Image, QRect(C.left(), C.top() + 20, C.width(), C.height() / 2), X, IsLimit);
+    CrossX = X;
+  }
+  ASSERT_FALSE(CrossRows.empty());
+  int LimitY = -1;
+  for (int Dx = 0; LimitY < 0 && Dx < 20; ++Dx)
+    if (const std::vector<int> L = RowsWhere(Image, C, C.center().x() + Dx, IsLimit); !L.empty())
+      LimitY = L.front();
+  ASSERT_GE(LimitY, 0);
+  EXPECT_LT(CrossRows.back(), LimitY) << CrossX;
+}
+
+TEST_F(ReportPlots, SafeBandIsShadedOnlyWhileTheOrbitWasFlown) {
+  const QImage Image = Render(SampleFlights());
+  const QRect C = Cell(rcMoonAltitude);
+  const int Axis = AxisRow(Image, C);
+  const int Left = AxisColumn(Image, C);
+  ASSERT_GT(Axis, 0);
+  ASSERT_GT(Left, 0);
+  int FirstBand = -1, LastBand = -1;
+  const int Row = Axis - 20; // low in the plot: below 60 km, under the band
+  const int BandRow = C.top() + (Axis - C.top()) / 2;
+  for (int X = Left; X < C.right(); ++X)
+    if (IsBand(Image.pixel(X, BandRow))) {
+      FirstBand = FirstBand < 0 ? X : FirstBand;
+      LastBand = X;
+    }
+  ASSERT_GE(FirstBand, 0) << "no band at row " << BandRow;
+  // The orbit lasted from 10 s to 41.5 s of a flight of about 390 s.
+  const double Width = C.right() - Left;
+  EXPECT_LT((LastBand - Left) / Width, 0.15);
+  EXPECT_GT((FirstBand - Left) / Width, 0.01);
+  EXPECT_FALSE(IsBand(Image.pixel(Left + 5, Row)));
+}
+
+TEST_F(ReportPlots, AbandonedFlightShowsWhatWasFlownAndNoLanding) {
+  const QImage Image = Render(SampleFlights({2, false, true, 3.5}));
+  const auto HasTrace = [&](TReportChart Chart) {
+    const QRect C = Cell(Chart);
+    for (int X = C.left(); X < C.right(); X += 2)
+      if (!RowsWhere(Image, C.adjusted(0, 40, 0, -30), X, IsTrace).empty())
+        return true;
+    return false;
+  };
+  EXPECT_TRUE(HasTrace(rcLaunchClimb));
+  EXPECT_TRUE(HasTrace(rcMoonAltitude));
+  EXPECT_TRUE(HasTrace(rcMoonFuel));
+  EXPECT_FALSE(HasTrace(rcLanding));
+  const std::array<TChart, ReportChartCount> Charts =
+      ReportCharts(SampleFlights({2, false, true, 3.5}), English);
+  EXPECT_TRUE(Charts[rcLanding].Series.empty());
+  EXPECT_EQ(Charts[rcLanding].EmptyNote, QStringLiteral("The landing was not reached."));
+}
+
+TEST(ReportCharts, MarkTheLaunchMilestonesAndTheTouchdown) {
+  const std::array<TChart, ReportChartCount> Charts = ReportCharts(SampleFlights(), German);
+  QStringList Launch;
+  for (const TMarker& M : Charts[rcLaunchClimb].Markers)
+    Launch.append(M.Label);
+  EXPECT_EQ(Launch, QStringList({"Lift-off", "Cut-off", "Separation"}));
+  EXPECT_EQ(Charts[rcLaunchClimb].YTitle, QStringLiteral("Altitude (ft)"));
+  EXPECT_EQ(Charts[rcLaunchClimb].Y2Title, QStringLiteral("Speed (m/s)"));
+  EXPECT_NE(Charts[rcLaunchClimb].Series[0].Style, Charts[rcLaunchClimb].Series[1].Style);
+  ASSERT_EQ(Charts[rcLanding].Spots.size(), 1u);
+  EXPECT_EQ(Charts[rcLanding].Spots[0].Label, QStringLiteral("Touchdown 2,0 m/s"));
+  EXPECT_TRUE(Charts[rcLanding].Spots[0].Good);
+  ASSERT_EQ(Charts[rcLanding].Levels.size(), 1u);
+  EXPECT_EQ(Charts[rcLanding].Levels[0].Y, 7);
+  ASSERT_EQ(Charts[rcMoonAltitude].Bands.size(), 1u);
+  EXPECT_EQ(Charts[rcMoonAltitude].Bands[0].Y0, 60);
+  EXPECT_EQ(Charts[rcMoonAltitude].Bands[0].Y1, 140);
+  EXPECT_NEAR(Charts[rcMoonAltitude].Bands[0].X0, 10, 0.15);
+  EXPECT_NEAR(Charts[rcMoonAltitude].Bands[0].X1, 41.5, 0.1);
+}
+
+TEST(ReportCharts, SummaryTellsScreenReadersTheMilestones) {
+  const QString Summary = FlightPlotsSummary(SampleFlights({12, true, false, 3.5}), German);
+  EXPECT_TRUE(
+      Summary.startsWith(QStringLiteral("Launch: Lift-off at 0,0 s; Cut-off at 50,0 s; Separation at ")))
+      << Summary.toStdString();
+  EXPECT_TRUE(Summary.contains(QStringLiteral("Crash at "))) << Summary.toStdString();
+  EXPECT_TRUE(Summary.contains(QStringLiteral("12,0 m/s down, 1,5 m/s sideways"))) << Summary.toStdString();
+  EXPECT_EQ(FlightPlotsSummary({}, German), QStringLiteral("Launch: not flown. Moon flight: not flown."));
+}
+
+// ---- saving and printing ----
+
+QString RunTool(const QString& Program, const QStringList& Arguments) {
+  QProcess Process;
+  Process.start(Program, Arguments);
+  if (!Process.waitForFinished(20000) || Process.exitCode() != 0)
+    return {};
+  return QString::fromUtf8(Process.readAllStandardOutput());
+}
+
+class ReportSaving : public testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(Folder.isValid());
+    Form = std::make_unique<TReportForm>(QStringLiteral("Lunar Science Orbiter"), SampleFlights(), nullptr);
+    Form->Text->setPlainText(
+        QStringLiteral("MISSION REPORT - Lunar Science Orbiter\n\nFinal score: 73 / 100"));
+  }
+  void SaveAs(const QString& FileName) {
+    Form->ChooseSaveFile = [this, FileName](QWidget*, const QString& Suggested) {
+      Offered = Suggested;
+      return FileName;
+    };
+    Form->btnSave->click();
+  }
+  // Prints through a printer that writes a PDF file; Accept is the player's answer to the print dialog.
+  void PrintInto(const QString& FileName, bool Accept) {
+    Form->SetUpPrinter = [FileName, Accept](QPrinter& Printer, QWidget*) {
+      Printer.setOutputFormat(QPrinter::PdfFormat);
+      Printer.setOutputFileName(FileName);
+      return Accept;
+    };
+    Form->btnPrint->click();
+  }
+  static void ExpectOnePdfPageWithTheReport(const QString& FileName) {
+    QFile File(FileName);
+    ASSERT_TRUE(File.open(QIODevice::ReadOnly)) << FileName.toStdString();
+    EXPECT_EQ(File.read(4), QByteArray("%PDF"));
+    const QString Info = RunTool(QStringLiteral("pdfinfo"), {FileName});
+    ASSERT_FALSE(Info.isEmpty()) << "pdfinfo (poppler-utils) is needed; tools/install-deps installs it";
+    EXPECT_TRUE(Info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << Info.toStdString();
+    EXPECT_TRUE(Info.contains(
+        QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts"))))
+        << Info.toStdString();
+    const QString Text = RunTool(QStringLiteral("pdftotext"), {FileName, QStringLiteral("-")});
+    EXPECT_TRUE(Text.contains(QStringLiteral("MISSION REPORT"))) << Text.toStdString();
+    EXPECT_TRUE(Text.contains(QStringLiteral("Landing: descent speed over height"))) << Text.toStdString();
+  }
+
+  QTemporaryDir Folder;
+  std::unique_ptr<TReportForm> Form;
+  QString Offered;
+};
+
+TEST_F(ReportSaving, SavesOnePdfPageWithTextAndPlots) {
+  const QString FileName = Folder.filePath(QStringLiteral("report.pdf"));
+  SaveAs(FileName);
+  ExpectOnePdfPageWithTheReport(FileName);
+  EXPECT_EQ(QDir(Folder.path()).entryList(QDir::Files), QStringList({"report.pdf"}));
+}
+
+TEST_F(ReportSaving, SavesAPictureWhenThePlayerAsksForPng) {
+  const QString FileName = Folder.filePath(QStringLiteral("report.PNG"));
+  SaveAs(FileName);
+  QImage Page;
+  ASSERT_TRUE(Page.load(FileName, "PNG"));
+  EXPECT_EQ(Page.size(), QSize(1587, 2245)); // A4 at 192 pixels per inch
+  EXPECT_EQ(Page.pixelColor(5, 5), QColor(Qt::white));
+}
+
+TEST_F(ReportSaving, NameWithoutSuffixBecomesPdf) {
+  SaveAs(Folder.filePath(QStringLiteral("report")));
+  ExpectOnePdfPageWithTheReport(Folder.filePath(QStringLiteral("report.pdf")));
+}
+
+TEST_F(ReportSaving, OffersTheMissionAndTodayInDocumentsAndWritesNothingWhenCancelled) {
+  SaveAs(QString());
+  const QString Expected = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                               .filePath(QStringLiteral("Orbivane report - Lunar Science Orbiter - %1.pdf")
+                                             .arg(QDate::currentDate().toString(Qt::ISODate)));
+  EXPECT_EQ(Offered, Expected);
+  EXPECT_FALSE(QFile::exists(Expected));
+}
+
+TEST_F(ReportSaving, UnwritableFolderIsToldAndLeavesNoFile) {
+  // A folder below a regular file cannot be created or written, not even by root.
+  QFile Blocker(Folder.filePath(QStringLiteral("not-a-folder")));
+  ASSERT_TRUE(Blocker.open(QIODevice::WriteOnly));
+  Blocker.close();
+  const QString FileName = Folder.filePath(QStringLiteral("not-a-folder/report.pdf"));
+  auto Message = std::make_shared<QString>();
+  AnswerNextModal([Message](QWidget* Modal) {
+    if (auto* Box = qobject_cast<QMessageBox*>(Modal))
+      *Message = Box->text();
+    Modal->close();
+  });
+  SaveAs(FileName);
+  EXPECT_TRUE(Message->startsWith(QStringLiteral("The report could not be saved to ")))
+      << Message->toStdString();
+  EXPECT_TRUE(Message->contains(QStringLiteral("not-a-folder"))) << Message->toStdString();
+  EXPECT_FALSE(QFile::exists(FileName));
+  EXPECT_EQ(QDir(Folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"not-a-folder"}));
+}
+
+TEST_F(ReportSaving, PrintsTheSamePage) {
+  const QString FileName = Folder.filePath(QStringLiteral("printed.pdf"));
+  PrintInto(FileName, true);
+  ExpectOnePdfPageWithTheReport(FileName);
+}
+
+TEST_F(ReportSaving, CancelledPrintPrintsNothing) {
+  const QString FileName = Folder.filePath(QStringLiteral("printed.pdf"));
+  PrintInto(FileName, false);
+  EXPECT_FALSE(QFile::exists(FileName));
+}
+
+} // namespace
