@@ -1,5 +1,6 @@
 #include "StartUp_u.h"
 
+#include "Access_u.h"
 #include "ErrorReport_u.h"
 #include "Fonts_u.h"
 #include "PartSelection_u.h"
@@ -38,10 +39,12 @@ void TfrmStart::CreateControls() {
   Place(Image1, -8, 0, 633, 441);
   Image1->setScaledContents(true);
   ShowPictureInBox(Image1, QStringLiteral(":/app/start_background.jpg"));
+  Image1->setAccessibleName(QStringLiteral("A rocket on its launch pad at dusk, the full Moon rising"));
   Image2 = new QLabel(this);
   Place(Image2, -48, -160, 585, 481);
   Image2->setScaledContents(true);
   ShowPictureInBox(Image2, QStringLiteral(":/app/start_logo.png"));
+  Image2->setAccessibleName(QStringLiteral("Orbivane title logo"));
 
   lblLoading = new QLabel(QStringLiteral("Loading"), this);
   lblLoading->move(Sc(this, 32), Sc(this, 310));
@@ -61,10 +64,11 @@ void TfrmStart::CreateControls() {
   ProgressBar1->setRange(0, 100);
   ProgressBar1->setValue(0);
   ProgressBar1->setTextVisible(false);
+  ProgressBar1->setAccessibleName(QStringLiteral("Loading"));
 
-  btnStart = new QPushButton(QStringLiteral("Start"), this);
+  btnStart = new QPushButton(QStringLiteral("&Start"), this);
   Place(btnStart, 32, 336, 233, 25);
-  btnHow = new QPushButton(QStringLiteral("How to play"), this);
+  btnHow = new QPushButton(QStringLiteral("&How to play"), this);
   Place(btnHow, 352, 336, 233, 25);
   connect(btnStart, &QPushButton::clicked, this, [this]() { RunGuarded([this]() { btnStartClick(); }); });
   connect(btnHow, &QPushButton::clicked, this, [this]() { RunGuarded([this]() { btnHowClick(); }); });
@@ -73,6 +77,7 @@ void TfrmStart::CreateControls() {
   Timer1->setInterval(20);
   connect(Timer1, &QTimer::timeout, this, [this]() { RunGuarded([this]() { Timer1Timer(); }); });
   Timer1->start();
+  SetUpWindowAccess(this);
 }
 
 void TfrmStart::FormCreate() {
@@ -92,6 +97,8 @@ void TfrmStart::Timer1Timer() {
     btnHow->setVisible(true);
     lblLoading->setVisible(false);
     ProgressBar1->setVisible(false);
+    // Enter starts at once; Tab reaches "How to play".
+    btnStart->setFocus();
   }
 }
 

@@ -1,5 +1,6 @@
 #include "Windows_u.h"
 
+#include "Access_u.h"
 #include "Colours_u.h"
 #include "Fonts_u.h"
 
@@ -17,6 +18,7 @@ void SetUpOrbivaneApplication() {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   SetUpFontSubstitutions();
   SetUpReadablePalette();
+  SetUpProgramAccess();
   // The start screen hides for good and the design window hides during every flight, so the
   // program ends only where it says so: closing the start screen before "Start", or the design window.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -1,6 +1,8 @@
 #include "Game.h"
 
+#include "Access_u.h"
 #include "Anchors_u.h"
+#include "CheckList_u.h"
 #include "ErrorReport_u.h"
 #include "Fonts_u.h"
 #include "Launch_u.h"
@@ -23,6 +25,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -149,27 +152,33 @@ void TfrmGame::CreateBuildPage() {
 
   Image3 = AddPicture(-24, -46, 649, 465);
   ShowPictureInBox(Image3, QStringLiteral(":/design/design_background.jpg"));
+  Image3->setAccessibleName(QStringLiteral("Building site with a crane under a blue sky"));
   Image4 = AddPicture(88, -112, 441, 281);
   ShowPictureInBox(Image4, QStringLiteral(":/design/design_logo.png"));
+  Image4->setAccessibleName(QStringLiteral("Orbivane title logo"));
   imgThrust_3 = AddPicture(233, 268, 67, 113);
   imgThrust_4 = AddPicture(307, 268, 67, 113);
   ImgRocket = AddPicture(251, 152, 105, 241);
   imgThrust_2 = AddPicture(289, 280, 67, 113);
   imgThrust_1 = AddPicture(251, 280, 67, 113);
 
-  btnBase = AddButton(QStringLiteral("Base"), 184, 386, 75, 25);
+  btnBase = AddButton(QStringLiteral("&Base"), 184, 386, 75, 25);
   btnNext = AddButton(QStringLiteral(">"), 566, 228, 59, 57);
   btnNext->setFont(SegoeFont(43));
+  btnNext->setAccessibleName(QStringLiteral("Next part"));
   btnPrevious = AddButton(QStringLiteral("<"), 16, 230, 59, 53);
   btnPrevious->setFont(SegoeFont(43));
-  btnThrust = AddButton(QStringLiteral("Thrusters"), 336, 386, 75, 25);
+  btnPrevious->setAccessibleName(QStringLiteral("Previous part"));
+  btnThrust = AddButton(QStringLiteral("&Thrusters"), 336, 386, 75, 25);
   meminfo = new QPlainTextEdit(TPlanner);
   meminfo->setGeometry(Sc(this, 464), Sc(this, 40), Sc(this, 161), Sc(this, 182));
+  meminfo->setAccessibleName(QStringLiteral("Part data sheet"));
   RichEdit1 = new QTextEdit(TPlanner);
   RichEdit1->setGeometry(Sc(this, 3), Sc(this, 288), Sc(this, 626), Sc(this, 120));
-  btnClose = AddButton(QStringLiteral("Close"), 525, 370, 97, 25);
-  btnMoonMission = AddButton(QStringLiteral("Moon Mission"), 416, 370, 103, 25);
-  btnLaunch = AddButton(QStringLiteral("Launch"), 550, 9, 75, 25);
+  RichEdit1->setAccessibleName(QStringLiteral("Mission director's brief"));
+  btnClose = AddButton(QStringLiteral("&Close"), 525, 370, 97, 25);
+  btnMoonMission = AddButton(QStringLiteral("&Moon Mission"), 416, 370, 103, 25);
+  btnLaunch = AddButton(QStringLiteral("&Launch"), 550, 9, 75, 25);
   lblPictureProblem = new QLabel(TPlanner);
   lblPictureProblem->setGeometry(Sc(this, 196), Sc(this, 160), Sc(this, 215), 0);
   lblPictureProblem->setWordWrap(true);
@@ -188,6 +197,16 @@ void TfrmGame::CreateBuildPage() {
   Wire(btnClose, &TfrmGame::btnCloseClick);
   Wire(btnMoonMission, &TfrmGame::btnMoonMissionClick);
   Wire(btnLaunch, &TfrmGame::btnLaunchClick);
+
+  // The arrow keys browse the parts while the build page has the focus; a text box on the page
+  // keeps them for its cursor.
+  const auto ArrowKey = [this](Qt::Key Key, QPushButton* Button) {
+    auto* Shortcut = new QShortcut(QKeySequence(Key), TPlanner);
+    Shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(Shortcut, &QShortcut::activated, Button, &QPushButton::click);
+  };
+  ArrowKey(Qt::Key_Left, btnPrevious);
+  ArrowKey(Qt::Key_Right, btnNext);
 }
 
 void TfrmGame::FormCreate() {
@@ -212,6 +231,20 @@ void TfrmGame::FormCreate() {
   btnThrust->raise();
   btnMoonMission->raise();
   btnClose->raise();
+  SetUpWindowAccess(this);
+  SetTabOrder();
+}
+
+// Tab follows the reading order: the build page from top to bottom and left to right, then the
+// mission panel.
+void TfrmGame::SetTabOrder() {
+  QWidget* const Order[] = {
+      Orbivane->tabBar(), btnLaunch,      meminfo,    btnPrevious, btnNext,       btnBase,
+      btnThrust,          btnMoonMission, btnClose,   RichEdit1,   FMissionCombo, FBoosterCombo,
+      FCrewCombo,         FReviewMemo,    FSignOffBox};
+  for (size_t Index = 1; Index < std::size(Order); ++Index) {
+    setTabOrder(Order[Index - 1], Order[Index]);
+  }
 }
 
 void TfrmGame::BuildMissionPanel() {
@@ -252,8 +285,9 @@ void TfrmGame::BuildMissionPanel() {
 
   const int W = FSidePanel->width() - Sc(24);
   int Y = Sc(8);
-  AddLabel(QStringLiteral("1. MISSION"), Y);
+  QLabel* MissionLabel = AddLabel(QStringLiteral("1. MISSION"), Y);
   FMissionCombo = AddCombo(Sc(12), Y + Sc(20), W);
+  MissionLabel->setBuddy(FMissionCombo);
   for (int Index = 0; Index < MissionCount; ++Index) {
     const TMissionSpec Mission = GetMission(Index);
     FMissionCombo->addItem(QString::fromStdString(
@@ -263,14 +297,16 @@ void TfrmGame::BuildMissionPanel() {
   OnChange(FMissionCombo, &TfrmGame::MissionChanged);
 
   Y += Sc(54);
-  AddLabel(QStringLiteral("2. BOOSTERS"), Y);
+  QLabel* BoosterLabel = AddLabel(QStringLiteral("2. BOOSTERS"), Y);
   QLabel* CrewLabel = AddLabel(QStringLiteral("CREW"), Y);
   CrewLabel->move(Sc(12) + W / 2 + Sc(6), CrewLabel->y());
   FBoosterCombo = AddCombo(Sc(12), Y + Sc(20), W / 2 - Sc(6));
+  BoosterLabel->setBuddy(FBoosterCombo);
   FBoosterCombo->addItems({QStringLiteral("2 boosters"), QStringLiteral("4 boosters")});
   FBoosterCombo->setCurrentIndex(0);
   OnChange(FBoosterCombo, &TfrmGame::MissionChanged);
   FCrewCombo = AddCombo(Sc(12) + W / 2 + Sc(6), Y + Sc(20), W / 2 - Sc(6));
+  CrewLabel->setBuddy(FCrewCombo);
   FCrewCombo->addItems({QStringLiteral("1 player (solo)"), QStringLiteral("2 players"),
                         QStringLiteral("3 players"), QStringLiteral("4 players")});
   FCrewCombo->setCurrentIndex(0);
@@ -283,10 +319,12 @@ void TfrmGame::BuildMissionPanel() {
   Hint->adjustSize();
 
   Y += Sc(74);
-  const QLabel* BoardLabel = AddLabel(QStringLiteral("3. REVIEW BOARD  (live)"), Y);
+  QLabel* BoardLabel = AddLabel(QStringLiteral("3. REVIEW BOARD  (live)"), Y);
   // The verdict at a glance, beside the title and flush with the board's right edge.
   FVerdictStrip = new TVerdictStrip(FSidePanel, QPoint(Sc(12) + W, BoardLabel->geometry().center().y()));
   FReviewMemo = new QPlainTextEdit(FSidePanel);
+  FReviewMemo->setAccessibleName(QStringLiteral("Review board"));
+  BoardLabel->setBuddy(FReviewMemo);
   FReviewMemo->setGeometry(Sc(12), Y + Sc(20), W, ClientHeight - (Y + Sc(20)) - Sc(126));
   Anchor(FReviewMemo, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
   FReviewMemo->setReadOnly(true);
@@ -301,6 +339,8 @@ void TfrmGame::BuildMissionPanel() {
       AddLabel(QStringLiteral("4. TEAM GO / NO-GO  (each role signs off)"), ClientHeight - Sc(118));
   Anchor(SignOffLabel, Qt::LeftEdge | Qt::BottomEdge);
   FSignOffBox = new QListWidget(FSidePanel);
+  SignOffLabel->setBuddy(FSignOffBox);
+  TickWholeLines(FSignOffBox);
   FSignOffBox->setGeometry(Sc(12), ClientHeight - Sc(96), W, Sc(88));
   Anchor(FSignOffBox, Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge);
   CrewChanged();
@@ -361,8 +401,7 @@ void TfrmGame::GameFormClose() {
 
 void TfrmGame::btnBaseClick() {
   SelectedPart = 1;
-  btnBase->setVisible(false);
-  btnThrust->setVisible(true);
+  SwapBrowseButton(btnBase, btnThrust);
   btnPrevious->setVisible(true);
   btnNext->setVisible(true);
   ShowPartInfo();
@@ -370,11 +409,20 @@ void TfrmGame::btnBaseClick() {
 
 void TfrmGame::btnThrustClick() {
   SelectedPart = 2;
-  btnBase->setVisible(true);
-  btnThrust->setVisible(false);
+  SwapBrowseButton(btnThrust, btnBase);
   btnPrevious->setVisible(true);
   btnNext->setVisible(true);
   ShowPartInfo();
+}
+
+// The pressed button gives way to the other one; a keyboard player's focus moves across with it
+// instead of falling into the data sheet.
+void TfrmGame::SwapBrowseButton(QPushButton* Pressed, QPushButton* Other) {
+  Other->setVisible(true);
+  if (Pressed->hasFocus()) {
+    Other->setFocus(Qt::TabFocusReason);
+  }
+  Pressed->setVisible(false);
 }
 
 void TfrmGame::btnNextClick() {
@@ -392,6 +440,21 @@ void TfrmGame::BrowseBy(int Step) {
   LoadPartImages();
   ShowPartInfo();
   MissionChanged();
+}
+
+// The rocket pictures tell a screen reader what they show, in the part files' own names.
+void TfrmGame::NameRocketPictures(bool PartsKnown) {
+  const auto NameOr = [PartsKnown](const TPartSpec& Part, const char* Fallback) {
+    return PartsKnown && !Part.Name.empty() ? QString::fromStdString(Part.Name)
+                                            : QString::fromLatin1(Fallback);
+  };
+  const QString Hull = NameOr(FShip, "Rocket hull");
+  const QString Booster = NameOr(FThrusterSpec, "Booster");
+  ImgRocket->setAccessibleName(QStringLiteral("%1 with %2 %3s").arg(Hull).arg(BoosterCount()).arg(Booster));
+  imgThrust_1->setAccessibleName(QStringLiteral("Left %1").arg(Booster));
+  imgThrust_2->setAccessibleName(QStringLiteral("Right %1").arg(Booster));
+  imgThrust_3->setAccessibleName(QStringLiteral("Outer left %1").arg(Booster));
+  imgThrust_4->setAccessibleName(QStringLiteral("Outer right %1").arg(Booster));
 }
 
 void TfrmGame::LoadPartImages() {
@@ -488,6 +551,7 @@ void TfrmGame::RefreshReview() {
   }
   const TMissionSpec M = GetMission(FMissionCombo->currentIndex());
   FPartProblem = LoadPartSpecs();
+  NameRocketPictures(FPartProblem.isEmpty());
   if (!FPartProblem.isEmpty()) {
     FReviewMemo->setPlainText(FPartProblem);
     FPlan = TPlanResult();
@@ -497,9 +561,15 @@ void TfrmGame::RefreshReview() {
   FPlan = EvaluatePlan(M, FShip, FThrusterSpec, BoosterCount());
   TPlainTextLines Lines(FReviewMemo);
   ReviewLines(M, FShip, FThrusterSpec, BoosterCount(), FPlan, Lines);
-  btnLaunch->setText(FPlan.Ready ? QStringLiteral("LAUNCH") : QStringLiteral("NO-GO"));
+  ShowVerdict(FPlan.Ready);
   ShowVerdictColour(btnLaunch, FPlan.Ready);
   FVerdictStrip->ShowPlan(FPlan);
+}
+
+// "NO-GO" has no L to underline, yet Alt+L stays the launch key whatever the verdict.
+void TfrmGame::ShowVerdict(bool Ready) {
+  btnLaunch->setText(Ready ? QStringLiteral("&LAUNCH") : QStringLiteral("NO-GO"));
+  btnLaunch->setShortcut(QKeySequence(Qt::ALT | Qt::Key_L));
 }
 
 // Reads the chosen hull and thruster files. Returns what keeps the review from judging them, one
@@ -583,6 +653,8 @@ void TfrmGame::ShowReport(bool Flown, bool Landed, double FuelLeft, const TRepor
   const TMissionSpec Mission = GetMission(FMissionCombo->currentIndex());
   auto Report = std::make_unique<TReportForm>(QString::fromStdString(Mission.Name), Flights, this);
   TPlainTextLines Lines(Report->Text);
+  Report->Text->setAccessibleName(QStringLiteral("Mission report"));
+  SetUpWindowAccess(Report.get());
   Lines.BeginUpdate();
   ReportLines(Mission, FPlan, Flown, Landed, FuelLeft, Lines);
   Lines.EndUpdate();

@@ -119,6 +119,10 @@ private:
   void RefreshReview();
   QString LoadPartSpecs();
   void BrowseBy(int Step);
+  void SwapBrowseButton(QPushButton* Pressed, QPushButton* Other);
+  void ShowVerdict(bool Ready);
+  void SetTabOrder();
+  void NameRocketPictures(bool PartsKnown);
 
   TfrmLaunch* FLaunch = nullptr;
   TPartFiles FPartFiles;

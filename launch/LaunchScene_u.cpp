@@ -62,10 +62,11 @@ void TLaunchSceneControl::paintEvent(QPaintEvent* /*Event*/) {
 
 // ---- The scene -------------------------------------------------------------------------------
 
-TLaunchScene::TLaunchScene() : FGradientBitmap(1, 1, QImage::Format_RGB32) {}
+TLaunchScene::TLaunchScene() = default;
 
 void TLaunchScene::SetPictures(TRocketPictures Pictures) {
   FPictures = std::move(Pictures);
+  FScaledPictures.clear();
 }
 
 bool TLaunchScene::Compose(const TLaunchFlight& Flight, int W, int H, double PixelRatio) {
@@ -74,15 +75,19 @@ bool TLaunchScene::Compose(const TLaunchFlight& Flight, int W, int H, double Pix
   }
   const QSize Pixels(static_cast<int>(std::ceil(W * PixelRatio)),
                      static_cast<int>(std::ceil(H * PixelRatio)));
-  if (FSceneBitmap.size() != Pixels) {
+  if (FSceneBitmap.size() != Pixels || FSceneBitmap.devicePixelRatio() != PixelRatio ||
+      FSize != QSize(W, H)) {
     FSceneBitmap = QImage(Pixels, QImage::Format_RGB32);
+    FSceneBitmap.setDevicePixelRatio(PixelRatio);
+    FSize = QSize(W, H);
+    FScaledPictures.clear();
+    FCountdownPictures.clear();
   }
-  FSceneBitmap.setDevicePixelRatio(PixelRatio);
 
-  QPainter Canvas(&FSceneBitmap);
   const double Altitude = Flight.Altitude();
   const double SpaceBlend = 1 - std::exp(-Altitude / 25000);
-  DrawBackground(Canvas, W, H, SpaceBlend);
+  WriteSky(H, SpaceBlend);
+  QPainter Canvas(&FSceneBitmap);
   DrawStars(Canvas, Flight, SpaceBlend);
   DrawClouds(Canvas, Flight);
   const double Scale = std::max(std::min(W, H) / 500.0, 0.55);
@@ -98,23 +103,27 @@ bool TLaunchScene::Compose(const TLaunchFlight& Flight, int W, int H, double Pix
   return true;
 }
 
-// The sky is one colour per row: a 1-pixel-wide gradient stretched across the width, so its cost
-// grows with the height only.
-void TLaunchScene::DrawBackground(QPainter& Canvas, int Width, int Height, double SpaceBlend) {
+// The sky is one colour per row of the scene's Height rows, written straight into the frame's
+// rows: every device pixel row takes the colour of the scene row it lies in.
+void TLaunchScene::WriteSky(int Height, double SpaceBlend) {
   const TColor Bottom = BlendColor(RGBColor(48, 137, 219), RGBColor(2, 7, 22), SpaceBlend);
   const TColor Middle = BlendColor(RGBColor(83, 171, 231), RGBColor(7, 20, 51), SpaceBlend);
   const TColor Top = BlendColor(RGBColor(142, 211, 242), RGBColor(18, 43, 82), SpaceBlend);
-  if (FGradientBitmap.height() != Height) {
-    FGradientBitmap = QImage(1, Height, QImage::Format_RGB32);
+  const double RowsPerPixel = static_cast<double>(Height) / FSceneBitmap.height();
+  int LastRow = -1;
+  QRgb Color = 0;
+  for (int Pixel = 0; Pixel < FSceneBitmap.height(); ++Pixel) {
+    const int Y = std::min(Height - 1, static_cast<int>((Pixel + 0.5) * RowsPerPixel));
+    if (Y != LastRow) {
+      const double T = (Height - 1 - Y) / static_cast<double>(std::max(Height, 1));
+      const TColor Sky =
+          T < 0.58 ? BlendColor(Bottom, Middle, T / 0.58) : BlendColor(Middle, Top, (T - 0.58) / 0.42);
+      Color = qRgb(RedOf(Sky), GreenOf(Sky), BlueOf(Sky));
+      LastRow = Y;
+    }
+    auto* Line = reinterpret_cast<QRgb*>(FSceneBitmap.scanLine(Pixel));
+    std::fill_n(Line, FSceneBitmap.width(), Color);
   }
-  for (int Y = 0; Y < Height; ++Y) {
-    const double T = (Height - 1 - Y) / static_cast<double>(std::max(Height, 1));
-    const TColor Color =
-        T < 0.58 ? BlendColor(Bottom, Middle, T / 0.58) : BlendColor(Middle, Top, (T - 0.58) / 0.42);
-    auto* Pixel = reinterpret_cast<QRgb*>(FGradientBitmap.scanLine(Y));
-    *Pixel = qRgb(RedOf(Color), GreenOf(Color), BlueOf(Color));
-  }
-  Canvas.drawImage(QRect(0, 0, Width, Height), FGradientBitmap);
 }
 
 void TLaunchScene::DrawStars(QPainter& Canvas, const TLaunchFlight& Flight, double SpaceBlend) {
@@ -221,16 +230,31 @@ void TLaunchScene::DrawRocket(QPainter& Canvas, const TLaunchFlight& Flight, int
   if (Flight.FlightRunning() && !Flight.ThrustersDetached()) {
     DrawFlames(Canvas, CenterX, BodyBottom, LeftX, RightX, Scale);
   }
-  Canvas.save();
-  Canvas.setRenderHint(QPainter::SmoothPixmapTransform);
-  Canvas.drawImage(RectBetween(BodyLeft, BodyTop, BodyLeft + BodyW, BodyBottom), FPictures.Body);
-  Canvas.drawImage(
-      QRect(LeftX, ThrusterBottom - ThrusterSpriteHeight, ThrusterSpriteWidth, ThrusterSpriteHeight),
-      FPictures.LeftThruster);
-  Canvas.drawImage(
-      QRect(RightX, ThrusterBottom - ThrusterSpriteHeight, ThrusterSpriteWidth, ThrusterSpriteHeight),
-      FPictures.RightThruster);
-  Canvas.restore();
+  DrawPicture(Canvas, FPictures.Body, RectBetween(BodyLeft, BodyTop, BodyLeft + BodyW, BodyBottom));
+  DrawPicture(Canvas, FPictures.LeftThruster,
+              QRect(LeftX, ThrusterBottom - ThrusterSpriteHeight, ThrusterSpriteWidth, ThrusterSpriteHeight));
+  DrawPicture(
+      Canvas, FPictures.RightThruster,
+      QRect(RightX, ThrusterBottom - ThrusterSpriteHeight, ThrusterSpriteWidth, ThrusterSpriteHeight));
+}
+
+// Stretching a picture on every frame costs more than the rest of the frame; it is scaled (smoothly)
+// once for its size on the screen and then only copied.
+void TLaunchScene::DrawPicture(QPainter& Canvas, const QImage& Picture, const QRect& Box) {
+  const double Ratio = FSceneBitmap.devicePixelRatio();
+  const QSize Pixels(static_cast<int>(std::lround(Box.width() * Ratio)),
+                     static_cast<int>(std::lround(Box.height() * Ratio)));
+  auto Scaled =
+      std::find_if(FScaledPictures.begin(), FScaledPictures.end(), [&](const TScaledPicture& Entry) {
+        return Entry.Source == Picture.cacheKey() && Entry.Pixels == Pixels;
+      });
+  if (Scaled == FScaledPictures.end()) {
+    QImage Image = Picture.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                       .scaled(Pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    Image.setDevicePixelRatio(Ratio);
+    Scaled = FScaledPictures.insert(FScaledPictures.end(), {Picture.cacheKey(), Pixels, std::move(Image)});
+  }
+  Canvas.drawImage(Box.topLeft(), Scaled->Image);
 }
 
 void TLaunchScene::DrawFlames(QPainter& Canvas, int CenterX, int BodyBottom, int LeftX, int RightX,
@@ -257,11 +281,34 @@ void TLaunchScene::DrawFlames(QPainter& Canvas, int CenterX, int BodyBottom, int
   }
 }
 
+// Laying out and rasterising the large text costs more than copying it, and it changes once a
+// second at most: each text and colour is drawn once, into a transparent picture covering it and
+// its shadow, which every frame then copies.
 void TLaunchScene::DrawCountdownText(QPainter& Canvas, const TLaunchFlight& Flight, int Width, int Height) {
-  Canvas.setFont(SegoeFont(64, true)); // 48 points
-  const QString Text = QString::fromStdString(Flight.CountdownText());
-  Canvas.setPen(Qt::black);
-  Canvas.drawText(QRect(2, 2, Width, Height), Qt::AlignCenter, Text);
-  Canvas.setPen(ToQColor(Flight.CountdownColor()));
-  Canvas.drawText(QRect(0, 0, Width, Height), Qt::AlignCenter, Text);
+  const auto Key = std::make_pair(Flight.CountdownText(), Flight.CountdownColor());
+  auto Found = FCountdownPictures.find(Key);
+  if (Found == FCountdownPictures.end()) {
+    const QFont Font = SegoeFont(64, true); // 48 points
+    const QString Text = QString::fromStdString(Key.first);
+    const QRect Whole(0, 0, Width, Height);
+    constexpr int Margin = 4; // room for glyph edges outside the measured box
+    const QRect Covered = QFontMetrics(Font)
+                              .boundingRect(Whole, Qt::AlignCenter, Text)
+                              .adjusted(-Margin, -Margin, 2 + Margin, 2 + Margin)
+                              .intersected(Whole);
+    const double Ratio = FSceneBitmap.devicePixelRatio();
+    QImage Picture((QSizeF(Covered.size()) * Ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    Picture.setDevicePixelRatio(Ratio);
+    Picture.fill(Qt::transparent);
+    QPainter Pen(&Picture);
+    Pen.translate(-Covered.topLeft());
+    Pen.setFont(Font);
+    Pen.setPen(Qt::black);
+    Pen.drawText(QRect(2, 2, Width, Height), Qt::AlignCenter, Text);
+    Pen.setPen(ToQColor(Key.second));
+    Pen.drawText(Whole, Qt::AlignCenter, Text);
+    Pen.end();
+    Found = FCountdownPictures.emplace(Key, TCountdownPicture{Covered.topLeft(), std::move(Picture)}).first;
+  }
+  Canvas.drawImage(Found->second.At, Found->second.Image);
 }

@@ -9,6 +9,10 @@
 #include <QWidget>
 
 #include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 class QPainter;
 
@@ -41,9 +45,26 @@ public:
   // the scene has no area.
   bool Compose(const TLaunchFlight& Flight, int Width, int Height, double PixelRatio);
   const QImage& Frame() const { return FSceneBitmap; }
+  bool IsComposedFor(int Width, int Height, double PixelRatio) const {
+    return !FSceneBitmap.isNull() && FSize == QSize(Width, Height) &&
+           FSceneBitmap.devicePixelRatio() == PixelRatio;
+  }
 
 private:
-  void DrawBackground(QPainter& Canvas, int Width, int Height, double SpaceBlend);
+  // A picture scaled once to the device pixels it is drawn at, and reused until that size changes.
+  struct TScaledPicture {
+    qint64 Source = 0;
+    QSize Pixels;
+    QImage Image;
+  };
+  // The countdown text with its shadow, drawn once per text and colour at the current size.
+  struct TCountdownPicture {
+    QPoint At;
+    QImage Image;
+  };
+
+  void WriteSky(int Height, double SpaceBlend);
+  void DrawPicture(QPainter& Canvas, const QImage& Picture, const QRect& Box);
   void DrawStars(QPainter& Canvas, const TLaunchFlight& Flight, double SpaceBlend);
   void DrawClouds(QPainter& Canvas, const TLaunchFlight& Flight);
   void DrawCloud(QPainter& Canvas, const TCloud& Cloud, double Visibility);
@@ -53,6 +74,8 @@ private:
   void DrawCountdownText(QPainter& Canvas, const TLaunchFlight& Flight, int Width, int Height);
 
   TRocketPictures FPictures;
-  QImage FGradientBitmap;
   QImage FSceneBitmap;
+  QSize FSize; // of the scene in logical pixels
+  std::vector<TScaledPicture> FScaledPictures;
+  std::map<std::pair<std::string, TColor>, TCountdownPicture> FCountdownPictures;
 };

@@ -234,6 +234,7 @@ template <typename TChange> void TfrmLaunch::Drive(TChange&& Change) {
 // Labels, gauge, buttons and timers follow the flight; a new countdown or a new start of the
 // flight runs its timer from zero, and a resume does not fly the pause.
 void TfrmLaunch::ShowFlight(int CountdownStartsBefore, int FlightStartsBefore) {
+  FSceneStale = true;
   if (!FFlight.CountdownActive()) {
     FCountdownTimer->stop();
   } else if (FFlight.CountdownStarts() != CountdownStartsBefore) {
@@ -351,6 +352,8 @@ void TfrmLaunch::SetStopwatchClock(TSecondsClock Clock) {
 // The scenery is drawn anew from the seed, as if the window had been created with it.
 void TfrmLaunch::SeedRandom(uint32_t Seed) {
   FFlight.Seed(Seed);
+  FSceneStale = true;
+  ScenePaintBox->update();
 }
 
 void TfrmLaunch::SetAssetLookup(TAssetLookup Lookup) {
@@ -470,12 +473,19 @@ void TfrmLaunch::StopTimers() {
   AnimationTimer->stop();
   FCountdownTimer->stop();
   FFlight.StopCountdown();
+  FSceneStale = true;
 }
 
 // ---- The scene -------------------------------------------------------------------------------
 
+// Controls over the scene repaint through it, the gauge even at once while a tick moves it: they
+// copy the part of the frame already composed for this state of the flight instead of composing
+// another.
 void TfrmLaunch::ScenePaintBoxPaint(TLaunchSceneControl* Sender) {
-  if (ComposeFrame()) {
+  const bool Current =
+      !FSceneStale && FScene.IsComposedFor(Sender->width(), Sender->height(), Sender->devicePixelRatioF());
+  if (Current || ComposeFrame()) {
+    FSceneStale = false;
     QPainter Screen(Sender);
     Screen.drawImage(0, 0, FScene.Frame());
   }

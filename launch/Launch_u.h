@@ -134,4 +134,5 @@ private:
   bool FDescribed = false;
   TAssetLookup FAssetLookup;
   TLaunchScene FScene;
+  bool FSceneStale = true; // the flight has changed since the frame was composed
 };

@@ -181,7 +181,7 @@ TEST_F(DesignFlow, GoingBackFromTheLaunchKeepsEveryChoiceAndTick) {
   EXPECT_FALSE(Launch.isVisible());
   EXPECT_EQ(TicksOf(Game.FSignOffBox), AllTicked);
   EXPECT_EQ(Game.FCrewCombo->currentIndex(), 1);
-  EXPECT_EQ(Game.btnLaunch->text(), QStringLiteral("LAUNCH"));
+  EXPECT_EQ(Caption(Game.btnLaunch), QStringLiteral("LAUNCH"));
   // The launch window's own close box is the same way back.
   Game.btnLaunch->click();
   ASSERT_TRUE(Launch.isVisible());
@@ -343,7 +343,7 @@ TEST(WholeRun, FromTheStartScreenToTheReportAndBackToTheDesign) {
   Game.FMissionCombo->setCurrentIndex(0);
   Game.FBoosterCombo->setCurrentIndex(0);
   Game.FCrewCombo->setCurrentIndex(1);
-  ASSERT_EQ(Game.btnLaunch->text(), QStringLiteral("LAUNCH"));
+  ASSERT_EQ(Caption(Game.btnLaunch), QStringLiteral("LAUNCH"));
   TickEveryLine(Game.FSignOffBox);
   Game.btnLaunch->click();
   ASSERT_TRUE(Launch.isVisible());

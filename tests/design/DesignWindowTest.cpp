@@ -314,14 +314,14 @@ TEST_F(DesignWindow, JudgesTheDesignLiveAndNamesTheLaunchButtonAfterTheVerdict) 
   Choose(GoDesign);
   EXPECT_TRUE(Game->Plan().Ready);
   EXPECT_EQ(Game->Plan().DesignScore, 41);
-  EXPECT_EQ(Game->btnLaunch->text(), QStringLiteral("LAUNCH"));
+  EXPECT_EQ(Caption(Game->btnLaunch), QStringLiteral("LAUNCH"));
   const QString Board = Game->FReviewMemo->toPlainText();
   EXPECT_TRUE(Board.startsWith(QStringLiteral("MISSION: CubeSat Pathfinder\n"))) << Board.toStdString();
   EXPECT_TRUE(Board.contains(QStringLiteral("Design score: 41 / 60"))) << Board.toStdString();
 
   Choose(NoGoDesign);
   EXPECT_FALSE(Game->Plan().Ready);
-  EXPECT_EQ(Game->btnLaunch->text(), QStringLiteral("NO-GO"));
+  EXPECT_EQ(Caption(Game->btnLaunch), QStringLiteral("NO-GO"));
   EXPECT_TRUE(Game->FReviewMemo->toPlainText().contains(QStringLiteral("[RED]")));
 }
 
@@ -363,7 +363,7 @@ TEST_F(DesignWindow, ShowsTheVerdictScoreAndFindingCountsAboveTheBoardAndColours
     EXPECT_EQ(Shot.pixelColor(Chip.left() + 2, Chip.center().y()), Fill) << Case.Name;
     const QRect Button = AreaIn(Game.get(), Game->btnLaunch);
     EXPECT_EQ(Shot.pixelColor(Button.left() + 4, Button.center().y()), Fill) << Case.Name;
-    EXPECT_EQ(Game->btnLaunch->text(), Plan.Ready ? QStringLiteral("LAUNCH") : QStringLiteral("NO-GO"));
+    EXPECT_EQ(Caption(Game->btnLaunch), Plan.Ready ? QStringLiteral("LAUNCH") : QStringLiteral("NO-GO"));
     EXPECT_GE(ContrastRatio(FindingStyles[Case.Colour].ChipText, Fill), MinTextContrast) << Case.Name;
   }
 }
@@ -656,7 +656,7 @@ TEST_F(DesignWindow, TellsOfMissingPartFilesOnTheBoardAndInTheInfoBox) {
       Game->FReviewMemo->toPlainText(),
       QStringLiteral("Part data files were not found in Assets/TextFile. Keep the Assets folder next to "
                      "the program."));
-  EXPECT_EQ(Game->btnLaunch->text(), QStringLiteral("Launch"));
+  EXPECT_EQ(Caption(Game->btnLaunch), QStringLiteral("Launch"));
   EXPECT_FALSE(Game->Plan().Ready);
   EXPECT_EQ(Game->Plan().LaunchMassKg, 0);
   EXPECT_EQ(Game->meminfo->toPlainText(),

@@ -20,15 +20,19 @@ namespace {
 
 const std::string Separator = "\n---8<---\n";
 
-// One folder per process for the two part files, removed when the process ends.
+fs::path MakeAssetFolder() {
+  std::string Template = (fs::temp_directory_path() / "orbivane_fuzz_XXXXXX").string();
+  Require(mkdtemp(Template.data()) != nullptr, "a temporary folder for the part files");
+  fs::create_directories(fs::path(Template) / "Assets/TextFile");
+  return Template;
+}
+
+// One folder per process for the two part files, removed when the process ends. The removal is
+// registered after the path is built, so it runs before the path is destroyed.
 const fs::path& AssetFolder() {
-  static const fs::path Folder = [] {
-    std::string Template = (fs::temp_directory_path() / "orbivane_fuzz_XXXXXX").string();
-    Require(mkdtemp(Template.data()) != nullptr, "a temporary folder for the part files");
-    fs::create_directories(fs::path(Template) / "Assets/TextFile");
-    std::atexit([] { fs::remove_all(AssetFolder()); });
-    return fs::path(Template);
-  }();
+  static const fs::path Folder = MakeAssetFolder();
+  static const bool RemovedAtExit = std::atexit([] { fs::remove_all(AssetFolder()); }) == 0;
+  Require(RemovedAtExit, "the temporary folder is removed at exit");
   return Folder;
 }
 
@@ -47,7 +51,12 @@ bool SameSpec(const TPartSpec& A, const TPartSpec& B) {
 TPartSpec ReadBothWays(const std::string& FileName, const std::string& Text) {
   const std::string Folder = AssetFolder().generic_string() + "/";
   const std::string Path = AssetFileIn("Assets/TextFile/" + FileName, Folder, Folder);
-  std::ofstream(Path, std::ios::binary | std::ios::trunc) << Text;
+  // A long run outlives many things: a cleaner of the temporary folder may have removed the folder.
+  fs::create_directories(fs::path(Path).parent_path());
+  std::ofstream File(Path, std::ios::binary | std::ios::trunc);
+  File << Text;
+  File.close();
+  Require(!File.fail(), "the part file is written", Path);
   TPartSpec FromFile;
   const TPartFileState State = ReadPartFile(Path, FromFile);
   TPartSpec InMemory;

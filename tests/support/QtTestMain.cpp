@@ -1,4 +1,5 @@
 // main() of every widget test program: an offscreen application with the game's fonts.
+#include "Access_u.h"
 #include "Colours_u.h"
 #include "Fonts_u.h"
 
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   SetUpFontSubstitutions();
   SetUpReadablePalette();
+  SetUpProgramAccess();
   ::testing::InitGoogleTest(&argc, argv);
   if (!RealFontResolved()) {
     std::fprintf(stderr, "No usable font: install fonts-noto-core, fonts-dejavu-core and fonts-inconsolata "

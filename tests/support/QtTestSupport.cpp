@@ -1,5 +1,6 @@
 #include "QtTestSupport.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -23,4 +24,20 @@ void AnswerNextModal(std::function<void(QWidget* Modal)> Answer, int TimeoutMs) 
     }
   });
   Poll->start(10);
+}
+
+QString Caption(const QAbstractButton* Button) {
+  const QString Text = Button->text();
+  QString Shown;
+  for (qsizetype Index = 0; Index < Text.size(); ++Index) {
+    if (Text[Index] == QLatin1Char('&') && Index + 1 < Text.size()) {
+      ++Index;
+    }
+    Shown += Text[Index];
+  }
+  return Shown;
+}
+
+void PrintTo(const QString& Text, std::ostream* Out) {
+  *Out << '"' << Text.toStdString() << '"';
 }

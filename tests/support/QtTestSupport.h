@@ -1,10 +1,21 @@
 // Helpers for widget tests that run headless on Qt's offscreen platform.
 #pragma once
 
-#include <functional>
+#include <QString>
 
+#include <functional>
+#include <ostream>
+
+class QAbstractButton;
 class QWidget;
 
 // Answers the next modal window (message box or dialog) from a timer once it is up: Answer reads it
 // and closes it. The timer gives up after TimeoutMs.
 void AnswerNextModal(std::function<void(QWidget* Modal)> Answer, int TimeoutMs = 5000);
+
+// Lets test failures print texts as text.
+void PrintTo(const QString& Text, std::ostream* Out);
+
+// A button's caption as the player reads it: without the '&' that underlines its Alt key letter
+// ("&&" stands for a plain '&').
+QString Caption(const QAbstractButton* Button);

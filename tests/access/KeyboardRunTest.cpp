@@ -1,0 +1,174 @@
+// A whole run with the keyboard alone: from the start screen through the design, the launch and
+// the Moon flight to the report, and back to the design. Time comes from the flight windows' fake
+// clocks; every choice is a key press.
+#include "AccessTestSupport.h"
+#include "QtTestSupport.h"
+#include "Unit1.h"
+#include "Windows_u.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+// Holds the Moon flight's keys as a player does, by key presses and releases on its window, and
+// steps its game timer with exact 30 ms ticks of a fake millisecond counter.
+class TKeyboardPilot {
+public:
+  explicit TKeyboardPilot(TForm1& Flight) : FFlight(Flight) {
+    FFlight.SetMillisecondCounter([this]() { return FMs; });
+  }
+  template <typename TDone> bool FlyUntil(TDone Done, int MaxTicks = 40000) {
+    for (int Tick = 0; Tick < MaxTicks && !Done(); ++Tick) {
+      FMs += 30;
+      FFlight.GameTick();
+    }
+    return Done();
+  }
+  void Hold(Qt::Key Key, bool Down) {
+    bool& Held = Key == Qt::Key_Up ? FUpHeld : FDownHeld;
+    if (Down != Held) {
+      Down ? QTest::keyPress(&FFlight, Key) : QTest::keyRelease(&FFlight, Key);
+      Held = Down;
+    }
+  }
+  // Climbs at the speed that would coast to 100 km as the speed dies away.
+  void HoldTheOrbit() {
+    const TFlightValues V = FFlight.FlightValues();
+    const double Wanted = 0.12 * (100 - V.Altitude);
+    Hold(Qt::Key_Up, V.VerticalSpeed < Wanted - 0.01);
+    Hold(Qt::Key_Down, V.VerticalSpeed > Wanted + 0.05);
+  }
+
+private:
+  TForm1& FFlight;
+  uint32_t FMs = 5000;
+  bool FUpHeld = false;
+  bool FDownHeld = false;
+};
+
+struct TMoonSeen {
+  bool Landed = false;
+  std::string Failure;
+  QString Report;
+  bool ReportHadFocus = false;
+  bool ReportClosedByEscape = false;
+};
+
+// Flies the Moon flight on the keyboard: SPACE for the ascent, UP and DOWN into the capture
+// window, M for the autopilot landing, Enter to leave; then reads the report and closes it with Esc.
+void FlyToTheMoonByKeyboard(QWidget* Modal, const std::shared_ptr<TMoonSeen>& Seen) {
+  auto* Flight = qobject_cast<TForm1*>(Modal);
+  if (Flight == nullptr) {
+    Seen->Failure = "the Moon flight window did not come up";
+    Modal->close();
+    return;
+  }
+  TKeyboardPilot Pilot(*Flight);
+  QTest::keyPress(Flight, Qt::Key_Space);
+  Pilot.FlyUntil([Flight]() { return Flight->Stage() != fsLaunch; });
+  QTest::keyRelease(Flight, Qt::Key_Space);
+  if (Flight->Stage() == fsOrbit) {
+    Pilot.FlyUntil([Flight, &Pilot]() {
+      Pilot.HoldTheOrbit();
+      return Flight->OrbitCaptured() || Flight->Stage() != fsOrbit;
+    });
+    Pilot.Hold(Qt::Key_Up, false);
+    Pilot.Hold(Qt::Key_Down, false);
+    Pilot.FlyUntil([Flight]() { return Flight->Stage() != fsOrbit; });
+  }
+  if (Flight->Stage() == fsLanding) {
+    QTest::keyClick(Flight, Qt::Key_M);
+    Pilot.FlyUntil([Flight]() { return Flight->Stage() != fsLanding; });
+  }
+  Seen->Landed = Flight->Stage() == fsLanded;
+  if (!Seen->Landed) {
+    Seen->Failure = "the flight ended in stage " + Flight->StageName();
+  }
+  AnswerNextModal([Seen](QWidget* Report) {
+    ShowActive(Report);
+    if (auto* Box = Report->findChild<QPlainTextEdit*>()) {
+      Seen->Report = Box->toPlainText();
+      Seen->ReportHadFocus = Box->hasFocus();
+    }
+    PressKey(Qt::Key_Escape);
+    Seen->ReportClosedByEscape = !Report->isVisible();
+    Report->close();
+  });
+  QTest::keyClick(Flight, Seen->Landed ? Qt::Key_Return : Qt::Key_Escape);
+}
+
+TEST(KeyboardRun, FromTheStartScreenToTheReportAndBackToTheDesign) {
+  Rocket = 1;
+  Thruster = 1;
+  SelectedPart = 1;
+  TOrbivaneWindows Windows;
+  TfrmStart& Start = Windows.frmStart;
+  TfrmGame& Game = Windows.Game();
+  TfrmLaunch& Launch = Windows.Launch();
+  ShowActive(&Start);
+  for (int Tick = 0; Tick < 100; ++Tick) {
+    Start.Timer1Timer();
+  }
+  PressKey(Qt::Key_Return);
+  ASSERT_TRUE(Game.isVisible()) << "Enter on the focused Start button";
+  ShowActive(&Game);
+
+  // Two players, then each ticks both of their roles.
+  ASSERT_TRUE(TabTo(Game.FCrewCombo));
+  PressKey(Qt::Key_Down);
+  ASSERT_EQ(Game.FCrewCombo->currentIndex(), 1);
+  ASSERT_TRUE(TabTo(Game.FSignOffBox));
+  for (int Role = 0; Role < 4; ++Role) {
+    PressKey(Qt::Key_Space);
+    PressKey(Qt::Key_Down);
+  }
+  ASSERT_TRUE(Game.AllSignedOff());
+  PressAltKey(Qt::Key_L);
+  ASSERT_TRUE(Launch.isVisible()) << "Alt+L";
+  ShowActive(&Launch);
+
+  double Now = 100;
+  Launch.SetStopwatchClock([&Now]() { return Now; });
+  for (int Tick = 0; Tick < 18 && !Launch.FlightRunning(); ++Tick) {
+    Launch.CountdownTimerTimer();
+  }
+  for (int Step = 0; Step < 20000 && !Launch.IsContinueVisible(); ++Step) {
+    Now += 0.05;
+    Launch.AnimationTimerTimer();
+  }
+  ASSERT_TRUE(Launch.IsContinueVisible());
+  QPushButton* Continue = nullptr;
+  for (QPushButton* Button : Launch.findChildren<QPushButton*>()) {
+    if (Caption(Button).contains(QStringLiteral("continue to the Moon"))) {
+      Continue = Button;
+    }
+  }
+  ASSERT_NE(Continue, nullptr);
+  ASSERT_TRUE(TabTo(Continue));
+
+  auto Seen = std::make_shared<TMoonSeen>();
+  AnswerNextModal([Seen](QWidget* Modal) { FlyToTheMoonByKeyboard(Modal, Seen); });
+  PressKey(Qt::Key_Space);
+
+  EXPECT_EQ(Seen->Failure, "");
+  EXPECT_TRUE(Seen->Landed);
+  EXPECT_TRUE(Seen->Report.contains(QStringLiteral("Flight: landed safely with")))
+      << Seen->Report.toStdString();
+  EXPECT_TRUE(Seen->ReportHadFocus) << "the report's text takes the focus, so the arrows scroll it";
+  EXPECT_TRUE(Seen->ReportClosedByEscape);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_TRUE(Game.isVisible());
+  EXPECT_FALSE(Launch.isVisible());
+  EXPECT_FALSE(Game.AllSignedOff()) << "the next launch needs fresh sign-offs";
+}
+
+} // namespace
