@@ -12,6 +12,9 @@
 #include <array>
 #include <filesystem>
 #include <ostream>
+#include <string>
+#include <system_error>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -21,9 +24,15 @@ namespace {
 const std::array<std::string, 5> MoonPictures = {"rocket.png", "earth.png", "moon.png", "flag.png",
                                                  "background.png"};
 
-// A missing file is named where it belongs: in the first searched place whose folder is there (the
-// data folder in use), else next to the program.
-std::string ExpectedPath(const std::vector<std::string>& Candidates) {
+// Where the game finds RelPath; a missing file is named where it belongs: in the first searched
+// place whose folder is there (the data folder in use), else next to the program.
+std::string PathToCheck(const std::string& RelPath, const std::string& ProgramFolder,
+                        const std::string& WorkingFolder) {
+  const std::vector<std::string> Candidates = AssetFileCandidates(RelPath, ProgramFolder, WorkingFolder);
+  const std::string Found = AssetFileIn(RelPath, ProgramFolder, WorkingFolder);
+  if (FileExists(Found)) {
+    return Found;
+  }
   const auto InExistingFolder =
       std::find_if(Candidates.begin(), Candidates.end(), [](const std::string& Path) {
         std::error_code Error;
@@ -41,25 +50,13 @@ void CheckPicture(const std::string& Path, TAssetCheck& Check) {
   }
 }
 
-void CheckAssetPicture(const std::string& RelPath, const std::string& ProgramFolder,
-                       const std::string& WorkingFolder, TAssetCheck& Check) {
-  const std::string Found = AssetFileIn(RelPath, ProgramFolder, WorkingFolder);
-  CheckPicture(FileExists(Found) ? Found
-                                 : ExpectedPath(AssetFileCandidates(RelPath, ProgramFolder, WorkingFolder)),
-               Check);
-}
-
-void CheckPartFile(const std::string& FileName, const std::string& ProgramFolder,
-                   const std::string& WorkingFolder, TAssetCheck& Check) {
+void CheckPartFile(const std::string& Path, TAssetCheck& Check) {
   ++Check.FilesChecked;
-  const std::string RelPath = "Assets/TextFile/" + FileName;
-  const std::string Found = AssetFileIn(RelPath, ProgramFolder, WorkingFolder);
   TPartSpec Spec;
-  if (!FileExists(Found)) {
-    Check.Problems.push_back(ExpectedPath(AssetFileCandidates(RelPath, ProgramFolder, WorkingFolder)) +
-                             ": missing");
-  } else if (!LoadPartSpecFile(Found, Spec)) {
-    Check.Problems.push_back(Found + ": not a usable part file (it needs a mass and a cost above 0)");
+  if (!FileExists(Path)) {
+    Check.Problems.push_back(Path + ": missing");
+  } else if (!LoadPartSpecFile(Path, Spec)) {
+    Check.Problems.push_back(Path + ": not a usable part file (it needs a mass and a cost above 0)");
   }
 }
 
@@ -80,19 +77,25 @@ void CheckBuiltInPictures(TAssetCheck& Check) {
 
 TAssetCheck CheckAssetsIn(const std::string& ProgramFolder, const std::string& WorkingFolder) {
   TAssetCheck Check;
-  for (const std::string& Name : arrRocketInfo) {
-    CheckPartFile(Name, ProgramFolder, WorkingFolder, Check);
-  }
-  for (const std::string& Name : arrThrustInfo) {
-    CheckPartFile(Name, ProgramFolder, WorkingFolder, Check);
+  const auto Locate = [&](const std::string& RelPath) {
+    return PathToCheck(RelPath, ProgramFolder, WorkingFolder);
+  };
+  for (const auto* Names : {&arrRocketInfo, &arrThrustInfo}) {
+    for (const std::string& Name : *Names) {
+      CheckPartFile(Locate("Assets/TextFile/" + Name), Check);
+    }
   }
   for (const std::string& Name : arrRocket) {
-    CheckAssetPicture("Assets/Base_Models/" + Name, ProgramFolder, WorkingFolder, Check);
+    CheckPicture(Locate("Assets/Base_Models/" + Name), Check);
   }
   for (const std::string& Name : arrThrusters) {
-    CheckAssetPicture("Assets/Thrusters/" + Name, ProgramFolder, WorkingFolder, Check);
+    CheckPicture(Locate("Assets/Thrusters/" + Name), Check);
   }
-  const std::string MoonFolder = MoonPictureFolderIn(ProgramFolder);
+  // With no folder holding the background, the pictures are reported missing from the first one searched.
+  std::string MoonFolder = MoonPictureFolderIn(ProgramFolder, WorkingFolder);
+  if (MoonFolder.empty()) {
+    MoonFolder = MoonPictureFolders(ProgramFolder, WorkingFolder).front();
+  }
   for (const std::string& Name : MoonPictures) {
     CheckPicture(MoonFolder + Name, Check);
   }

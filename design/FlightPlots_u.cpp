@@ -437,21 +437,34 @@ void PaintMarkers(QPainter& P, const TMapping& M, const TChart& Chart) {
   }
 }
 
-// Long traces are drawn through at most a few points per pixel column: a 30-minute flight then
-// costs no more to paint than a short one, and the drawn line is the same.
+// Long traces are drawn through at most four points per half-pixel column (where the trace enters,
+// its lowest and highest points, where it leaves): a 30-minute flight then costs little more to
+// paint than a short one, and the drawn line looks the same.
 std::vector<QPointF> OnScreen(const TMapping& M, const TSeries& S) {
   std::vector<QPointF> Points;
-  Points.reserve(std::min<std::size_t>(S.Points.size(), static_cast<std::size_t>(M.Plot.width() * 4) + 4));
+  Points.reserve(std::min<std::size_t>(S.Points.size(), static_cast<std::size_t>(M.Plot.width() * 8) + 8));
   double Column = std::numeric_limits<double>::quiet_NaN();
+  QPointF First, Low, High, Last;
+  const auto Flush = [&]() {
+    for (const QPointF& P : {First, Low, High, Last})
+      if (Points.empty() || Points.back() != P)
+        Points.push_back(P);
+  };
   for (const QPointF& D : S.Points) {
     const QPointF Px = M.At(D, S.RightAxis);
     const double ThisColumn = std::floor(Px.x() * 2);
-    if (ThisColumn == Column && Points.size() >= 2 && std::abs(Px.y() - Points.back().y()) < 0.5)
-      Points.back() = Px;
-    else
-      Points.push_back(Px);
-    Column = ThisColumn;
+    if (ThisColumn != Column) {
+      if (!std::isnan(Column))
+        Flush();
+      Column = ThisColumn;
+      First = Low = High = Px;
+    }
+    Low = Px.y() > Low.y() ? Px : Low;
+    High = Px.y() < High.y() ? Px : High;
+    Last = Px;
   }
+  if (!std::isnan(Column))
+    Flush();
   return Points;
 }
 

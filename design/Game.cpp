@@ -646,7 +646,7 @@ void TfrmGame::LaunchContinue(TfrmLaunch* /*Sender*/) {
     throw;
   }
   show();
-  ShowReport(Outcome.Flown, Outcome.Landed, Outcome.FuelLeft);
+  ShowReport(Outcome.Flown, Outcome.Landed, Outcome.FuelLeft, {FLaunch->FlightRecord(), Outcome.Record});
 }
 
 void TfrmGame::ShowReport(bool Flown, bool Landed, double FuelLeft, const TReportFlights& Flights) {

@@ -116,8 +116,8 @@ void TReportForm::BuildLayout() {
   Mono.setPointSize(10);
   Text->setFont(Mono);
   Plots = new TFlightPlotsView(FFlights, this);
-  btnSave = new QPushButton(QStringLiteral("Save..."), this);
-  btnPrint = new QPushButton(QStringLiteral("Print..."), this);
+  btnSave = new QPushButton(QStringLiteral("&Save..."), this);
+  btnPrint = new QPushButton(QStringLiteral("&Print..."), this);
   // ENTER must not save or print by surprise: only a click or SPACE on the button does.
   for (QPushButton* Button : {btnSave, btnPrint}) {
     Button->setAutoDefault(false);

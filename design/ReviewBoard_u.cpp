@@ -43,7 +43,10 @@ TVerdictStrip::TVerdictStrip(QWidget* Parent, QPoint RightCentre)
   Row->setSpacing(3);
   const auto AddLabel = [this, Row]() {
     auto* Label = new QLabel(this);
-    Label->setFont(SegoeFont(10, true));
+    // 7.5 pt: 10 px high at 96 DPI, and as much larger as the rest of the panel on a denser screen.
+    QFont Font = SegoeFont(10, true);
+    Font.setPointSizeF(7.5);
+    Label->setFont(Font);
     Row->addWidget(Label);
     return Label;
   };

@@ -11,11 +11,12 @@
 #include <QPalette>
 #include <QString>
 
-#include <array>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -68,27 +69,41 @@ int VirtualKeyOf(int QtKey) {
   }
 }
 
-std::string MoonPictureFolderIn(const std::string& ProgramFolder) {
+std::vector<std::string> MoonPictureFolders(const std::string& ProgramFolder,
+                                            const std::string& WorkingFolder) {
   const std::string Program = WithTrailingSlash(ProgramFolder);
-  const std::array<std::string, 4> Candidates = {
+  std::vector<std::string> Folders = {
       Program + "Assets/MoonMission/",
       Program + "Assets/",
       AbsoluteFolder(Program + "../../Assets/MoonMission/"),
-      InstalledDataFolder(Program) + "Assets/MoonMission/",
   };
-  for (const std::string& Candidate : Candidates) {
-    if (FileExists(Candidate + "background.png")) {
-      return Candidate;
+  // Then wherever the part files are looked for, so that the flight finds its pictures whenever the
+  // design window finds its parts; the installed data folder comes last.
+  for (const std::string& Folder : AssetFileCandidates("Assets/MoonMission/", Program, WorkingFolder)) {
+    if (std::find(Folders.begin(), Folders.end(), Folder) == Folders.end()) {
+      Folders.push_back(Folder);
     }
   }
-  return AbsoluteFolder(Program + "../../Assets/");
+  return Folders;
 }
 
-TForm1::TForm1(QWidget* AOwner) : TForm1(AOwner, ProgramFolder()) {}
+std::string MoonPictureFolderIn(const std::string& ProgramFolder, const std::string& WorkingFolder) {
+  for (const std::string& Folder : MoonPictureFolders(ProgramFolder, WorkingFolder)) {
+    if (FileExists(Folder + "background.png")) {
+      return Folder;
+    }
+  }
+  return {};
+}
+
+TForm1::TForm1(QWidget* AOwner) : TForm1(AOwner, ProgramFolder(), WorkingFolder()) {}
 
 TForm1::TForm1(QWidget* AOwner, const std::string& ProgramFolder)
+    : TForm1(AOwner, ProgramFolder, ProgramFolder) {}
+
+TForm1::TForm1(QWidget* AOwner, const std::string& ProgramFolder, const std::string& WorkingFolder)
     : QDialog(AOwner), FMillisecondCounter(SystemMilliseconds),
-      FProgramFolder(WithTrailingSlash(ProgramFolder)) {
+      FProgramFolder(WithTrailingSlash(ProgramFolder)), FWorkingFolder(WithTrailingSlash(WorkingFolder)) {
   setWindowTitle(QStringLiteral("Orbivane | Mission Control"));
   resize(ClientWidth, ClientHeight);
   setMinimumSize(760, 660);
@@ -102,7 +117,6 @@ TForm1::TForm1(QWidget* AOwner, const std::string& ProgramFolder)
   // The scene is painted: a screen reader learns the state from the description.
   setAccessibleName(QStringLiteral("Moon flight mission control"));
 
-  FAssetPath = MoonPictureFolderIn(FProgramFolder);
   LoadGameImages();
 
   FTimer.setTimerType(Qt::PreciseTimer);
@@ -118,25 +132,35 @@ TForm1::TForm1(QWidget* AOwner, const std::string& ProgramFolder)
 TForm1::~TForm1() = default;
 
 void TForm1::LoadGameImages() {
-  const std::string Missing = "Game images were not found in " + FAssetPath;
-  for (const char* Name : {"rocket.png", "earth.png", "moon.png", "flag.png", "background.png"}) {
-    if (!FileExists(FAssetPath + Name)) {
-      throw std::runtime_error(Missing);
+  const std::vector<std::string> Searched = MoonPictureFolders(FProgramFolder, FWorkingFolder);
+  const std::string Folder = MoonPictureFolderIn(FProgramFolder, FWorkingFolder);
+  const auto NotIn = [](const std::string& Name, const std::string& Folders) {
+    return std::runtime_error("Game images were not found: " + Name + " is not in " + Folders + ".");
+  };
+  if (Folder.empty()) {
+    std::string Folders;
+    for (const std::string& Each : Searched) {
+      Folders += (Folders.empty() ? "" : ", ") + Each;
     }
+    throw NotIn("background.png", Folders);
   }
+  // The five pictures come from the one folder that holds the background.
+  const auto Load = [&](const std::string& Name) {
+    if (!FileExists(Folder + Name)) {
+      throw NotIn(Name, Folder);
+    }
+    QImage Picture = LoadPicture(Folder + Name);
+    if (Picture.isNull()) {
+      throw std::runtime_error("Game images were not found: " + Folder + Name + " cannot be read.");
+    }
+    return Picture;
+  };
   TMoonPictures Pictures;
-  Pictures.Rocket = LoadPicture(FAssetPath + "rocket.png");
-  Pictures.Earth = LoadPicture(FAssetPath + "earth.png");
-  Pictures.Moon = LoadPicture(FAssetPath + "moon.png");
-  Pictures.Flag = LoadPicture(FAssetPath + "flag.png");
-  Pictures.Background = LoadPicture(FAssetPath + "background.png");
-  // A file that is there but does not decode is as good as missing, and the cure is the same.
-  for (const QImage* Image :
-       {&Pictures.Rocket, &Pictures.Earth, &Pictures.Moon, &Pictures.Flag, &Pictures.Background}) {
-    if (Image->isNull()) {
-      throw std::runtime_error(Missing);
-    }
-  }
+  Pictures.Rocket = Load("rocket.png");
+  Pictures.Earth = Load("earth.png");
+  Pictures.Moon = Load("moon.png");
+  Pictures.Flag = Load("flag.png");
+  Pictures.Background = Load("background.png");
   FScene.SetPictures(std::move(Pictures));
 }
 
@@ -144,7 +168,7 @@ void TForm1::SetRocketImage(const std::string& RocketFileName) {
   std::string RocketPath = RocketFileName;
   if (!FileExists(RocketPath)) {
     const std::string BareName = fs::path(RocketFileName).filename().generic_string();
-    RocketPath = AssetFileIn("Assets/Base_Models/" + BareName, FProgramFolder, WorkingFolder());
+    RocketPath = AssetFileIn("Assets/Base_Models/" + BareName, FProgramFolder, FWorkingFolder);
   }
   QImage NewRocketImage = FileExists(RocketPath) ? LoadPicture(RocketPath) : QImage();
   if (NewRocketImage.isNull()) {
@@ -196,13 +220,16 @@ void TForm1::changeEvent(QEvent* Event) {
 
 void TForm1::StartMission() {
   FFlight.StartMission();
+  update();
 }
 
 void TForm1::StartLanding() {
   FFlight.StartLanding();
+  update();
 }
 
 void TForm1::FormKeyDown(int Key) {
+  update();
   switch (FFlight.KeyDown(Key)) {
   case krNone:
     break;
@@ -220,6 +247,7 @@ void TForm1::FormKeyDown(int Key) {
 
 void TForm1::FormKeyUp(int Key) {
   FFlight.KeyUp(Key);
+  update();
 }
 
 void TForm1::keyPressEvent(QKeyEvent* Event) {
@@ -248,13 +276,19 @@ void TForm1::GameTick() {
   // Unsigned subtraction gives the true elapsed time across a wrap of the counter.
   const uint32_t ElapsedMs = NowTick - FLastTick;
   FLastTick = NowTick;
+  // Waiting on the pad, after the end and while paused nothing moves: the picture changes only on
+  // a key, and the key handlers repaint for themselves.
+  const TFlightStage Stage = FFlight.Stage();
+  const bool Moving = !FFlight.Paused() && (Stage == fsLaunch || Stage == fsOrbit || Stage == fsLanding);
   FFlight.Step(ElapsedMs / 1000.0);
   // A screen reader that is told of every change every 30 ms reads nothing to the end.
   if (NowTick - FLastStatusTick >= 1000) {
     FLastStatusTick = NowTick;
     UpdateStatusText();
   }
-  update();
+  if (Moving) {
+    update();
+  }
 }
 
 void TForm1::paintEvent(QPaintEvent* /*Event*/) {
@@ -269,19 +303,25 @@ void TForm1::FormPaint(QPainter& Canvas) {
   FScene.Paint(Canvas, FFlight, width(), height());
 }
 
-TMoonOutcome ShowOrbivaneMissionFrom(const std::string& ProgramFolder, const std::string& RocketFileName,
-                                     double StartFuelPercent) {
-  TMoonOutcome Result;
-  // Owning the window here destroys it on every way out, errors included.
-  const auto MissionForm = std::make_unique<TForm1>(nullptr, ProgramFolder);
+namespace {
+
+TMoonOutcome FlyMission(std::unique_ptr<TForm1> MissionForm, const std::string& RocketFileName,
+                        double StartFuelPercent) {
   MissionForm->setObjectName(QStringLiteral("MissionForm"));
   MissionForm->SetRocketImage(RocketFileName);
   MissionForm->SetStartFuel(StartFuelPercent);
   MissionForm->exec();
-  Result = MissionForm->Outcome();
-  return Result;
+  return MissionForm->Outcome();
+}
+
+} // namespace
+
+// Owning the window here destroys it on every way out, errors included.
+TMoonOutcome ShowOrbivaneMissionFrom(const std::string& ProgramFolder, const std::string& RocketFileName,
+                                     double StartFuelPercent) {
+  return FlyMission(std::make_unique<TForm1>(nullptr, ProgramFolder), RocketFileName, StartFuelPercent);
 }
 
 TMoonOutcome ShowOrbivaneMission(const std::string& RocketFileName, double StartFuelPercent) {
-  return ShowOrbivaneMissionFrom(ProgramFolder(), RocketFileName, StartFuelPercent);
+  return FlyMission(std::make_unique<TForm1>(nullptr), RocketFileName, StartFuelPercent);
 }

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class QEvent;
 class QKeyEvent;
@@ -20,10 +21,14 @@ class QPainter;
 // The virtual-key code of a Qt key, or 0 for a key the flight does not use.
 int VirtualKeyOf(int QtKey);
 
-// The folder of the five flight pictures for a program in ProgramFolder (ending with "/"): the first
-// of Assets/MoonMission/, Assets/, ../../Assets/MoonMission/ and the installed data folder's
-// Assets/MoonMission/ that holds background.png, else ../../Assets/. The result ends with "/".
-std::string MoonPictureFolderIn(const std::string& ProgramFolder);
+// The folders searched for the five flight pictures of a program in ProgramFolder started in
+// WorkingFolder, in order, each ending with "/": Assets/MoonMission/, Assets/ and
+// ../../Assets/MoonMission/ of the program folder, then Assets/MoonMission/ in every folder where the
+// part files are looked for (the installed data folder last).
+std::vector<std::string> MoonPictureFolders(const std::string& ProgramFolder,
+                                            const std::string& WorkingFolder);
+// The first of them that holds background.png, or "" when none does.
+std::string MoonPictureFolderIn(const std::string& ProgramFolder, const std::string& WorkingFolder);
 
 // The window around a TMoonFlightModel: it feeds the flight keys and the time of its clock, and
 // paints it through a TMoonScene.
@@ -31,10 +36,12 @@ class TForm1 : public QDialog {
   Q_OBJECT
 
 public:
-  // Both throw std::runtime_error when a flight picture is missing. The second looks for the
-  // pictures and the rocket as if the program ran from ProgramFolder.
+  // Each throws std::runtime_error when a flight picture is missing. The others look for the
+  // pictures and the rocket as if the program in ProgramFolder had been started in WorkingFolder
+  // (by default its own folder).
   explicit TForm1(QWidget* AOwner = nullptr);
   TForm1(QWidget* AOwner, const std::string& ProgramFolder);
+  TForm1(QWidget* AOwner, const std::string& ProgramFolder, const std::string& WorkingFolder);
   ~TForm1() override;
 
   void SetRocketImage(const std::string& RocketFileName);
@@ -91,7 +98,7 @@ private:
   uint32_t FLastStatusTick = 0;
   TMillisecondCounter FMillisecondCounter;
   std::string FProgramFolder;
-  std::string FAssetPath;
+  std::string FWorkingFolder;
 };
 
 TMoonOutcome ShowOrbivaneMission(const std::string& RocketFileName, double StartFuelPercent);

@@ -260,7 +260,7 @@ TEST_F(Keyboard, TheReportTakesTheFocusPassesTabOnAndClosesOnEscape) {
     Report->close();
   });
   Game.ShowReport(true, true, 60);
-  EXPECT_EQ(*Seen, (QStringList{"Mission report", "(back to) Mission report"}));
+  EXPECT_EQ(*Seen, (QStringList{"Mission report", "Save...", "Print...", "(back to) Mission report"}));
   EXPECT_TRUE(*ClosedByEscape);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

@@ -358,6 +358,7 @@ TEST(WholeRun, FromTheStartScreenToTheReportAndBackToTheDesign) {
     double FuelLeft = 0;
     std::string Failure;
     QString Report;
+    QString Plots;
   };
   auto Seen = std::make_shared<TSeen>();
   AnswerNextModal([Seen](QWidget* Modal) {
@@ -393,6 +394,9 @@ TEST(WholeRun, FromTheStartScreenToTheReportAndBackToTheDesign) {
       if (auto* Box = Report->findChild<QPlainTextEdit*>()) {
         Seen->Report = Box->toPlainText();
       }
+      if (auto* Plots = Report->findChild<QWidget*>(QStringLiteral("FlightPlots"))) {
+        Seen->Plots = Plots->accessibleDescription();
+      }
       Report->close();
     });
     Flight->FormKeyDown(Seen->Landed ? vkReturn : vkEscape);
@@ -410,6 +414,14 @@ TEST(WholeRun, FromTheStartScreenToTheReportAndBackToTheDesign) {
       << Seen->Report.toStdString();
   EXPECT_TRUE(Seen->Report.contains(QStringLiteral("Flight: landed safely with")))
       << Seen->Report.toStdString();
+  // The plots show both flights as they were flown: the launch up to separation, the Moon flight
+  // down to its touchdown.
+  EXPECT_TRUE(Seen->Plots.startsWith(QStringLiteral("Launch: Lift-off at 0.0 s; ")))
+      << Seen->Plots.toStdString();
+  EXPECT_TRUE(Seen->Plots.contains(QStringLiteral("; Separation at "))) << Seen->Plots.toStdString();
+  EXPECT_TRUE(Seen->Plots.contains(QStringLiteral("Moon flight: Orbit at "))) << Seen->Plots.toStdString();
+  EXPECT_TRUE(Seen->Plots.contains(QStringLiteral("; Captured at "))) << Seen->Plots.toStdString();
+  EXPECT_TRUE(Seen->Plots.contains(QStringLiteral("; Touchdown at "))) << Seen->Plots.toStdString();
   EXPECT_TRUE(Game.isVisible());
   EXPECT_FALSE(Launch.isVisible());
   EXPECT_EQ(TicksOf(Game.FSignOffBox), NoneTicked);

@@ -1,4 +1,5 @@
 // The window around the flight: keys, closing, the outcome, the start fuel and the pictures.
+#include "MissionPlan_u.h"
 #include "MoonTestSupport.h"
 #include "QtTestSupport.h"
 
@@ -159,6 +160,47 @@ TEST(Keys, EnterOnThePadStartsTheMissionAfresh) {
   EXPECT_EQ(Flight->Fuel(), 60);
   EXPECT_EQ(Flight->Altitude(), 0);
   EXPECT_EQ(Flight->FlightValues().HorizontalPosition, -300);
+}
+
+// Counts the paints the window receives.
+class TPaintCounter : public QObject {
+public:
+  int Paints = 0;
+
+protected:
+  bool eventFilter(QObject* /*Watched*/, QEvent* Event) override {
+    Paints += Event->type() == QEvent::Paint ? 1 : 0;
+    return false;
+  }
+};
+
+// Idle stages cost nothing: the ticks go on but repaint only where something moves or a key was
+// pressed.
+TEST(Repaints, OnlyWhereSomethingMovesOrAKeyWasPressed) {
+  const struct {
+    TFlightStage Stage;
+    bool Moves;
+  } Cases[] = {{fsReady, false},  {fsLaunch, true},  {fsOrbit, true},
+               {fsLanding, true}, {fsLanded, false}, {fsCrashed, false}};
+  for (const auto& Case : Cases) {
+    TMoonFlight Flight;
+    BringTo(Flight, Case.Stage);
+    ASSERT_EQ(Flight->Stage(), Case.Stage);
+    Flight->show();
+    QCoreApplication::processEvents();
+    TPaintCounter Counter;
+    Flight->installEventFilter(&Counter);
+    for (int I = 0; I < 5; ++I) {
+      Flight.Tick();
+      QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(Counter.Paints > 0, Case.Moves) << Flight->StageName();
+    Counter.Paints = 0;
+    PressKey(&Flight.Form(), Qt::Key_M);
+    QCoreApplication::processEvents();
+    EXPECT_GT(Counter.Paints, 0) << Flight->StageName();
+    Flight->removeEventFilter(&Counter);
+  }
 }
 
 TEST(Keys, MSwitchesTheLandingModeOncePerPress) {
@@ -377,50 +419,72 @@ TEST(ShowOrbivaneMission, FliesModallyFromTheHelpBoxToALandingAndReturnsTheOutco
 }
 
 struct TLookupCase {
-  std::vector<std::string> FoldersWithBackground; // relative to the program folder
-  std::string Expected;                           // relative to the temporary root
+  std::vector<std::string> FoldersWithBackground; // relative to the temporary root
+  std::string Expected;                           // relative to the temporary root; "" for none
 };
 
 class PictureFolderTest : public ::testing::TestWithParam<TLookupCase> {};
 
+// The program lives in <root>/games/bin/ and was started in <root>/work/.
 TEST_P(PictureFolderTest, FirstFolderHoldingTheBackgroundWins) {
   const TLookupCase Case = GetParam();
   QTemporaryDir Root;
   const std::string RootPath = Root.path().toStdString() + "/";
   const std::string Program = RootPath + "games/bin/";
-  QDir().mkpath(QString::fromStdString(Program));
+  const std::string Working = RootPath + "work/";
   for (const std::string& Folder : Case.FoldersWithBackground) {
-    const QString Path = QString::fromStdString(Program + Folder);
+    const QString Path = QString::fromStdString(RootPath + Folder);
     QDir().mkpath(Path);
     QFile File(Path + "background.png");
     ASSERT_TRUE(File.open(QIODevice::WriteOnly));
   }
-  EXPECT_EQ(MoonPictureFolderIn(Program), RootPath + Case.Expected);
+  const std::string Found = MoonPictureFolderIn(Program, Working);
+  EXPECT_EQ(Found, Case.Expected.empty() ? "" : RootPath + Case.Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, PictureFolderTest,
-    ::testing::Values(TLookupCase{{"Assets/MoonMission/", "Assets/", "../../Assets/MoonMission/"},
-                                  "games/bin/Assets/MoonMission/"},
-                      TLookupCase{{"Assets/", "../../Assets/MoonMission/"}, "games/bin/Assets/"},
-                      TLookupCase{{"../../Assets/MoonMission/", "../share/orbivane/Assets/MoonMission/"},
-                                  "Assets/MoonMission/"},
-                      TLookupCase{{"../share/orbivane/Assets/MoonMission/"},
-                                  "games/share/orbivane/Assets/MoonMission/"},
-                      TLookupCase{{"../../Assets/"}, "Assets/"}, TLookupCase{{}, "Assets/"}));
+    ::testing::Values(
+        TLookupCase{{"games/bin/Assets/MoonMission/", "games/bin/Assets/", "Assets/MoonMission/"},
+                    "games/bin/Assets/MoonMission/"},
+        TLookupCase{{"games/bin/Assets/", "Assets/MoonMission/", "work/Assets/MoonMission/"},
+                    "games/bin/Assets/"},
+        TLookupCase{{"Assets/MoonMission/", "work/Assets/MoonMission/"}, "Assets/MoonMission/"},
+        TLookupCase{{"work/Assets/MoonMission/", "games/share/orbivane/Assets/MoonMission/"},
+                    "work/Assets/MoonMission/"},
+        TLookupCase{{"games/bin/Win32/Debug/Assets/MoonMission/", "work/Assets/MoonMission/"},
+                    "games/bin/Win32/Debug/Assets/MoonMission/"},
+        TLookupCase{{"games/share/orbivane/Assets/MoonMission/"}, "games/share/orbivane/Assets/MoonMission/"},
+        TLookupCase{{"Assets/", "work/Assets/"}, ""}, TLookupCase{{}, ""}));
+
+TEST(PictureFolders, TodaysThreeComeFirstThenThePartFileFoldersWithTheInstalledDataLast) {
+  const std::vector<std::string> Folders = MoonPictureFolders("/opt/games/bin/", "/home/pupil/");
+  EXPECT_EQ(Folders,
+            (std::vector<std::string>{
+                "/opt/games/bin/Assets/MoonMission/", "/opt/games/bin/Assets/", "/opt/Assets/MoonMission/",
+                "/opt/games/bin/Win32/Debug/Assets/MoonMission/", "/home/pupil/Assets/MoonMission/",
+                InstalledDataFolder("/opt/games/bin/") + "Assets/MoonMission/"}));
+}
 
 struct TMissingPictureCase {
   std::string Picture;
-  std::string Folder; // the folder the message names, relative to the temporary root
+  bool InEveryFolder; // the message names every folder searched, not just the one chosen
 };
 
 class MissingPictureTest : public ::testing::TestWithParam<TMissingPictureCase> {};
 
-TEST_P(MissingPictureTest, EachMissingPictureStopsTheWindowWithTheFolderNamed) {
+TEST_P(MissingPictureTest, EachMissingPictureStopsTheWindowNamingTheFileAndTheFoldersSearched) {
   const TMissingPictureCase Case = GetParam();
   TMoonFolder Folder;
   Folder.Remove("Assets/MoonMission/" + Case.Picture);
-  const std::string Message = "Game images were not found in " + Folder.Root() + Case.Folder;
+  std::string Folders = Folder.PictureFolder();
+  if (Case.InEveryFolder) {
+    const std::string Program = Folder.ProgramFolder();
+    Folders = Program + "Assets/MoonMission/, " + Program + "Assets/, " + Folder.Root() +
+              "Assets/MoonMission/, " + Program + "Win32/Debug/Assets/MoonMission/, " +
+              InstalledDataFolder(Program) + "Assets/MoonMission/";
+  }
+  const std::string Message = "Game images were not found: " + Case.Picture + " is not in " + Folders + ".";
   const qsizetype WindowsBefore = TopLevelWindows();
   try {
     TForm1 Form(nullptr, Folder.ProgramFolder());
@@ -438,13 +502,13 @@ TEST_P(MissingPictureTest, EachMissingPictureStopsTheWindowWithTheFolderNamed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, MissingPictureTest,
-                         ::testing::Values(TMissingPictureCase{"rocket.png", "games/bin/Assets/MoonMission/"},
-                                           TMissingPictureCase{"earth.png", "games/bin/Assets/MoonMission/"},
-                                           TMissingPictureCase{"moon.png", "games/bin/Assets/MoonMission/"},
-                                           TMissingPictureCase{"flag.png", "games/bin/Assets/MoonMission/"},
-                                           TMissingPictureCase{"background.png", "Assets/"}));
+                         ::testing::Values(TMissingPictureCase{"rocket.png", false},
+                                           TMissingPictureCase{"earth.png", false},
+                                           TMissingPictureCase{"moon.png", false},
+                                           TMissingPictureCase{"flag.png", false},
+                                           TMissingPictureCase{"background.png", true}));
 
-TEST(MissingPicture, APictureThatDoesNotDecodeCountsAsMissing) {
+TEST(MissingPicture, APictureThatDoesNotDecodeIsNamed) {
   TMoonFolder Folder;
   QFile File(QString::fromStdString(Folder.PictureFolder() + "moon.png"));
   ASSERT_TRUE(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -454,8 +518,17 @@ TEST(MissingPicture, APictureThatDoesNotDecodeCountsAsMissing) {
     TForm1 Form(nullptr, Folder.ProgramFolder());
     ADD_FAILURE() << "the window was built with a broken moon.png";
   } catch (const std::runtime_error& Error) {
-    EXPECT_EQ(std::string(Error.what()), "Game images were not found in " + Folder.PictureFolder());
+    EXPECT_EQ(std::string(Error.what()),
+              "Game images were not found: " + Folder.PictureFolder() + "moon.png cannot be read.");
   }
+}
+
+TEST(PictureFolders, TheFlightFindsItsPicturesInTheFolderItWasStartedIn) {
+  TMoonFolder Elsewhere;
+  TMoonFolder Started;
+  Elsewhere.Remove("Assets/MoonMission/background.png");
+  TForm1 Form(nullptr, Elsewhere.ProgramFolder(), Started.ProgramFolder());
+  EXPECT_EQ(Form.Stage(), fsReady);
 }
 
 struct TRocketCase {
