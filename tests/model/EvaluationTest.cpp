@@ -214,12 +214,19 @@ TEST(EvaluatePlan, FiguresThatOverflowCannotBeJudgedAndBlockTheLaunch) {
   const double Tiny = 1e-311;
   const TPartSpec Hull = WorkedHull();
   const TPartSpec Booster = WorkedThruster();
+  // Named parts rather than braces inside the table: GCC 12 at -O2 takes the braced strings for
+  // uninitialised ones (a false -Wmaybe-uninitialized).
+  const TPartSpec HugeThrust{"B", 21000, 0, 0, Huge, 1000, 25};
+  const TPartSpec HugeThrusterMass{"B", Huge, 0, 0, 1150000, 1000, 25};
+  const TPartSpec HugeHullMass{"H", Huge, 40, 520000, 0, 0, 120};
+  const TPartSpec HugeThrustAndMass{"B", Huge, 0, 0, Huge, 1000, 25};
+  const TPartSpec TinyBurnRate{"B", 21000, 0, 0, 1150000, Tiny, 25};
   const TOverflowCase Cases[] = {
-      {"thrust", Hull, {"B", 21000, 0, 0, Huge, 1000, 25}, "Rtw A8"},
-      {"thruster mass", Hull, {"B", Huge, 0, 0, 1150000, 1000, 25}, "Rtw A8"},
-      {"hull mass times gravity", {"H", Huge, 40, 520000, 0, 0, 120}, Booster, "Rtw A8"},
-      {"thrust and mass", Hull, {"B", Huge, 0, 0, Huge, 1000, 25}, "Rtw A8"},
-      {"burn rate", Hull, {"B", 21000, 0, 0, 1150000, Tiny, 25}, "Rburn A8 G10"},
+      {"thrust", Hull, HugeThrust, "Rtw A8"},
+      {"thruster mass", Hull, HugeThrusterMass, "Rtw A8"},
+      {"hull mass times gravity", HugeHullMass, Booster, "Rtw A8"},
+      {"thrust and mass", Hull, HugeThrustAndMass, "Rtw A8"},
+      {"burn rate", Hull, TinyBurnRate, "Rburn A8 G10"},
   };
   for (const TOverflowCase& Case : Cases) {
     const TPlanResult R = EvaluatePlan(WorkedMission(), Case.Ship, Case.Thruster, 2);
