@@ -89,7 +89,7 @@ TEST(Record, EventsOfAWholeFlightComeAtTheTimesAndHeightsOfThePhysics) {
   EXPECT_EQ(Record.Samples.back().Stage, fsLanded);
 }
 
-struct TEndCase {
+struct TRecordedEndCase {
   const char* Name;
   std::function<void(TMoonFlight&)> Fly; // from the pad until the flight ends
   TFlightEventKind Kind;
@@ -97,10 +97,10 @@ struct TEndCase {
   double MetresPerUnit; // of the altitude where the flight ended
 };
 
-class RecordedEndTest : public ::testing::TestWithParam<TEndCase> {};
+class RecordedEndTest : public ::testing::TestWithParam<TRecordedEndCase> {};
 
 TEST_P(RecordedEndTest, TheEndIsMarkedWithTheLastStateAndRStartsAFreshRecord) {
-  const TEndCase& Case = GetParam();
+  const TRecordedEndCase& Case = GetParam();
   TMoonFlight Flight;
   Case.Fly(Flight);
   ASSERT_EQ(Flight->Stage(), fsCrashed);
@@ -121,28 +121,28 @@ TEST_P(RecordedEndTest, TheEndIsMarkedWithTheLastStateAndRStartsAFreshRecord) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ends, RecordedEndTest,
-    ::testing::Values(TEndCase{"FallBackOnTheAscent",
-                               [](TMoonFlight& Flight) {
-                                 Flight->SetStartFuel(1);
-                                 Flight.Press(vkSpace);
-                                 Flight.TickUntil([&] { return Flight->Stage() != fsLaunch; }, 2000);
-                               },
-                               ekCrash, false, 1000},
-                      TEndCase{"OrbitLost",
-                               [](TMoonFlight& Flight) {
-                                 Flight.FlyToOrbit();
-                                 Flight.Press(vkDown);
-                                 Flight.TickUntil([&] { return Flight->Stage() != fsOrbit; }, 2000);
-                               },
-                               ekOrbitLost, true, 1000},
-                      TEndCase{"FreeFallOntoTheMoon",
-                               [](TMoonFlight& Flight) {
-                                 Flight->StartLanding();
-                                 Flight.Press(vkRight);
-                                 Flight.TickUntil([&] { return Flight->Stage() != fsLanding; }, 5000);
-                               },
-                               ekCrash, false, 1}),
-    [](const ::testing::TestParamInfo<TEndCase>& Info) { return Info.param.Name; });
+    ::testing::Values(TRecordedEndCase{"FallBackOnTheAscent",
+                                       [](TMoonFlight& Flight) {
+                                         Flight->SetStartFuel(1);
+                                         Flight.Press(vkSpace);
+                                         Flight.TickUntil([&] { return Flight->Stage() != fsLaunch; }, 2000);
+                                       },
+                                       ekCrash, false, 1000},
+                      TRecordedEndCase{"OrbitLost",
+                                       [](TMoonFlight& Flight) {
+                                         Flight.FlyToOrbit();
+                                         Flight.Press(vkDown);
+                                         Flight.TickUntil([&] { return Flight->Stage() != fsOrbit; }, 2000);
+                                       },
+                                       ekOrbitLost, true, 1000},
+                      TRecordedEndCase{"FreeFallOntoTheMoon",
+                                       [](TMoonFlight& Flight) {
+                                         Flight->StartLanding();
+                                         Flight.Press(vkRight);
+                                         Flight.TickUntil([&] { return Flight->Stage() != fsLanding; }, 5000);
+                                       },
+                                       ekCrash, false, 1}),
+    [](const ::testing::TestParamInfo<TRecordedEndCase>& Info) { return Info.param.Name; });
 
 TEST(Record, CrashSpeedsAreTheTouchdownSpeeds) {
   TMoonFlight Flight;
