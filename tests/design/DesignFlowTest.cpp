@@ -48,6 +48,10 @@ public:
   explicit TLaunchPilot(TfrmLaunch& Launch) : FLaunch(Launch) {
     FLaunch.SetStopwatchClock([this]() { return FNow; });
   }
+  // The launch window outlives the pilot and reads its clock on the next visit too.
+  ~TLaunchPilot() { FLaunch.SetStopwatchClock(SteadySeconds); }
+  TLaunchPilot(const TLaunchPilot&) = delete;
+  TLaunchPilot& operator=(const TLaunchPilot&) = delete;
   void CountDown() {
     for (int Tick = 0; Tick < 18 && !FLaunch.FlightRunning(); ++Tick) {
       FLaunch.CountdownTimerTimer();
