@@ -1,6 +1,7 @@
 #include "LaunchScene_u.h"
 
 #include "Fonts_u.h"
+#include "PixelRound_u.h"
 
 #include <QAccessibleWidget>
 #include <QPainter>
@@ -10,11 +11,6 @@
 #include <utility>
 
 namespace {
-
-// x to the nearest integer, halves to the even neighbour.
-int RoundEven(double X) {
-  return static_cast<int>(std::nearbyint(X));
-}
 
 QColor ToQColor(TColor Color) {
   return QColor(RedOf(Color), GreenOf(Color), BlueOf(Color));

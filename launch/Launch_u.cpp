@@ -279,7 +279,8 @@ void TfrmLaunch::DescribeScene() {
   const double SinceLast = FDescriptionStopwatch.ElapsedSeconds();
   if (FDescribed && SinceLast < 1) {
     if (!FDescriptionTimer->isActive()) {
-      FDescriptionTimer->start(static_cast<int>(std::ceil((1 - SinceLast) * 1000)));
+      // A clock that went back waits a second at most.
+      FDescriptionTimer->start(static_cast<int>(std::ceil(std::min(1 - SinceLast, 1.0) * 1000)));
     }
     return;
   }
