@@ -39,6 +39,7 @@ struct TFlightValues {
   double HorizontalPosition = 0;
   double HorizontalSpeed = 0;
   double Fuel = 0;
+  bool operator==(const TFlightValues& Other) const = default;
 };
 
 // What the window has to do after a key, beyond what the flight did itself.

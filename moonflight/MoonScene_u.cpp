@@ -12,7 +12,11 @@
 #include <QPoint>
 #include <QRect>
 #include <QRectF>
+#include <QRegion>
+#include <QSizeF>
+#include <QStaticText>
 #include <QString>
+#include <QTransform>
 
 #include <algorithm>
 #include <array>
@@ -25,12 +29,8 @@
 namespace {
 
 // Text sizes are points at 96 pixels per inch.
-QFont FlightFont(int Size, bool Bold) {
-  return SegoeFont(static_cast<int>(std::lround(Size * 96.0 / 72.0)), Bold);
-}
-
-int TextWidth(const std::string& Text, int Size, bool Bold) {
-  return QFontMetrics(FlightFont(Size, Bold)).horizontalAdvance(QString::fromStdString(Text));
+int PixelHeight(int Size) {
+  return static_cast<int>(std::lround(Size * 96.0 / 72.0));
 }
 
 // The 1-pixel outline of the box (Left, Top)-(Right, Bottom), right and bottom exclusive, runs
@@ -40,37 +40,45 @@ QRectF OutlineRect(int Left, int Top, int Right, int Bottom) {
           static_cast<double>(Bottom - Top - 1)};
 }
 
-// Corner is the diameter of the corner ellipses.
-void DrawRoundBox(QPainter& Canvas, const QRect& Box, int Corner, QColor PenColor, QColor FillColor) {
-  Canvas.setRenderHint(QPainter::Antialiasing, true);
-  Canvas.setPen(QPen(PenColor, 1));
-  Canvas.setBrush(FillColor);
-  const double Radius = Corner / 2.0;
-  Canvas.drawRoundedRect(
-      OutlineRect(Box.left(), Box.top(), Box.left() + Box.width(), Box.top() + Box.height()), Radius, Radius);
-  Canvas.setRenderHint(QPainter::Antialiasing, false);
-}
-
-void DrawEllipseIn(QPainter& Canvas, int Left, int Top, int Right, int Bottom) {
-  Canvas.setRenderHint(QPainter::Antialiasing, true);
-  Canvas.drawEllipse(OutlineRect(Left, Top, Right, Bottom));
-  Canvas.setRenderHint(QPainter::Antialiasing, false);
-}
-
-void DrawCircle(QPainter& Canvas, int CX, int CY, int Radius, const QPen& Pen) {
-  Canvas.setPen(Pen);
-  DrawEllipseIn(Canvas, CX - Radius, CY - Radius, CX + Radius, CY + Radius);
-}
-
-void FillBox(QPainter& Canvas, int Left, int Top, int Right, int Bottom, QColor Color) {
-  Canvas.fillRect(QRect(Left, Top, Right - Left, Bottom - Top), Color);
-}
-
 // (Left, Top)-(Right, Bottom) as a box, right and bottom exclusive.
 QRect Box(int Left, int Top, int Right, int Bottom) {
   return {Left, Top, Right - Left, Bottom - Top};
 }
 
+// Room around a part's box for its antialiased edge and for glyphs that reach past their advance.
+constexpr int Margin = 3;
+
+QRect Padded(const QRect& Bounds) {
+  return Bounds.adjusted(-Margin, -Margin, Margin, Margin);
+}
+
+// The pixels a ring of Radius around (CX, CY) can touch: the boxes of its arcs, so that a part inside
+// the ring or beside it is not counted as under it.
+QRegion RingBounds(int CX, int CY, int Radius) {
+  constexpr int Arcs = 48;
+  QRegion Bounds;
+  for (int I = 0; I < Arcs; ++I) {
+    const double From = 2 * std::numbers::pi * I / Arcs;
+    const double To = 2 * std::numbers::pi * (I + 1) / Arcs;
+    const QPointF Start(CX + Radius * std::cos(From), CY + Radius * std::sin(From));
+    const QPointF End(CX + Radius * std::cos(To), CY + Radius * std::sin(To));
+    // The arc bulges beyond its chord by at most this much.
+    const int Bulge = static_cast<int>(std::ceil(Radius * (1 - std::cos(std::numbers::pi / Arcs))));
+    Bounds += Padded(QRectF(Start, End).normalized().toAlignedRect().adjusted(-Bulge, -Bulge, Bulge, Bulge));
+  }
+  return Bounds;
+}
+
+// The box a picture of Width x Height centred on (X, Y) covers when turned by any angle.
+QRect TurnedBounds(int X, int Y, int Width, int Height, double Angle) {
+  if (Angle == 0) {
+    return Padded(QRect(X - Width / 2, Y - Height / 2, Width + 1, Height + 1));
+  }
+  const int Reach = static_cast<int>(std::ceil(std::hypot(Width, Height) / 2));
+  return Padded(QRect(X - Reach, Y - Reach, 2 * Reach + 1, 2 * Reach + 1));
+}
+
+const QColor WindowColor(13, 7, 30);
 const QColor PanelFill(20, 10, 38);
 const QColor PanelLine(75, 52, 111);
 const QColor ValueText(223, 214, 238);
@@ -81,13 +89,29 @@ std::mt19937::result_type ClockSeed() {
   return static_cast<std::mt19937::result_type>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
+// What one walk through the frame draws.
+enum TPass {
+  // The static layer: every part that does not move.
+  ppWhole,
+  // The static parts drawn before the first moving part: what lies under the moving parts.
+  ppUnder,
+  // Nothing: it gathers the region the moving parts cover.
+  ppMeasure,
+  // The moving parts, and the static parts after the first of them where they cover a moving part,
+  // in the order of the whole picture (the canvas is clipped to the moving parts).
+  ppMoving,
+};
+
 // One frame: the state and the surface it is drawn on, fixed while the frame is painted.
 class TFramePainter {
 public:
   TFramePainter(QPainter& Canvas, const TMoonFlightModel& Flight, const TMoonPictures& Pictures,
-                std::mt19937& Random, int Width, int Height)
-      : FCanvas(Canvas), FFlight(Flight), FPictures(Pictures), FRandom(Random), W(Width), H(Height) {}
+                TMoonTexts& Texts, std::mt19937& Random, int Width, int Height, bool Still, TPass Pass,
+                QRegion Moving = {})
+      : FCanvas(Canvas), FFlight(Flight), FPictures(Pictures), FTexts(Texts), FRandom(Random), W(Width),
+        H(Height), FStill(Still), FPass(Pass), FMoving(std::move(Moving)) {}
   void Paint();
+  const QRegion& MovingParts() const { return FMoving; }
 
 private:
   // Where a scene puts the rocket; it is drawn after the hint bar so that the bar never hides it.
@@ -97,8 +121,16 @@ private:
     double Angle = 0;
   };
 
-  void DrawText(int X, int Y, const std::string& Text, int Size, QColor TextColor, bool Bold);
+  // Whether this pass draws a part that covers Bounds; Moves marks a part that changes from frame
+  // to frame (in a still frame nothing does).
+  bool Takes(bool Moves, const QRegion& Bounds);
+  void DrawText(int X, int Y, const std::string& Text, int Size, QColor TextColor, bool Bold,
+                bool Moves = false);
+  int TextWidth(const std::string& Text, int Size, bool Bold);
   void DrawImage(const QImage& Image, int X, int Y, int Width, int Height, double Angle);
+  void DrawRoundBox(const QRect& Area, int Corner, QColor PenColor, QColor FillColor);
+  void DrawEllipseIn(int Left, int Top, int Right, int Bottom);
+  void DrawRing(int CX, int CY, int Radius, const QPen& Pen, bool Moves = false);
   void DrawRocket(int X, int Y, double Angle);
   void DrawBackground();
   void DrawHud();
@@ -116,11 +148,35 @@ private:
   QPainter& FCanvas;
   const TMoonFlightModel& FFlight;
   const TMoonPictures& FPictures;
+  TMoonTexts& FTexts;
   std::mt19937& FRandom;
   // W and H, the frame's size, are the names every layout formula uses.
   const int W;
   const int H;
+  const bool FStill;
+  const TPass FPass;
+  QRegion FMoving;
+  bool FPastMoving = false;
 };
+
+bool TFramePainter::Takes(bool Moves, const QRegion& Bounds) {
+  const bool Changes = Moves && !FStill;
+  FPastMoving = FPastMoving || Changes;
+  switch (FPass) {
+  case ppWhole:
+    return !Changes;
+  case ppUnder:
+    return !FPastMoving;
+  case ppMeasure:
+    if (Changes) {
+      FMoving += Bounds;
+    }
+    return false;
+  case ppMoving:
+    return FPastMoving && (Changes || FMoving.intersects(Bounds));
+  }
+  return false;
+}
 
 void TFramePainter::Paint() {
   DrawBackground();
@@ -153,12 +209,22 @@ TFramePainter::TRocketPose TFramePainter::DrawScene() {
   return DrawLandingScene();
 }
 
-void TFramePainter::DrawText(int X, int Y, const std::string& Text, int Size, QColor TextColor, bool Bold) {
-  FCanvas.setFont(FlightFont(Size, Bold));
+void TFramePainter::DrawText(int X, int Y, const std::string& Text, int Size, QColor TextColor, bool Bold,
+                             bool Moves) {
+  const QStaticText& Laid = FTexts.Text(Text, Size, Bold);
+  const QSizeF Extent = Laid.size();
+  if (!Takes(Moves, Padded(QRect(X, Y, static_cast<int>(std::ceil(Extent.width())),
+                                 static_cast<int>(std::ceil(Extent.height())))))) {
+    return;
+  }
+  FCanvas.setFont(FTexts.Font(Size, Bold));
   FCanvas.setPen(TextColor);
   // The point is the text's top-left corner, as the layout gives it.
-  FCanvas.drawText(QRect(X, Y, W, H), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
-                   QString::fromStdString(Text));
+  FCanvas.drawStaticText(X, Y, Laid);
+}
+
+int TFramePainter::TextWidth(const std::string& Text, int Size, bool Bold) {
+  return QFontMetrics(FTexts.Font(Size, Bold)).horizontalAdvance(QString::fromStdString(Text));
 }
 
 void TFramePainter::DrawImage(const QImage& Image, int X, int Y, int Width, int Height, double Angle) {
@@ -170,7 +236,40 @@ void TFramePainter::DrawImage(const QImage& Image, int X, int Y, int Width, int 
   FCanvas.restore();
 }
 
+// Corner is the diameter of the corner ellipses.
+void TFramePainter::DrawRoundBox(const QRect& Area, int Corner, QColor PenColor, QColor FillColor) {
+  if (!Takes(false, Padded(Area))) {
+    return;
+  }
+  FCanvas.setRenderHint(QPainter::Antialiasing, true);
+  FCanvas.setPen(QPen(PenColor, 1));
+  FCanvas.setBrush(FillColor);
+  const double Radius = Corner / 2.0;
+  FCanvas.drawRoundedRect(
+      OutlineRect(Area.left(), Area.top(), Area.left() + Area.width(), Area.top() + Area.height()), Radius,
+      Radius);
+  FCanvas.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void TFramePainter::DrawEllipseIn(int Left, int Top, int Right, int Bottom) {
+  FCanvas.setRenderHint(QPainter::Antialiasing, true);
+  FCanvas.drawEllipse(OutlineRect(Left, Top, Right, Bottom));
+  FCanvas.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void TFramePainter::DrawRing(int CX, int CY, int Radius, const QPen& Pen, bool Moves) {
+  if (!Takes(Moves, RingBounds(CX, CY, Radius))) {
+    return;
+  }
+  FCanvas.setPen(Pen);
+  DrawEllipseIn(CX - Radius, CY - Radius, CX + Radius, CY + Radius);
+}
+
 void TFramePainter::DrawRocket(int X, int Y, double Angle) {
+  // The flame reaches at most 34 + 8 pixels below the centre.
+  if (!Takes(true, TurnedBounds(X, Y, 48, 64, Angle).united(Padded(Box(X - 7, Y + 16, X + 8, Y + 43))))) {
+    return;
+  }
   if (FFlight.EngineFiring()) {
     const int Flicker = std::uniform_int_distribution<int>(0, 8)(FRandom);
     FCanvas.setPen(QPen(QColor(255, 168, 72), 1));
@@ -183,6 +282,9 @@ void TFramePainter::DrawRocket(int X, int Y, double Angle) {
 }
 
 void TFramePainter::DrawBackground() {
+  if (!Takes(false, QRect(0, 0, W, H))) {
+    return;
+  }
   FCanvas.save();
   FCanvas.setRenderHint(QPainter::SmoothPixmapTransform);
   FCanvas.drawImage(QRect(0, 0, W, H), FPictures.Background);
@@ -193,7 +295,7 @@ void TFramePainter::DrawHud() {
   DrawText(28, 22, "ORBIVANE", 19, BrightText, true);
   DrawText(29, 49, "MISSION CONTROL  /  01", 9, QColor(167, 148, 190), false);
 
-  DrawRoundBox(FCanvas, Box(27, 86, 278, 236), 12, PanelLine, PanelFill);
+  DrawRoundBox(Box(27, 86, 278, 236), 12, PanelLine, PanelFill);
   DrawText(43, 99, "FLIGHT STATUS", 9, QColor(184, 158, 210), true);
   DrawText(43, 121, FFlight.StageName(), 13, AccentText, true);
   DrawStatusLines();
@@ -205,15 +307,17 @@ void TFramePainter::DrawHud() {
   DrawText(W - 235, 64, "03  LANDING", 9, QColor(158, 136, 184), false);
 }
 
+// The numbers move; the lines of fixed text follow the stage, the orbit lock and the landing mode.
 void TFramePainter::DrawStatusLines() {
   switch (FFlight.Stage()) {
   case fsLanding:
   case fsLanded:
   case fsCrashed:
-    DrawText(43, 153, Format("ALTITUDE   %4.0f m", {std::max(FFlight.Altitude(), 0.0)}), 10, ValueText,
-             false);
-    DrawText(43, 174, Format("VERTICAL   %4.1f m/s", {FFlight.VerticalSpeed()}), 10, ValueText, false);
-    DrawText(43, 195, Format("HORIZONTAL %4.1f m/s", {FFlight.HorizontalSpeed()}), 10, ValueText, false);
+    DrawText(43, 153, Format("ALTITUDE   %4.0f m", {std::max(FFlight.Altitude(), 0.0)}), 10, ValueText, false,
+             true);
+    DrawText(43, 174, Format("VERTICAL   %4.1f m/s", {FFlight.VerticalSpeed()}), 10, ValueText, false, true);
+    DrawText(43, 195, Format("HORIZONTAL %4.1f m/s", {FFlight.HorizontalSpeed()}), 10, ValueText, false,
+             true);
     if (FFlight.Stage() == fsLanding && FFlight.LandingMode() == lmAutomatic) {
       DrawText(43, 214, "MODE: AUTO  (M TO SWITCH)", 9, AccentText, true);
     } else if (FFlight.Stage() == fsLanding) {
@@ -221,20 +325,21 @@ void TFramePainter::DrawStatusLines() {
     }
     break;
   case fsOrbit:
-    DrawText(43, 153, Format("ALT   %5.1f km / TARGET 100", {FFlight.Altitude()}), 10, ValueText, false);
+    DrawText(43, 153, Format("ALT   %5.1f km / TARGET 100", {FFlight.Altitude()}), 10, ValueText, false,
+             true);
     DrawText(43, 174, Format("RADIAL SPEED %+4.0f m/s", {FFlight.VerticalSpeed() * 1000}), 10, ValueText,
-             false);
+             false, true);
     if (FFlight.OrbitCaptured()) {
       DrawText(43, 195, "ORBIT LOCKED - LANDING NEXT", 9, AccentText, true);
     } else {
       DrawText(43, 195, Format("LOCK STABILITY  %1.1f / 3.0 s", {FFlight.OrbitStableTime()}), 9, ValueText,
-               false);
+               false, true);
     }
     break;
   case fsReady:
   case fsLaunch:
-    DrawText(43, 155, Format("ALTITUDE   %4.0f km", {FFlight.Altitude()}), 10, ValueText, false);
-    DrawText(43, 177, Format("CLIMB      %4.1f km/s", {FFlight.VerticalSpeed()}), 10, ValueText, false);
+    DrawText(43, 155, Format("ALTITUDE   %4.0f km", {FFlight.Altitude()}), 10, ValueText, false, true);
+    DrawText(43, 177, Format("CLIMB      %4.1f km/s", {FFlight.VerticalSpeed()}), 10, ValueText, false, true);
     break;
   }
 }
@@ -242,11 +347,13 @@ void TFramePainter::DrawStatusLines() {
 void TFramePainter::DrawFuelPanel() {
   const int FuelLeft = std::min(W - 540, 384);
   const int BarWidth = 500;
-  DrawRoundBox(FCanvas, Box(FuelLeft - 24, H - 95, FuelLeft + 526, H - 12), 9, QColor(96, 66, 133),
-               PanelFill);
+  DrawRoundBox(Box(FuelLeft - 24, H - 95, FuelLeft + 526, H - 12), 9, QColor(96, 66, 133), PanelFill);
   DrawText(FuelLeft, H - 79, Format("FUEL REMAINING   %4.1f%%", {FFlight.Fuel()}), 10, QColor(222, 207, 239),
-           true);
-  FillBox(FCanvas, FuelLeft, H - 50, FuelLeft + BarWidth, H - 25, QColor(43, 28, 66));
+           true, true);
+  if (!Takes(true, Padded(Box(FuelLeft, H - 50, FuelLeft + BarWidth, H - 25)))) {
+    return;
+  }
+  FCanvas.fillRect(Box(FuelLeft, H - 50, FuelLeft + BarWidth, H - 25), QColor(43, 28, 66));
   const int FuelWidth = RoundEven(std::clamp(FFlight.Fuel() / 100, 0.0, 1.0) * BarWidth);
   QColor FuelColor(240, 110, 165);
   if (FFlight.Fuel() > 50) {
@@ -255,7 +362,7 @@ void TFramePainter::DrawFuelPanel() {
     FuelColor = QColor(216, 180, 254);
   }
   if (FuelWidth > 0) {
-    FillBox(FCanvas, FuelLeft, H - 50, FuelLeft + FuelWidth, H - 25, FuelColor);
+    FCanvas.fillRect(Box(FuelLeft, H - 50, FuelLeft + FuelWidth, H - 25), FuelColor);
   }
   FCanvas.setPen(QPen(QColor(139, 110, 170), 1));
   FCanvas.setBrush(Qt::NoBrush);
@@ -264,16 +371,22 @@ void TFramePainter::DrawFuelPanel() {
 
 TFramePainter::TRocketPose TFramePainter::DrawLaunchScene() {
   const int GroundY = H - 112;
-  FCanvas.setPen(QPen(QColor(88, 59, 126), 1));
-  FCanvas.setBrush(QColor(25, 12, 48));
-  DrawEllipseIn(FCanvas, W / 2 - 370, GroundY - 94, W / 2 + 370, GroundY + 520);
-  FCanvas.setPen(QPen(QColor(109, 72, 151), 1));
-  FCanvas.setBrush(QColor(33, 17, 51));
-  FCanvas.drawRect(QRect(0, GroundY, W - 1, H - GroundY - 1));
-  FCanvas.setPen(QPen(QColor(157, 118, 204), 1));
-  const std::array<QPoint, 4> Tower = {QPoint(W / 2 - 42, GroundY), QPoint(W / 2 - 42, GroundY - 75),
-                                       QPoint(W / 2 + 42, GroundY - 75), QPoint(W / 2 + 42, GroundY)};
-  FCanvas.drawPolyline(Tower.data(), static_cast<int>(Tower.size()));
+  if (Takes(false, Padded(Box(W / 2 - 370, GroundY - 94, W / 2 + 370, GroundY + 520)))) {
+    FCanvas.setPen(QPen(QColor(88, 59, 126), 1));
+    FCanvas.setBrush(QColor(25, 12, 48));
+    DrawEllipseIn(W / 2 - 370, GroundY - 94, W / 2 + 370, GroundY + 520);
+  }
+  if (Takes(false, Padded(Box(0, GroundY, W, H)))) {
+    FCanvas.setPen(QPen(QColor(109, 72, 151), 1));
+    FCanvas.setBrush(QColor(33, 17, 51));
+    FCanvas.drawRect(QRect(0, GroundY, W - 1, H - GroundY - 1));
+  }
+  if (Takes(false, Padded(Box(W / 2 - 42, GroundY - 75, W / 2 + 43, GroundY + 1)))) {
+    FCanvas.setPen(QPen(QColor(157, 118, 204), 1));
+    const std::array<QPoint, 4> Tower = {QPoint(W / 2 - 42, GroundY), QPoint(W / 2 - 42, GroundY - 75),
+                                         QPoint(W / 2 + 42, GroundY - 75), QPoint(W / 2 + 42, GroundY)};
+    FCanvas.drawPolyline(Tower.data(), static_cast<int>(Tower.size()));
+  }
   return {W / 2, GroundY - 87 - RoundEven(FFlight.Altitude() * 1.4), FFlight.Angle()};
 }
 
@@ -284,13 +397,19 @@ TFramePainter::TRocketPose TFramePainter::DrawOrbitScene() {
   const int ActualRadius = OrbitRadius + RoundEven((FFlight.Altitude() - 100) * 2);
   FCanvas.setBrush(Qt::NoBrush);
   const QPen Dashed(QColor(75, 52, 111), 1, Qt::DashLine);
-  DrawCircle(FCanvas, CX, CY, OrbitRadius + 16, Dashed);
-  DrawCircle(FCanvas, CX, CY, OrbitRadius - 16, Dashed);
-  DrawCircle(FCanvas, CX, CY, OrbitRadius, QPen(QColor(168, 85, 247), 1));
-  DrawCircle(FCanvas, CX, CY, ActualRadius, QPen(QColor(216, 180, 254), 1, Qt::DotLine));
+  DrawRing(CX, CY, OrbitRadius + 16, Dashed);
+  DrawRing(CX, CY, OrbitRadius - 16, Dashed);
+  DrawRing(CX, CY, OrbitRadius, QPen(QColor(168, 85, 247), 1));
+  DrawRing(CX, CY, ActualRadius, QPen(QColor(216, 180, 254), 1, Qt::DotLine), true);
 
-  DrawImage(FPictures.Moon, CX, CY, 150, 150, 0);
-  DrawImage(FPictures.Earth, CX + OrbitRadius + 58, CY - OrbitRadius + 28, 54, 54, 0);
+  if (Takes(false, TurnedBounds(CX, CY, 150, 150, 0))) {
+    DrawImage(FPictures.Moon, CX, CY, 150, 150, 0);
+  }
+  const int EarthX = CX + OrbitRadius + 58;
+  const int EarthY = CY - OrbitRadius + 28;
+  if (Takes(false, TurnedBounds(EarthX, EarthY, 54, 54, 0))) {
+    DrawImage(FPictures.Earth, EarthX, EarthY, 54, 54, 0);
+  }
   // Just below the Moon: lower down it would run into the line under it at any usual height.
   DrawText(CX - 103, CY + 84, "MOON ORBIT  /  TARGET 100 KM", 9, QColor(194, 172, 221), true);
   if (FFlight.OrbitCaptured()) {
@@ -307,26 +426,33 @@ TFramePainter::TRocketPose TFramePainter::DrawOrbitScene() {
 
 TFramePainter::TRocketPose TFramePainter::DrawLandingScene() {
   const int GroundY = H - 126;
-  FillBox(FCanvas, 0, GroundY + 25, W, H, QColor(44, 31, 58));
+  if (Takes(false, Box(0, GroundY + 25, W, H))) {
+    FCanvas.fillRect(Box(0, GroundY + 25, W, H), QColor(44, 31, 58));
+  }
   const int MoonSize = RoundEven(W * 1.5);
-  DrawImage(FPictures.Moon, W / 2, GroundY + RoundEven(W * 0.6), MoonSize, MoonSize, 0);
-
-  FCanvas.setPen(QPen(QColor(94, 69, 113), 1));
+  const int MoonY = GroundY + RoundEven(W * 0.6);
+  if (Takes(false, TurnedBounds(W / 2, MoonY, MoonSize, MoonSize, 0))) {
+    DrawImage(FPictures.Moon, W / 2, MoonY, MoonSize, MoonSize, 0);
+  }
   for (int I = 0; I <= 11; ++I) {
     const int TerrainY = GroundY + 42 + (I % 4) * 21;
     const int MarkX = (I * 109) % W;
-    FCanvas.drawLine(MarkX, TerrainY, MarkX + 34, TerrainY + 3);
+    if (Takes(false, Padded(Box(MarkX, TerrainY, MarkX + 35, TerrainY + 4)))) {
+      FCanvas.setPen(QPen(QColor(94, 69, 113), 1));
+      FCanvas.drawLine(MarkX, TerrainY, MarkX + 34, TerrainY + 3);
+    }
   }
-  FCanvas.setPen(QPen(QColor(197, 153, 255), 3));
-  FCanvas.drawLine(W / 2 - 47, GroundY + 4, W / 2 + 47, GroundY + 4);
-  FCanvas.setPen(QPen(QColor(197, 153, 255), 1));
+  if (Takes(false, Padded(Box(W / 2 - 47, GroundY + 2, W / 2 + 48, GroundY + 7)))) {
+    FCanvas.setPen(QPen(QColor(197, 153, 255), 3));
+    FCanvas.drawLine(W / 2 - 47, GroundY + 4, W / 2 + 47, GroundY + 4);
+  }
   DrawText(W / 2 - 50, GroundY + 15, "LANDING ZONE", 8, QColor(215, 186, 255), true);
 
-  if (FFlight.Stage() == fsLanded) {
+  if (FFlight.Stage() == fsLanded && Takes(false, TurnedBounds(W / 2 + 160, GroundY - 43, 210, 126, 0))) {
     DrawImage(FPictures.Flag, W / 2 + 160, GroundY - 43, 210, 126, 0);
   }
   DrawText(W / 2 - 85, 100, Format("DISTANCE TO PAD  %4.0f m", {std::abs(FFlight.HorizontalPosition())}), 10,
-           QColor(211, 197, 225), true);
+           QColor(211, 197, 225), true, true);
   // The rocket leans against its sideways motion.
   return {W / 2 + RoundEven(FFlight.HorizontalPosition() * 0.48),
           GroundY - 28 - RoundEven(std::max(FFlight.Altitude(), 0.0) * 0.32),
@@ -335,20 +461,20 @@ TFramePainter::TRocketPose TFramePainter::DrawLandingScene() {
 
 void TFramePainter::DrawMessage(const std::string& Title, const std::string& Detail) {
   const QRect MessageBox = Box(W / 2 - 240, H / 2 - 98, W / 2 + 240, H / 2 + 98);
-  DrawRoundBox(FCanvas, MessageBox, 18, QColor(104, 69, 143), PanelFill);
+  DrawRoundBox(MessageBox, 18, QColor(104, 69, 143), PanelFill);
   DrawText(W / 2 - TextWidth(Title, 24, true) / 2, MessageBox.top() + 35, Title, 24, BrightText, true);
   DrawText(W / 2 - TextWidth(Detail, 11, false) / 2, MessageBox.top() + 91, Detail, 11, QColor(196, 177, 216),
            false);
 }
 
 void TFramePainter::DrawKeyCap(int X, int Y, const std::string& Caption) {
-  DrawRoundBox(FCanvas, Box(X, Y, X + 58, Y + 25), 6, QColor(124, 89, 158), QColor(47, 30, 73));
+  DrawRoundBox(Box(X, Y, X + 58, Y + 25), 6, QColor(124, 89, 158), QColor(47, 30, 73));
   DrawText(X + (58 - TextWidth(Caption, 9, true)) / 2, Y + 4, Caption, 9, BrightText, true);
 }
 
 void TFramePainter::DrawHowToPlay() {
   const QRect HelpBox = Box(W / 2 - 320, H / 2 - 230, W / 2 + 320, H / 2 + 230);
-  DrawRoundBox(FCanvas, HelpBox, 18, QColor(168, 85, 247), PanelFill);
+  DrawRoundBox(HelpBox, 18, QColor(168, 85, 247), PanelFill);
   const int X = HelpBox.left() + 28;
   const int Y = HelpBox.top() + 20;
   const int Center = W / 2;
@@ -376,34 +502,124 @@ void TFramePainter::DrawHowToPlay() {
   Body(X, Y + 282, "AUTO: autopilot guides to the pad and manages braking.");
   Body(X, Y + 306, "MANUAL: SPACE brakes against gravity; A / D or arrows steer.");
   Body(X, Y + 326, "Land on the pad below 7 m/s down and 22 m/s sideways.");
-  FCanvas.setPen(QPen(PanelLine, 1));
-  FCanvas.drawLine(X, Y + 376, HelpBox.left() + HelpBox.width() - 28, Y + 376);
+  const int LineRight = HelpBox.left() + HelpBox.width() - 28;
+  if (Takes(false, Padded(Box(X, Y + 376, LineRight + 1, Y + 377)))) {
+    FCanvas.setPen(QPen(PanelLine, 1));
+    FCanvas.drawLine(X, Y + 376, LineRight, Y + 376);
+  }
   DrawText(X, Y + 389, "R  RESTART", 9, QColor(210, 194, 228), true);
   DrawText(Center + 10, Y + 389, "A smooth landing beats a fast one.", 9, AccentText, true);
 }
 
+// The bar stays while the flight goes on; its words follow the flight.
 void TFramePainter::DrawFlightHint() {
   const std::string HintText = FFlight.FlightHint();
   if (HintText.empty()) {
     return;
   }
   const QRect HintBox = Box(28, H - 166, W - 28, H - 138);
-  DrawRoundBox(FCanvas, HintBox, 8, PanelLine, PanelFill);
-  DrawText(HintBox.left() + 12, HintBox.top() + 6, HintText, 9, QColor(230, 219, 244), true);
+  DrawRoundBox(HintBox, 8, PanelLine, PanelFill);
+  DrawText(HintBox.left() + 12, HintBox.top() + 6, HintText, 9, QColor(230, 219, 244), true, true);
+}
+
+// Nothing moves on the pad, after the end or in a pause: the picture changes only on a key.
+bool IsStill(const TMoonFlightModel& Flight) {
+  const TFlightStage Stage = Flight.Stage();
+  return Flight.Paused() || Stage == fsReady || Stage == fsLanded || Stage == fsCrashed;
+}
+
+TMoonLayerKey LayerKey(const TMoonFlightModel& Flight, QSize Size, double Ratio) {
+  TMoonLayerKey Key;
+  Key.Size = Size;
+  Key.Ratio = Ratio;
+  Key.Stage = Flight.Stage();
+  Key.Paused = Flight.Paused();
+  Key.OrbitCaptured = Flight.OrbitCaptured();
+  Key.OrbitFailed = Flight.OrbitFailed();
+  Key.LandingMode = Flight.LandingMode();
+  Key.Hint = Flight.FlightHint().empty() ? "" : "bar";
+  Key.Still = IsStill(Flight);
+  if (Key.Still) {
+    Key.Hint = Flight.FlightHint();
+    Key.Values = Flight.FlightValues();
+    Key.Angle = Flight.Angle();
+    Key.OrbitAngle = Flight.OrbitAngle();
+    Key.OrbitStableTime = Flight.OrbitStableTime();
+  }
+  return Key;
 }
 
 } // namespace
+
+const QFont& TMoonTexts::Font(int Size, bool Bold) {
+  const auto Found = FFonts.find({Size, Bold});
+  if (Found != FFonts.end()) {
+    return Found->second;
+  }
+  return FFonts.emplace(std::make_pair(Size, Bold), SegoeFont(PixelHeight(Size), Bold)).first->second;
+}
+
+const QStaticText& TMoonTexts::Text(const std::string& Characters, int Size, bool Bold) {
+  const auto Key = std::make_tuple(Characters, Size, Bold);
+  const auto Found = FTexts.find(Key);
+  if (Found != FTexts.end()) {
+    return Found->second;
+  }
+  constexpr std::size_t MostTexts = 256;
+  if (FTexts.size() >= MostTexts) {
+    FTexts.clear();
+  }
+  QStaticText Laid(QString::fromStdString(Characters));
+  Laid.setTextFormat(Qt::PlainText);
+  Laid.prepare(QTransform(), Font(Size, Bold));
+  return FTexts.emplace(Key, std::move(Laid)).first->second;
+}
 
 TMoonScene::TMoonScene() : FRandom(ClockSeed()) {}
 
 void TMoonScene::SetPictures(TMoonPictures Pictures) {
   FPictures = std::move(Pictures);
+  FLayers = {};
 }
 
 void TMoonScene::SetRocketPicture(QImage Picture) {
   FPictures.Rocket = std::move(Picture);
+  FLayers = {};
+}
+
+void TMoonScene::BuildLayers(const TMoonLayerKey& Key, const TMoonFlightModel& Flight) {
+  const auto Layer = [&](TPass Pass) {
+    QImage Picture(Key.Size * Key.Ratio, QImage::Format_ARGB32_Premultiplied);
+    Picture.setDevicePixelRatio(Key.Ratio);
+    // The window's own colour shows wherever the background picture is transparent.
+    Picture.fill(WindowColor);
+    QPainter Canvas(&Picture);
+    TFramePainter(Canvas, Flight, FPictures, FTexts, FRandom, Key.Size.width(), Key.Size.height(), Key.Still,
+                  Pass)
+        .Paint();
+    return Picture;
+  };
+  FLayers.Key = Key;
+  FLayers.Whole = Layer(ppWhole);
+  FLayers.Under = Key.Still ? QImage() : Layer(ppUnder);
 }
 
 void TMoonScene::Paint(QPainter& Canvas, const TMoonFlightModel& Flight, int Width, int Height) {
-  TFramePainter(Canvas, Flight, FPictures, FRandom, Width, Height).Paint();
+  const TMoonLayerKey Key = LayerKey(Flight, QSize(Width, Height), Canvas.device()->devicePixelRatio());
+  if (FLayers.Whole.isNull() || !(FLayers.Key == Key)) {
+    BuildLayers(Key, Flight);
+  }
+  Canvas.drawImage(QPoint(0, 0), FLayers.Whole);
+  if (Key.Still) {
+    return;
+  }
+  TFramePainter Measure(Canvas, Flight, FPictures, FTexts, FRandom, Width, Height, false, ppMeasure);
+  Measure.Paint();
+  Canvas.save();
+  Canvas.setClipRegion(Measure.MovingParts());
+  Canvas.drawImage(QPoint(0, 0), FLayers.Under);
+  TFramePainter(Canvas, Flight, FPictures, FTexts, FRandom, Width, Height, false, ppMoving,
+                Measure.MovingParts())
+      .Paint();
+  Canvas.restore();
 }

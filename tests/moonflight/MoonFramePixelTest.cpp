@@ -1,8 +1,7 @@
 // Every stage of the Moon flight looks as it did when each paint drew the whole window afresh: the
 // frames are compared with reference pictures drawn that way (tests/moonflight/frames/, at a device
-// pixel ratio of 1 and 2). Where something moves behind a panel, a text or a picture, that static
-// part is laid over it again from its own drawing, so a few pixels there may differ by the rounding
-// of a blend; everywhere else the frame is the same to the pixel.
+// pixel ratio of 1 and 2), to the pixel: also where the rocket or the orbit track passes behind a
+// panel, a text or a picture.
 //
 // After a deliberate change of the picture, ORBIVANE_SAVE_FRAMES=<folder> writes the frames there
 // instead of comparing them; look at them before they replace the references.
@@ -18,6 +17,7 @@
 #include <cstdlib>
 #include <functional>
 #include <numbers>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -46,11 +46,11 @@ struct TFrameCase {
   const char* Name;
   QSize Size;
   std::function<void(TMoonFlight&)> Stage;
-  // Largest difference of a colour channel allowed, and on how many device pixels, for the places
-  // where something moves behind a static part.
-  int Largest = 0;
-  int Pixels = 0;
 };
+
+void PrintTo(const TFrameCase& Case, std::ostream* Out) {
+  *Out << Case.Name;
+}
 
 const QSize DesignSize(1000, 700);
 
@@ -73,8 +73,7 @@ const TFrameCase FrameCases[] = {
        BringTo(Flight, fsOrbit);
        Place(Flight, {96, -0.03, 0, 0, 81});
      }},
-    {"OrbitHighBehindThePanel", DesignSize, [](TMoonFlight& Flight) { OrbitAt(Flight, 139, 3.8); }, 48,
-     400},
+    {"OrbitHighBehindThePanel", DesignSize, [](TMoonFlight& Flight) { OrbitAt(Flight, 139, 3.8); }},
     {"OrbitCaptured", DesignSize,
      [](TMoonFlight& Flight) {
        BringTo(Flight, fsOrbit);
@@ -108,8 +107,7 @@ const TFrameCase FrameCases[] = {
      [](TMoonFlight& Flight) {
        BringTo(Flight, fsLanding);
        Place(Flight, {1300, 0, -500, 0, 50});
-     },
-     48, 400},
+     }},
     {"Landed", DesignSize, [](TMoonFlight& Flight) { BringTo(Flight, fsLanded); }},
     {"Crashed", DesignSize, [](TMoonFlight& Flight) { BringTo(Flight, fsCrashed); }},
 };
@@ -172,16 +170,16 @@ TEST_P(MoonFrameTest, LooksAsWhenEveryPaintDrewEverything) {
     ASSERT_TRUE(Frame.save(QString::fromUtf8(SaveTo) + "/" + FrameName(Case, Ratio)));
     GTEST_SKIP() << "saved, not compared";
   }
-  const QImage Reference = QImage(ReferenceFolder() + "/" + FrameName(Case, Ratio))
-                               .convertToFormat(QImage::Format_RGB32);
+  const QImage Reference =
+      QImage(ReferenceFolder() + "/" + FrameName(Case, Ratio)).convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(Reference.size(), Frame.size()) << FrameName(Case, Ratio).toStdString();
   const TDifference Again = Compare(First, Frame);
   EXPECT_EQ(Again.Pixels, 0) << "a second paint differs from the first";
   const TDifference Difference = Compare(Frame, Reference);
-  EXPECT_LE(Difference.Largest, Case.Largest);
-  EXPECT_LE(Difference.Pixels, Case.Pixels * Ratio * Ratio)
-      << "differing pixels in (" << Difference.Where.x() << "," << Difference.Where.y() << " "
-      << Difference.Where.width() << "x" << Difference.Where.height() << ")";
+  EXPECT_EQ(Difference.Pixels, 0) << "largest channel difference " << Difference.Largest
+                                  << ", differing pixels in (" << Difference.Where.x() << ","
+                                  << Difference.Where.y() << " " << Difference.Where.width() << "x"
+                                  << Difference.Where.height() << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, MoonFrameTest,
