@@ -25,6 +25,7 @@
 #include <numbers>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -52,20 +53,28 @@ QRect Padded(const QRect& Bounds) {
   return Bounds.adjusted(-Margin, -Margin, Margin, Margin);
 }
 
-// The pixels a ring of Radius around (CX, CY) can touch: the boxes of its arcs, so that a part inside
-// the ring or beside it is not counted as under it.
+// The pixels a ring of Radius around (CX, CY) can touch, as bands of rows: in each band the ring's
+// two pieces left and right of its hole, so that a part inside the ring is not counted as under it.
 QRegion RingBounds(int CX, int CY, int Radius) {
-  constexpr int Arcs = 48;
-  QRegion Bounds;
-  for (int I = 0; I < Arcs; ++I) {
-    const double From = 2 * std::numbers::pi * I / Arcs;
-    const double To = 2 * std::numbers::pi * (I + 1) / Arcs;
-    const QPointF Start(CX + Radius * std::cos(From), CY + Radius * std::sin(From));
-    const QPointF End(CX + Radius * std::cos(To), CY + Radius * std::sin(To));
-    // The arc bulges beyond its chord by at most this much.
-    const int Bulge = static_cast<int>(std::ceil(Radius * (1 - std::cos(std::numbers::pi / Arcs))));
-    Bounds += Padded(QRectF(Start, End).normalized().toAlignedRect().adjusted(-Bulge, -Bulge, Bulge, Bulge));
+  constexpr int Band = 8;
+  const double Outer = Radius + Margin;
+  const double Inner = std::max(Radius - Margin, 0);
+  std::vector<QRect> Pieces;
+  for (int Top = -Radius - Margin; Top <= Radius + Margin; Top += Band) {
+    const int Bottom = Top + Band;
+    const double Near = (Top <= 0 && Bottom >= 0) ? 0.0 : std::min(std::abs(Top), std::abs(Bottom));
+    const double Far = std::max(std::abs(Top), std::abs(Bottom));
+    const int Reach = static_cast<int>(std::ceil(std::sqrt(std::max(Outer * Outer - Near * Near, 0.0))));
+    const int Hole = Far < Inner ? static_cast<int>(std::floor(std::sqrt(Inner * Inner - Far * Far))) : 0;
+    if (Hole > 0) {
+      Pieces.emplace_back(CX - Reach, CY + Top, Reach - Hole + 1, Band);
+      Pieces.emplace_back(CX + Hole, CY + Top, Reach - Hole + 1, Band);
+    } else {
+      Pieces.emplace_back(CX - Reach, CY + Top, 2 * Reach + 1, Band);
+    }
   }
+  QRegion Bounds;
+  Bounds.setRects(Pieces.data(), static_cast<int>(Pieces.size()));
   return Bounds;
 }
 
@@ -173,7 +182,13 @@ bool TFramePainter::Takes(bool Moves, const QRegion& Bounds) {
     }
     return false;
   case ppMoving:
-    return FPastMoving && (Changes || FMoving.intersects(Bounds));
+    if (!FPastMoving || !(Changes || FMoving.intersects(Bounds))) {
+      return false;
+    }
+    // A moving part is drawn inside its bounds, all of which were cleared to the layer under it; a
+    // static part again only where it covers a moving part.
+    FCanvas.setClipRegion(Changes ? Bounds : FMoving.intersected(Bounds));
+    return true;
   }
   return false;
 }
@@ -239,6 +254,17 @@ void TFramePainter::DrawImage(const QImage& Image, int X, int Y, int Width, int 
 // Corner is the diameter of the corner ellipses.
 void TFramePainter::DrawRoundBox(const QRect& Area, int Corner, QColor PenColor, QColor FillColor) {
   if (!Takes(false, Padded(Area))) {
+    return;
+  }
+  // Away from the outline and the rounded corners the box is its fill colour alone, which is all a
+  // number inside a panel needs under it.
+  const int Edge = Corner / 2 + 2;
+  const QRegion Inside = QRegion(Area.adjusted(2, Edge, -2, -Edge)).united(Area.adjusted(Edge, 2, -Edge, -2));
+  const QRegion Needed = FCanvas.clipRegion();
+  if (FPass == ppMoving && Needed.subtracted(Inside).isEmpty()) {
+    for (const QRect& Piece : Needed) {
+      FCanvas.fillRect(Piece, FillColor);
+    }
     return;
   }
   FCanvas.setRenderHint(QPainter::Antialiasing, true);
