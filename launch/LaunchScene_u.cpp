@@ -1,6 +1,7 @@
 #include "LaunchScene_u.h"
 
 #include "Fonts_u.h"
+#include "PixelRound_u.h"
 
 #include <QAccessibleWidget>
 #include <QPainter>
@@ -10,11 +11,6 @@
 #include <utility>
 
 namespace {
-
-// x to the nearest integer, halves to the even neighbour.
-int RoundEven(double X) {
-  return static_cast<int>(std::nearbyint(X));
-}
 
 QColor ToQColor(TColor Color) {
   return QColor(RedOf(Color), GreenOf(Color), BlueOf(Color));
@@ -266,11 +262,14 @@ void TLaunchScene::DrawRocket(QPainter& Canvas, const TLaunchFlight& Flight, int
     DrawMainFlame(Canvas, CenterX, BodyBottom, Scale);
     DrawBoosterFlames(Canvas, LeftX, RightX, BodyBottom, Scale);
   }
-  if (FourBoosters) {
+  const bool BoostersInSight = !Flight.ThrustersOutOfScene();
+  if (FourBoosters && BoostersInSight) {
     DrawBoosterPair(Canvas, FBackThruster, FBackThruster, BackLeftX, BackRightX, BackBottom);
   }
   DrawPicture(Canvas, FPictures.Body, RectBetween(BodyLeft, BodyTop, BodyLeft + BodyW, BodyBottom));
-  DrawBoosterPair(Canvas, FPictures.LeftThruster, FPictures.RightThruster, LeftX, RightX, ThrusterBottom);
+  if (BoostersInSight) {
+    DrawBoosterPair(Canvas, FPictures.LeftThruster, FPictures.RightThruster, LeftX, RightX, ThrusterBottom);
+  }
 }
 
 // Stretching a picture on every frame costs more than the rest of the frame; it is scaled (smoothly)

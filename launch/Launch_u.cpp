@@ -279,7 +279,8 @@ void TfrmLaunch::DescribeScene() {
   const double SinceLast = FDescriptionStopwatch.ElapsedSeconds();
   if (FDescribed && SinceLast < 1) {
     if (!FDescriptionTimer->isActive()) {
-      FDescriptionTimer->start(static_cast<int>(std::ceil((1 - SinceLast) * 1000)));
+      // A clock that went back waits a second at most.
+      FDescriptionTimer->start(static_cast<int>(std::ceil(std::min(1 - SinceLast, 1.0) * 1000)));
     }
     return;
   }
@@ -417,8 +418,10 @@ bool TfrmLaunch::IsContinueVisible() const {
 void TfrmLaunch::PrepareLaunch(double Mass, double Thrust, double FuelCapacityGallons,
                                double FuelConsumptionGallonsPerSecond, const std::string& RocketFile,
                                const std::string& ThrusterFile, int Boosters) {
-  if (!(Mass > 0)) {
-    throw std::invalid_argument("The rocket's launch mass must be above 0 kg.");
+  if (const std::string Problem =
+          LaunchFiguresProblem(Mass, Thrust, FuelCapacityGallons, FuelConsumptionGallonsPerSecond);
+      !Problem.empty()) {
+    throw std::invalid_argument(Problem);
   }
   LoadRocketImages(RocketFile, ThrusterFile, Boosters);
   Drive([&] { FFlight.Prepare(Mass, Thrust, FuelCapacityGallons, FuelConsumptionGallonsPerSecond); });

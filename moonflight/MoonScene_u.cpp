@@ -2,6 +2,7 @@
 
 #include "Fonts_u.h"
 #include "NumberFormat_u.h"
+#include "PixelRound_u.h"
 
 #include <QColor>
 #include <QFont>
@@ -24,10 +25,6 @@
 #include <utility>
 
 namespace {
-
-int RoundEven(double Value) {
-  return static_cast<int>(std::nearbyint(Value));
-}
 
 // Text sizes are points at 96 pixels per inch.
 QFont FlightFont(int Size, bool Bold) {
