@@ -56,6 +56,24 @@ int GaugeMaximumFor(double FuelCapacityGallons) {
   return static_cast<int>(std::ceil(FuelCapacityGallons));
 }
 
+std::string LaunchFiguresProblem(double Mass, double Thrust, double FuelCapacityGallons,
+                                 double FuelConsumptionGallonsPerSecond) {
+  if (!(Mass > 0)) {
+    return "The rocket's launch mass must be above 0 kg.";
+  }
+  if (!(Mass <= MaxLaunchMassKg)) {
+    return "The rocket's launch mass must be at most a billion tonnes.";
+  }
+  if (!(Thrust >= 0 && Thrust <= MaxLaunchThrustToWeight * Mass * Gravity)) {
+    return "The rocket's thrust must be at least 0 N and at most a million times its weight.";
+  }
+  if (!(FuelCapacityGallons >= 0 && std::isfinite(FuelCapacityGallons) &&
+        FuelConsumptionGallonsPerSecond >= 0 && std::isfinite(FuelConsumptionGallonsPerSecond))) {
+    return "The rocket's fuel tank and fuel consumption rate must be finite and not below 0.";
+  }
+  return {};
+}
+
 TTelemetryTexts TLaunchFlight::Telemetry(const TNumberFormat& Fmt) const {
   return TelemetryTexts(FAltitude, FVelocity, FAcceleration, FHasParameters, FMass, FThrust, Fmt);
 }
@@ -337,12 +355,15 @@ void TLaunchFlight::MoveRocket(double DeltaTime) {
       }
     }
   }
+  // However far a step moves them, the stars stay within one scene height: a climb of days keeps
+  // them wrapping instead of carrying them off the screen.
+  const double Height = SceneHeightAtLeastOne();
   for (TStar& Star : FStars) {
     Star.Y += SceneDelta * 0.35;
-    if (Star.Y > FSceneHeight) {
-      Star.Y -= FSceneHeight;
+    if (Star.Y > Height) {
+      Star.Y = std::fmod(Star.Y, Height);
     } else if (Star.Y < 0) {
-      Star.Y += FSceneHeight;
+      Star.Y = std::fmod(Star.Y, Height) + Height;
     }
   }
 }
@@ -399,8 +420,15 @@ void TLaunchFlight::Mark(TFlightEventKind Kind, double VerticalSpeedMPerS) {
   FRecorder.Mark(Event);
 }
 
+// The hull never stands below the scene's bottom edge, so boosters that fell twice the scene's
+// height and their own below it are out of sight whatever the layout. A taller scene brings them
+// back into its range, and they fall on.
+bool TLaunchFlight::ThrustersOutOfScene() const {
+  return FThrustersDetached && FThrusterDriftY > 2.0 * (SceneHeightAtLeastOne() + ThrusterSpriteHeight);
+}
+
 void TLaunchFlight::DriftBoosters(double DeltaTime) {
-  if (!FFlightRunning || !FThrustersDetached) {
+  if (!FFlightRunning || !FThrustersDetached || ThrustersOutOfScene()) {
     return;
   }
   FThrusterDriftX += ThrusterSeparationSpeed * DeltaTime;

@@ -79,6 +79,16 @@ std::string FuelText(double FuelCapacityGallons, int GaugePosition, int GaugeMax
 // Whole gallons the gauge can hold: the capacity rounded up, clamped to the gauge's integer range.
 int GaugeMaximumFor(double FuelCapacityGallons);
 
+// Rockets fly at 1.2 to 3 times their weight and weigh a few thousand tonnes; far beyond both, a
+// flight's figures still stay readable and finite however long it flies.
+inline constexpr double MaxLaunchMassKg = 1e12;
+inline constexpr double MaxLaunchThrustToWeight = 1e6;
+// Why the launch cannot fly a rocket of these figures, or empty when it can: every figure finite,
+// the mass above 0 and at most MaxLaunchMassKg, the thrust at most MaxLaunchThrustToWeight times
+// the weight, nothing below 0.
+std::string LaunchFiguresProblem(double Mass, double Thrust, double FuelCapacityGallons,
+                                 double FuelConsumptionGallonsPerSecond);
+
 // The fuel store: whole US gallons, never below the minimum.
 struct TGallonGauge {
   int Minimum = 0;
@@ -96,8 +106,8 @@ public:
   void Seed(uint32_t Seed);
   void CreateScenery();
 
-  // Mass in kg (above 0), thrust in N, tank in US gallons, burn rate in US gallons per second: a
-  // new flight on the pad with a full tank and the countdown running.
+  // Mass in kg, thrust in N, tank in US gallons, burn rate in US gallons per second, figures that
+  // LaunchFiguresProblem accepts: a new flight on the pad with a full tank and the countdown running.
   void Prepare(double Mass, double Thrust, double FuelCapacityGallons,
                double FuelConsumptionGallonsPerSecond);
   void ResetFlight();
@@ -122,6 +132,8 @@ public:
   double Acceleration() const { return FAcceleration; }
   double ThrusterDriftX() const { return FThrusterDriftX; }
   double ThrusterDriftY() const { return FThrusterDriftY; }
+  // The separated boosters have fallen far below the scene: they are neither moved nor drawn.
+  bool ThrustersOutOfScene() const;
   double FuelCapacityGallons() const { return FFuelCapacityGallons; }
   double FuelConsumptionRemainder() const { return FFuelConsumptionRemainder; }
   const TGallonGauge& Gauge() const { return FGauge; }

@@ -262,11 +262,14 @@ void TLaunchScene::DrawRocket(QPainter& Canvas, const TLaunchFlight& Flight, int
     DrawMainFlame(Canvas, CenterX, BodyBottom, Scale);
     DrawBoosterFlames(Canvas, LeftX, RightX, BodyBottom, Scale);
   }
-  if (FourBoosters) {
+  const bool BoostersInSight = !Flight.ThrustersOutOfScene();
+  if (FourBoosters && BoostersInSight) {
     DrawBoosterPair(Canvas, FBackThruster, FBackThruster, BackLeftX, BackRightX, BackBottom);
   }
   DrawPicture(Canvas, FPictures.Body, RectBetween(BodyLeft, BodyTop, BodyLeft + BodyW, BodyBottom));
-  DrawBoosterPair(Canvas, FPictures.LeftThruster, FPictures.RightThruster, LeftX, RightX, ThrusterBottom);
+  if (BoostersInSight) {
+    DrawBoosterPair(Canvas, FPictures.LeftThruster, FPictures.RightThruster, LeftX, RightX, ThrusterBottom);
+  }
 }
 
 // Stretching a picture on every frame costs more than the rest of the frame; it is scaled (smoothly)

@@ -418,8 +418,10 @@ bool TfrmLaunch::IsContinueVisible() const {
 void TfrmLaunch::PrepareLaunch(double Mass, double Thrust, double FuelCapacityGallons,
                                double FuelConsumptionGallonsPerSecond, const std::string& RocketFile,
                                const std::string& ThrusterFile, int Boosters) {
-  if (!(Mass > 0)) {
-    throw std::invalid_argument("The rocket's launch mass must be above 0 kg.");
+  if (const std::string Problem =
+          LaunchFiguresProblem(Mass, Thrust, FuelCapacityGallons, FuelConsumptionGallonsPerSecond);
+      !Problem.empty()) {
+    throw std::invalid_argument(Problem);
   }
   LoadRocketImages(RocketFile, ThrusterFile, Boosters);
   Drive([&] { FFlight.Prepare(Mass, Thrust, FuelCapacityGallons, FuelConsumptionGallonsPerSecond); });

@@ -32,9 +32,10 @@ public:
   std::function<void(TfrmLaunch* Sender)> OnContinue;
   std::function<void(TfrmLaunch* Sender)> OnBackToDesign;
 
-  // Mass in kg (above 0), thrust in N, tank in US gallons, burn rate in US gallons per second, and
-  // the bare file names of the hull and booster pictures. Throws std::runtime_error when a picture
-  // is missing or unreadable, before anything changes.
+  // Mass in kg, thrust in N, tank in US gallons, burn rate in US gallons per second, and the bare
+  // file names of the hull and booster pictures. Throws, before anything changes,
+  // std::invalid_argument when the launch cannot fly these figures (LaunchFiguresProblem) and
+  // std::runtime_error when a picture is missing or unreadable.
   // Four boosters show as four; any other count as the pair of the classic picture.
   void PrepareLaunch(double Mass, double Thrust, double FuelCapacityGallons,
                      double FuelConsumptionGallonsPerSecond, const std::string& RocketFile,

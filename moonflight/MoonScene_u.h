@@ -12,9 +12,12 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QStaticText>
 
+#include <array>
 #include <map>
 #include <random>
 #include <string>
@@ -22,6 +25,36 @@
 #include <utility>
 
 class QPainter;
+
+// Where a scene puts the rocket's centre and how far it is turned (radians, clockwise).
+struct TRocketPose {
+  int X = 0;
+  int Y = 0;
+  double Angle = 0;
+};
+
+// The box the rocket covers at Pose: its turned picture and, below its centre, the flame.
+QRect RocketBox(const TRocketPose& Pose);
+// The panels drawn over every scene of a window of Width x Height.
+QRect HintBarBox(int Width, int Height);
+QRect FuelPanelBox(int Width, int Height);
+
+// The orbit scene of a window of Width x Height. The orbit is fitted into the free space above the
+// key line, clear of the panels, so that the rocket anywhere between 60 and 140 km keeps clear of
+// them; kilometres map to pixels in proportion to the orbit that fits (100 km is the purple ring).
+struct TOrbitLayout {
+  QPoint Centre;
+  int TargetRadius = 0;
+  // "UP: RAISE ALTITUDE ..." or, once captured, "MOON ORBIT CAPTURED ...", and the Moon's label.
+  QRect KeyLine;
+  QRect MoonLabel;
+  // The distance from the Moon's centre at which the scene shows Altitude (km).
+  int RadiusAt(double Altitude) const;
+  // The dashed rings 8 km below and above the target and the purple target ring.
+  std::array<int, 3> RingRadii() const;
+};
+TOrbitLayout OrbitLayout(int Width, int Height, bool Captured);
+TRocketPose OrbitRocketPose(const TOrbitLayout& Layout, double Altitude, double OrbitAngle);
 
 // The five pictures of the flight; the rocket may be replaced by the designed hull.
 struct TMoonPictures {
@@ -81,10 +114,15 @@ public:
 
 private:
   void BuildLayers(const TMoonLayerKey& Key, const TMoonFlightModel& Flight);
+  // The orbit's layout is fitted once per window size.
+  const TOrbitLayout& OrbitLayoutFor(QSize Size, bool Captured);
 
   TMoonPictures FPictures;
   TMoonTexts FTexts;
   TMoonLayers FLayers;
+  QSize FOrbitSize;
+  bool FOrbitCaptured = false;
+  TOrbitLayout FOrbitLayout;
   // The engine flame flickers from paint to paint.
   std::mt19937 FRandom;
 };

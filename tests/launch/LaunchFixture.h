@@ -10,8 +10,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 #include <string>
+#include <vector>
 
 inline const QColor HullColor(200, 30, 30);
 inline const QColor BoosterColor(30, 160, 60);
@@ -72,6 +75,39 @@ struct TLaunchRig {
 };
 
 class LaunchTest : public ::testing::Test, public TLaunchRig {};
+
+// Every text the window shows of the flight, the scene's description for screen readers included.
+inline std::vector<std::string> ShownTexts(const TfrmLaunch& Launch) {
+  const auto* Scene = Launch.findChild<const TLaunchSceneControl*>();
+  return {Launch.AltitudeText(),
+          Launch.VelocityText(),
+          Launch.AccelerationText(),
+          Launch.HelpText(),
+          Launch.FuelLabelText(),
+          Launch.FlightStatusText(),
+          Scene != nullptr ? Scene->accessibleDescription().toStdString() : std::string("no scene")};
+}
+
+// No INF or NAN, and no figure of more than 15 digits before its decimal point.
+inline ::testing::AssertionResult Readable(const std::string& Text) {
+  std::string Lower = Text;
+  std::transform(Lower.begin(), Lower.end(), Lower.begin(), [](unsigned char C) { return std::tolower(C); });
+  if (Lower.find("inf") != std::string::npos || Lower.find("nan") != std::string::npos) {
+    return ::testing::AssertionFailure() << "\"" << Text << "\" is not a figure";
+  }
+  int Digits = 0;
+  for (const char C : Text) {
+    if (std::isdigit(static_cast<unsigned char>(C)) != 0) {
+      ++Digits;
+    } else if (C != ',') {
+      Digits = 0;
+    }
+    if (Digits > 15) {
+      return ::testing::AssertionFailure() << "\"" << Text << "\" holds a figure too long to read";
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
 
 // Finds a control by the text the player reads: a button's Alt letter mark does not count.
 template <typename TWidget> TWidget* FindByText(QWidget* Parent, const char* Text) {

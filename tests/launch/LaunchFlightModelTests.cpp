@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,103 @@ TEST(LaunchFlightModel, ResetDuringTheCountdownCountsANewCountdownAndStartIsIgno
   EXPECT_FALSE(Flight.HasParameters());
   EXPECT_EQ(Flight.HelpText(TNumberFormat{}),
             "Thrust must exceed rocket weight (mass x 9.81 N) to lift off. No drag model.");
+}
+
+// ---- Figures the launch can fly, and long flights ------------------------------------------------
+
+TEST(LaunchFlightModel, FliesOnlyFiguresThatStayFiniteAndReadable) {
+  constexpr double Inf = std::numeric_limits<double>::infinity();
+  constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+  const std::string Mass = "The rocket's launch mass must be above 0 kg.";
+  const std::string Heavy = "The rocket's launch mass must be at most a billion tonnes.";
+  const std::string Thrust =
+      "The rocket's thrust must be at least 0 N and at most a million times its weight.";
+  const std::string Fuel = "The rocket's fuel tank and fuel consumption rate must be finite and not below 0.";
+  const struct {
+    double Mass, Thrust, Tank, Rate;
+    std::string Problem;
+  } Cases[] = {
+      {120000, 2400000, 30000, 6, ""},
+      {1000, 0, 0, 0, ""},                                               // never lifts off
+      {MaxLaunchMassKg, 2 * MaxLaunchMassKg * Gravity, 1, 1, ""},        // the heaviest
+      {1000, MaxLaunchThrustToWeight * 1000 * Gravity, 1e12, 1e300, ""}, // the strongest, a huge tank
+      {1e-300, 0, 0, 0, ""},
+      {0, 20000, 10, 1, Mass},
+      {-1, 20000, 10, 1, Mass},
+      {NaN, 20000, 10, 1, Mass},
+      {Inf, 20000, 10, 1, Heavy},
+      {1e300, 20000, 10, 1, Heavy},
+      {1000, Inf, 10, 1, Thrust},
+      {1000, NaN, 10, 1, Thrust},
+      {1000, -1, 10, 1, Thrust},
+      {1000, 1e306, 10, 1, Thrust},
+      {1e-300, 20000, 10, 1, Thrust}, // a huge thrust for its weight
+      {1000, 20000, Inf, 1, Fuel},
+      {1000, 20000, NaN, 1, Fuel},
+      {1000, 20000, -1, 1, Fuel},
+      {1000, 20000, 10, Inf, Fuel},
+      {1000, 20000, 10, NaN, Fuel},
+      {1000, 20000, 10, -1, Fuel},
+  };
+  for (const auto& Case : Cases) {
+    EXPECT_EQ(LaunchFiguresProblem(Case.Mass, Case.Thrust, Case.Tank, Case.Rate), Case.Problem)
+        << Case.Mass << " kg, " << Case.Thrust << " N, " << Case.Tank << " gal, " << Case.Rate << " gal/s";
+  }
+}
+
+// Hours after separation a step moves the stars further than the scene is high; they wrap all the
+// same. At the strongest thrust the launch flies, the rocket is that fast from its second step on.
+TEST(LaunchFlightModel, StarsStayWithinTheSceneHoweverFarAStepMovesThem) {
+  const struct {
+    const char* Name;
+    double Mass, Thrust;
+    int Ticks;
+  } Cases[] = {
+      {"the strongest rocket, 100 s", 1000, MaxLaunchThrustToWeight * 1000 * Gravity, 2000},
+      {"a classic rocket, 12 hours", 120000, 2400000, 12 * 72000},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    TFlownModel Model(Case.Mass, Case.Thrust, 0, 0);
+    auto Before = Model.Flight.Stars();
+    int Moves = 0;
+    for (int Tick = 0; Tick < Case.Ticks; ++Tick) {
+      Model.Flight.Tick(MaxStepSeconds);
+      for (size_t I = 0; I < Before.size(); ++I) {
+        const double Y = Model.Flight.Stars()[I].Y;
+        ASSERT_TRUE(Y >= 0 && Y <= 542) << "star " << I << " at " << Y << " after tick " << Tick;
+        Moves += Y != Before[I].Y ? 1 : 0;
+      }
+      Before = Model.Flight.Stars();
+    }
+    ASSERT_GT(Model.Flight.Velocity() * MaxStepSeconds * ScenePixelsPerMeter * 0.35, 542)
+        << "the case this test is about";
+    EXPECT_GT(Moves, Case.Ticks / 2);
+  }
+}
+
+TEST(LaunchFlightModel, SeparatedBoostersFallOutOfTheSceneAndAreNoLongerMoved) {
+  TFlownModel Model(1000, 30000, 0, 0);
+  Model.FlyUntil([&] { return Model.Flight.ThrustersDetached(); });
+  EXPECT_FALSE(Model.Flight.ThrustersOutOfScene());
+  Model.FlyUntil([&] { return Model.Flight.ThrustersOutOfScene(); });
+  ASSERT_TRUE(Model.Flight.ThrustersOutOfScene());
+  // Twice the scene's height and the booster's: far below the scene whatever its layout.
+  EXPECT_GT(Model.Flight.ThrusterDriftY(), 2 * (542 + ThrusterSpriteHeight));
+  EXPECT_LT(Model.Flight.ThrusterDriftY(), 2 * (542 + ThrusterSpriteHeight) + 50);
+  const double DriftX = Model.Flight.ThrusterDriftX();
+  const double DriftY = Model.Flight.ThrusterDriftY();
+  for (int Tick = 0; Tick < 72000; ++Tick) { // an hour
+    Model.Flight.Tick(MaxStepSeconds);
+  }
+  EXPECT_EQ(Model.Flight.ThrusterDriftX(), DriftX);
+  EXPECT_EQ(Model.Flight.ThrusterDriftY(), DriftY);
+  // A taller scene has room for them again: they fall on until they are out of it too.
+  Model.Flight.SetSceneSize(900, 2000);
+  EXPECT_FALSE(Model.Flight.ThrustersOutOfScene());
+  Model.Flight.Tick(Step32);
+  EXPECT_GT(Model.Flight.ThrusterDriftX(), DriftX);
+  EXPECT_GT(Model.Flight.ThrusterDriftY(), DriftY);
 }
 
 } // namespace

@@ -661,12 +661,60 @@ TEST(LaunchPictures, TheDefaultLookupNamesTheRelativePathOfAMissingPicture) {
   EXPECT_FALSE(Launch.IsCountdownTimerActive());
 }
 
-TEST_F(LaunchTest, AMassOfZeroIsRefusedBeforeAnythingChanges) {
+// Whatever figures reach the window, it shows nothing absurd: figures it cannot fly are refused
+// before anything changes, and the extremes it flies keep every text readable.
+TEST_F(LaunchTest, FiguresTheLaunchCannotFlyAreRefusedBeforeAnythingChanges) {
+  constexpr double Inf = std::numeric_limits<double>::infinity();
+  constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    double Mass, Thrust, Tank, Rate;
+  } Cases[] = {{0, 20000, 10, 1},      {-5, 20000, 10, 1},     {NaN, 20000, 10, 1},   {Inf, 20000, 10, 1},
+               {1e300, 1e301, 10, 1},  {1000, Inf, 10, 1},     {1000, NaN, 10, 1},    {1000, 1e306, 10, 1},
+               {1e-300, 20000, 10, 1}, {1000, -1, 10, 1},      {1000, 20000, Inf, 1}, {1000, 20000, NaN, 1},
+               {1000, 20000, 10, Inf}, {1000, 20000, 10, NaN}, {1000, 20000, -3, 1}};
   Prepare(1000, 20000, 40, 1);
-  EXPECT_THROW(Prepare(0, 20000, 10, 1), std::invalid_argument);
-  EXPECT_EQ(Launch->GaugeMaximum(), 40);
-  EXPECT_EQ(Launch->Acceleration(), 20000.0 / 1000 - 9.81);
-  EXPECT_EQ(Launch->CountdownText(), "10");
+  const std::vector<std::string> Texts = ShownTexts(*Launch);
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(::testing::Message() << Case.Mass << " kg, " << Case.Thrust << " N, " << Case.Tank
+                                      << " gal, " << Case.Rate << " gal/s");
+    try {
+      Prepare(Case.Mass, Case.Thrust, Case.Tank, Case.Rate);
+      ADD_FAILURE() << "flown";
+    } catch (const std::invalid_argument& Error) {
+      EXPECT_EQ(Error.what(), LaunchFiguresProblem(Case.Mass, Case.Thrust, Case.Tank, Case.Rate));
+    }
+    EXPECT_EQ(ShownTexts(*Launch), Texts);
+    EXPECT_EQ(Launch->GaugeMaximum(), 40);
+    EXPECT_EQ(Launch->Acceleration(), 20000.0 / 1000 - 9.81);
+    EXPECT_EQ(Launch->CountdownText(), "10");
+  }
+}
+
+TEST_F(LaunchTest, TheExtremesTheLaunchFliesKeepEveryTextReadable) {
+  const struct {
+    const char* Name;
+    double Mass, Thrust, Tank, Rate;
+  } Cases[] = {
+      {"no thrust", 1000, 0, 10, 1},
+      {"a mass of almost nothing", 1e-300, 0, 0, 0},
+      {"the heaviest", MaxLaunchMassKg, 2 * MaxLaunchMassKg * Gravity, 1, 1},
+      {"the strongest, with a huge tank burnt at once", 1000, MaxLaunchThrustToWeight * 1000 * Gravity, 1e12,
+       1e300},
+      {"the strongest, with no tank", 1000, MaxLaunchThrustToWeight * 1000 * Gravity, 0, 0},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    TLaunchRig Rig;
+    Rig.Prepare(Case.Mass, Case.Thrust, Case.Tank, Case.Rate);
+    Rig.FinishCountdown();
+    Rig.Launch->FastButtonToggle(true);
+    for (int I = 0; I < 600; ++I) { // two minutes
+      Rig.Tick(MaxStepSeconds);
+      for (const std::string& Text : ShownTexts(*Rig.Launch)) {
+        ASSERT_TRUE(Readable(Text)) << "tick " << I;
+      }
+    }
+  }
 }
 
 // ---- Hand-over ---------------------------------------------------------------------------------

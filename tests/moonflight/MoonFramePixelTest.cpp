@@ -1,7 +1,7 @@
 // Every stage of the Moon flight looks as it did when each paint drew the whole window afresh: the
 // frames are compared with reference pictures drawn that way (tests/moonflight/frames/, at a device
 // pixel ratio of 1 and 2), to the pixel: also where the rocket or the orbit track passes behind a
-// panel, a text or a picture.
+// panel or a text.
 //
 // After a deliberate change of the picture, ORBIVANE_SAVE_FRAMES=<folder> writes the frames there
 // instead of comparing them; look at them before they replace the references.
@@ -73,7 +73,7 @@ const TFrameCase FrameCases[] = {
        BringTo(Flight, fsOrbit);
        Place(Flight, {96, -0.03, 0, 0, 81});
      }},
-    {"OrbitHighBehindThePanel", DesignSize, [](TMoonFlight& Flight) { OrbitAt(Flight, 139, 3.8); }},
+    {"OrbitLowAcrossTheMoonLabel", DesignSize, [](TMoonFlight& Flight) { OrbitAt(Flight, 62, 1.4); }},
     {"OrbitCaptured", DesignSize,
      [](TMoonFlight& Flight) {
        BringTo(Flight, fsOrbit);
