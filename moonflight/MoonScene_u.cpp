@@ -13,12 +13,14 @@
 #include <QRect>
 #include <QRectF>
 #include <QString>
+#include <QTransform>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -77,6 +79,58 @@ const QColor ValueText(223, 214, 238);
 const QColor AccentText(190, 132, 252);
 const QColor BrightText(245, 238, 255);
 
+const QRect StatusPanel = Box(27, 86, 278, 236);
+
+int RouteLeft(int W) {
+  return W - 235;
+}
+
+const std::string KeyLineText = "UP: RAISE ALTITUDE     DOWN: LOWER ALTITUDE     HOLD PURPLE TRACK";
+const std::string CapturedLineText = "MOON ORBIT CAPTURED  /  STARTING LANDING";
+const std::string MoonLabelText = "MOON ORBIT  /  TARGET 100 KM";
+
+QRect TextBox(int X, int Y, const std::string& Text, int Size, bool Bold) {
+  return {X, Y, TextWidth(Text, Size, Bold), QFontMetrics(FlightFont(Size, Bold)).height()};
+}
+
+// The orbit keeps this far from the window's edges, the key line and the HUD.
+constexpr int OrbitClearance = 6;
+// Half the rocket picture's diagonal is 40 px; the flame's tip reaches 42 px below its centre.
+constexpr int RocketReach = 42;
+// At this size a kilometre is 2 px, as the scene was first drawn; larger windows keep it.
+constexpr int LargestTargetRadius = 220;
+
+// The title with the status panel, and the mission's route top right (its third line ends by row
+// 84): the orbit keeps clear of both, with room to spare.
+std::array<QRect, 2> HudBlocks(int W) {
+  const int C = OrbitClearance;
+  return {Box(0, 0, StatusPanel.right() + 1 + C, StatusPanel.bottom() + 1 + C),
+          Box(RouteLeft(W) - C, 0, W, 84 + C)};
+}
+
+// The centre column nearest to W / 2 at which a circle of Reach around row CY stays inside Frame
+// and off the HUD blocks, or nothing. The title block lies left of the centre, the route right.
+std::optional<int> ClearCentreX(const QRect& Frame, int W, int CY, int Reach) {
+  int Lowest = Frame.left() + Reach;
+  int Highest = Frame.right() - Reach;
+  for (const QRect& Block : HudBlocks(W)) {
+    const int Dy = std::max({Block.top() - CY, CY - Block.bottom(), 0});
+    if (Dy >= Reach) {
+      continue;
+    }
+    const int Dx = static_cast<int>(std::ceil(std::sqrt(double(Reach) * Reach - double(Dy) * Dy)));
+    if (Block.center().x() < W / 2) {
+      Lowest = std::max(Lowest, Block.right() + Dx);
+    } else {
+      Highest = std::min(Highest, Block.left() - Dx);
+    }
+  }
+  if (Lowest > Highest) {
+    return std::nullopt;
+  }
+  return std::clamp(W / 2, Lowest, Highest);
+}
+
 std::mt19937::result_type ClockSeed() {
   return static_cast<std::mt19937::result_type>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
@@ -90,13 +144,6 @@ public:
   void Paint();
 
 private:
-  // Where a scene puts the rocket; it is drawn after the hint bar so that the bar never hides it.
-  struct TRocketPose {
-    int X = 0;
-    int Y = 0;
-    double Angle = 0;
-  };
-
   void DrawText(int X, int Y, const std::string& Text, int Size, QColor TextColor, bool Bold);
   void DrawImage(const QImage& Image, int X, int Y, int Width, int Height, double Angle);
   void DrawRocket(int X, int Y, double Angle);
@@ -104,6 +151,8 @@ private:
   void DrawHud();
   void DrawStatusLines();
   void DrawFuelPanel();
+  // Each scene says where the rocket goes; it is drawn after the hint bar so that the bar never
+  // hides it.
   TRocketPose DrawScene();
   TRocketPose DrawLaunchScene();
   TRocketPose DrawOrbitScene();
@@ -143,7 +192,7 @@ void TFramePainter::Paint() {
 }
 
 // A crash in the ascent shows the landing site; a lost orbit shows the orbit.
-TFramePainter::TRocketPose TFramePainter::DrawScene() {
+TRocketPose TFramePainter::DrawScene() {
   if (FFlight.Stage() == fsReady || FFlight.Stage() == fsLaunch) {
     return DrawLaunchScene();
   }
@@ -193,16 +242,16 @@ void TFramePainter::DrawHud() {
   DrawText(28, 22, "ORBIVANE", 19, BrightText, true);
   DrawText(29, 49, "MISSION CONTROL  /  01", 9, QColor(167, 148, 190), false);
 
-  DrawRoundBox(FCanvas, Box(27, 86, 278, 236), 12, PanelLine, PanelFill);
+  DrawRoundBox(FCanvas, StatusPanel, 12, PanelLine, PanelFill);
   DrawText(43, 99, "FLIGHT STATUS", 9, QColor(184, 158, 210), true);
   DrawText(43, 121, FFlight.StageName(), 13, AccentText, true);
   DrawStatusLines();
 
   DrawFuelPanel();
 
-  DrawText(W - 235, 27, "MISSION  /  MOON", 10, QColor(194, 172, 221), true);
-  DrawText(W - 235, 47, "01  LAUNCH  >  02  MOON ORBIT", 9, QColor(158, 136, 184), false);
-  DrawText(W - 235, 64, "03  LANDING", 9, QColor(158, 136, 184), false);
+  DrawText(RouteLeft(W), 27, "MISSION  /  MOON", 10, QColor(194, 172, 221), true);
+  DrawText(RouteLeft(W), 47, "01  LAUNCH  >  02  MOON ORBIT", 9, QColor(158, 136, 184), false);
+  DrawText(RouteLeft(W), 64, "03  LANDING", 9, QColor(158, 136, 184), false);
 }
 
 void TFramePainter::DrawStatusLines() {
@@ -240,10 +289,10 @@ void TFramePainter::DrawStatusLines() {
 }
 
 void TFramePainter::DrawFuelPanel() {
-  const int FuelLeft = std::min(W - 540, 384);
+  const QRect Panel = FuelPanelBox(W, H);
+  const int FuelLeft = Panel.left() + 24;
   const int BarWidth = 500;
-  DrawRoundBox(FCanvas, Box(FuelLeft - 24, H - 95, FuelLeft + 526, H - 12), 9, QColor(96, 66, 133),
-               PanelFill);
+  DrawRoundBox(FCanvas, Panel, 9, QColor(96, 66, 133), PanelFill);
   DrawText(FuelLeft, H - 79, Format("FUEL REMAINING   %4.1f%%", {FFlight.Fuel()}), 10, QColor(222, 207, 239),
            true);
   FillBox(FCanvas, FuelLeft, H - 50, FuelLeft + BarWidth, H - 25, QColor(43, 28, 66));
@@ -262,7 +311,7 @@ void TFramePainter::DrawFuelPanel() {
   FCanvas.drawRect(QRect(FuelLeft, H - 50, BarWidth - 1, 24));
 }
 
-TFramePainter::TRocketPose TFramePainter::DrawLaunchScene() {
+TRocketPose TFramePainter::DrawLaunchScene() {
   const int GroundY = H - 112;
   FCanvas.setPen(QPen(QColor(88, 59, 126), 1));
   FCanvas.setBrush(QColor(25, 12, 48));
@@ -277,35 +326,32 @@ TFramePainter::TRocketPose TFramePainter::DrawLaunchScene() {
   return {W / 2, GroundY - 87 - RoundEven(FFlight.Altitude() * 1.4), FFlight.Angle()};
 }
 
-TFramePainter::TRocketPose TFramePainter::DrawOrbitScene() {
-  const int CX = W / 2;
-  const int CY = H / 2 + 35;
-  const int OrbitRadius = std::min(W / 3, 220);
-  const int ActualRadius = OrbitRadius + RoundEven((FFlight.Altitude() - 100) * 2);
+TRocketPose TFramePainter::DrawOrbitScene() {
+  const TOrbitLayout Layout = OrbitLayout(W, H, FFlight.OrbitCaptured());
+  const int CX = Layout.Centre.x();
+  const int CY = Layout.Centre.y();
+  const int OrbitRadius = Layout.TargetRadius;
+  const std::array<int, 3> Rings = Layout.RingRadii();
   FCanvas.setBrush(Qt::NoBrush);
   const QPen Dashed(QColor(75, 52, 111), 1, Qt::DashLine);
-  DrawCircle(FCanvas, CX, CY, OrbitRadius + 16, Dashed);
-  DrawCircle(FCanvas, CX, CY, OrbitRadius - 16, Dashed);
-  DrawCircle(FCanvas, CX, CY, OrbitRadius, QPen(QColor(168, 85, 247), 1));
-  DrawCircle(FCanvas, CX, CY, ActualRadius, QPen(QColor(216, 180, 254), 1, Qt::DotLine));
+  DrawCircle(FCanvas, CX, CY, Rings[2], Dashed);
+  DrawCircle(FCanvas, CX, CY, Rings[0], Dashed);
+  DrawCircle(FCanvas, CX, CY, Rings[1], QPen(QColor(168, 85, 247), 1));
+  DrawCircle(FCanvas, CX, CY, Layout.RadiusAt(FFlight.Altitude()),
+             QPen(QColor(216, 180, 254), 1, Qt::DotLine));
 
   DrawImage(FPictures.Moon, CX, CY, 150, 150, 0);
   DrawImage(FPictures.Earth, CX + OrbitRadius + 58, CY - OrbitRadius + 28, 54, 54, 0);
-  // Just below the Moon: lower down it would run into the line under it at any usual height.
-  DrawText(CX - 103, CY + 84, "MOON ORBIT  /  TARGET 100 KM", 9, QColor(194, 172, 221), true);
+  DrawText(Layout.MoonLabel.left(), Layout.MoonLabel.top(), MoonLabelText, 9, QColor(194, 172, 221), true);
   if (FFlight.OrbitCaptured()) {
-    DrawText(CX - 177, H - 190, "MOON ORBIT CAPTURED  /  STARTING LANDING", 9, AccentText, true);
+    DrawText(Layout.KeyLine.left(), Layout.KeyLine.top(), CapturedLineText, 9, AccentText, true);
   } else {
-    DrawText(CX - 184, H - 190, "UP: RAISE ALTITUDE     DOWN: LOWER ALTITUDE     HOLD PURPLE TRACK", 9,
-             QColor(210, 194, 228), true);
+    DrawText(Layout.KeyLine.left(), Layout.KeyLine.top(), KeyLineText, 9, QColor(210, 194, 228), true);
   }
-  // The nose points away from the Moon.
-  return {CX + RoundEven(std::cos(FFlight.OrbitAngle()) * ActualRadius),
-          CY + RoundEven(std::sin(FFlight.OrbitAngle()) * ActualRadius),
-          FFlight.OrbitAngle() + std::numbers::pi / 2};
+  return OrbitRocketPose(Layout, FFlight.Altitude(), FFlight.OrbitAngle());
 }
 
-TFramePainter::TRocketPose TFramePainter::DrawLandingScene() {
+TRocketPose TFramePainter::DrawLandingScene() {
   const int GroundY = H - 126;
   FillBox(FCanvas, 0, GroundY + 25, W, H, QColor(44, 31, 58));
   const int MoonSize = RoundEven(W * 1.5);
@@ -387,12 +433,71 @@ void TFramePainter::DrawFlightHint() {
   if (HintText.empty()) {
     return;
   }
-  const QRect HintBox = Box(28, H - 166, W - 28, H - 138);
+  const QRect HintBox = HintBarBox(W, H);
   DrawRoundBox(FCanvas, HintBox, 8, PanelLine, PanelFill);
   DrawText(HintBox.left() + 12, HintBox.top() + 6, HintText, 9, QColor(230, 219, 244), true);
 }
 
 } // namespace
+
+QRect RocketBox(const TRocketPose& Pose) {
+  QTransform Turn;
+  Turn.translate(Pose.X, Pose.Y);
+  Turn.rotate(Pose.Angle * 180 / std::numbers::pi);
+  const QRect Picture = Turn.mapRect(QRectF(-24, -32, 48, 64)).toAlignedRect();
+  const QRect Flame(Pose.X - 7, Pose.Y + 16, 15, 27);
+  // Smoothing may tint one pixel more on each side.
+  return Picture.united(Flame).adjusted(-1, -1, 1, 1);
+}
+
+QRect HintBarBox(int Width, int Height) {
+  return Box(28, Height - 166, Width - 28, Height - 138);
+}
+
+QRect FuelPanelBox(int Width, int Height) {
+  const int FuelLeft = std::min(Width - 540, 384);
+  return Box(FuelLeft - 24, Height - 95, FuelLeft + 526, Height - 12);
+}
+
+int TOrbitLayout::RadiusAt(double Altitude) const {
+  return TargetRadius + RoundEven((Altitude - 100) * TargetRadius / 110);
+}
+
+std::array<int, 3> TOrbitLayout::RingRadii() const {
+  return {RadiusAt(92), TargetRadius, RadiusAt(108)};
+}
+
+// The largest orbit that fits, at the frame's middle height or as little below it as needed and
+// as near the window's middle column as the HUD allows; a window too small for any keeps a dot.
+TOrbitLayout OrbitLayout(int Width, int Height, bool Captured) {
+  TOrbitLayout Layout;
+  Layout.KeyLine = Captured ? TextBox(Width / 2 - 177, Height - 190, CapturedLineText, 9, true)
+                            : TextBox(Width / 2 - 184, Height - 190, KeyLineText, 9, true);
+  const QRect Frame =
+      Box(OrbitClearance, OrbitClearance, Width - OrbitClearance, Layout.KeyLine.top() - OrbitClearance);
+  const auto PlaceMoonLabel = [&](QPoint Centre) {
+    Layout.Centre = Centre;
+    // Just below the Moon, whose picture has a radius of 75.
+    Layout.MoonLabel = TextBox(Centre.x() - 103, Centre.y() + 84, MoonLabelText, 9, true);
+    return Layout;
+  };
+  for (Layout.TargetRadius = LargestTargetRadius; Layout.TargetRadius > 1; --Layout.TargetRadius) {
+    const int Reach = Layout.RadiusAt(140) + RocketReach;
+    for (int CY = Frame.center().y(); CY - Reach >= Frame.top() && CY + Reach <= Frame.bottom(); ++CY) {
+      if (const std::optional<int> CX = ClearCentreX(Frame, Width, CY, Reach)) {
+        return PlaceMoonLabel({*CX, CY});
+      }
+    }
+  }
+  return PlaceMoonLabel(Frame.center());
+}
+
+// The nose points away from the Moon.
+TRocketPose OrbitRocketPose(const TOrbitLayout& Layout, double Altitude, double OrbitAngle) {
+  const int Radius = Layout.RadiusAt(Altitude);
+  return {Layout.Centre.x() + RoundEven(std::cos(OrbitAngle) * Radius),
+          Layout.Centre.y() + RoundEven(std::sin(OrbitAngle) * Radius), OrbitAngle + std::numbers::pi / 2};
+}
 
 TMoonScene::TMoonScene() : FRandom(ClockSeed()) {}
 

@@ -1,4 +1,5 @@
 // The picture of the flight at 1000 x 700, checked by pixels at the places the layout fixes.
+#include "MoonScene_u.h"
 #include "MoonTestSupport.h"
 
 #include <QImage>
@@ -6,6 +7,8 @@
 
 #include <optional>
 #include <set>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -345,14 +348,14 @@ TEST_P(FlameTest, FlameShowsWhileTheEngineBurnsAndFlickers) {
   EXPECT_GE(Reaches.size(), 3u) << "the flame flickers from paint to paint";
 }
 
-// Rocket centres: the launch at 20 units up, the orbit at 96 km straight above the Moon, the
-// landing at its start 1200 m up and 300 m left.
+// Rocket centres: the launch at 20 units up, the orbit at 96 km straight above the Moon (whose
+// target ring of 151 fits 1000 x 700), the landing at its start 1200 m up and 300 m left.
 INSTANTIATE_TEST_SUITE_P(
     Engines, FlameTest,
     ::testing::Values(TFlameCase{"AscentSpace", fsLaunch, true, false, 50, 500, 473, true},
                       TFlameCase{"AscentSpaceEmptyTank", fsLaunch, true, false, 0, 500, 473, false},
                       TFlameCase{"AscentCoasting", fsLaunch, false, false, 50, 500, 473, false},
-                      TFlameCase{"OrbitSpace", fsOrbit, true, false, 50, 500, 173, false},
+                      TFlameCase{"OrbitSpace", fsOrbit, true, false, 50, 531, 108, false},
                       TFlameCase{"LandingSpace", fsLanding, true, false, 50, 356, 162, true},
                       TFlameCase{"LandingSpaceEmptyTank", fsLanding, true, false, 0, 356, 162, false},
                       TFlameCase{"LandingFalling", fsLanding, false, false, 50, 356, 162, false},
@@ -394,7 +397,7 @@ TEST(Scenes, RocketStaysInFrontOfTheHintBarNearTheGround) {
   EXPECT_EQ(RgbAt(Picture, 500, 550), "200,200,200") << "and the rocket in front of it";
 }
 
-TEST(Scenes, OrbitLabelsStayApartAtTheDefaultSize) {
+TEST(Scenes, OrbitLabelsAreDrawnApartWhereTheLayoutPutsThem) {
   for (const bool Captured : {false, true}) {
     TMoonFlight Flight;
     BringTo(Flight, fsOrbit);
@@ -403,10 +406,26 @@ TEST(Scenes, OrbitLabelsStayApartAtTheDefaultSize) {
       Flight.TickUntil([&] { return Flight->OrbitCaptured(); }, 200);
       ASSERT_TRUE(Flight->OrbitCaptured());
     }
+    const TOrbitLayout Orbit = OrbitLayout(1000, 700, Captured);
+    ASSERT_LT(Orbit.MoonLabel.bottom(), Orbit.KeyLine.top());
     const QImage Picture = Flight.Paint();
-    EXPECT_FALSE(BrightPixels(Picture, QRect(397, 466, 206, 22)).isNull())
-        << "the orbit label under the Moon";
-    EXPECT_FALSE(BrightPixels(Picture, QRect(320, 508, 420, 22)).isNull()) << "the line above the hint bar";
-    EXPECT_TRUE(BrightPixels(Picture, QRect(400, 490, 200, 18)).isNull()) << "nothing between them";
+    const std::pair<QRect, std::string> Labels[] = {
+        {Orbit.MoonLabel, "194,172,221"}, {Orbit.KeyLine, Captured ? "190,132,252" : "210,194,228"}};
+    for (const auto& [Label, Colour] : Labels) {
+      // The stems of the letters have the text's own colour; smoothing blends only their edges.
+      QRect Drawn;
+      const QRect Around = Label.adjusted(-40, -20, 40, 20);
+      for (int Y = Around.top(); Y <= Around.bottom(); ++Y) {
+        for (int X = Around.left(); X <= Around.right(); ++X) {
+          if (RgbAt(Picture, X, Y) == Colour) {
+            Drawn = Drawn.united(QRect(X, Y, 1, 1));
+          }
+        }
+      }
+      ASSERT_FALSE(Drawn.isNull()) << Colour;
+      EXPECT_TRUE(Label.contains(Drawn))
+          << Drawn.left() << "," << Drawn.top() << " " << Drawn.width() << "x" << Drawn.height();
+      EXPECT_GT(Drawn.width(), Label.width() - 10) << "the whole text is there";
+    }
   }
 }
