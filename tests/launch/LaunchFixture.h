@@ -3,6 +3,7 @@
 
 #include "Launch_u.h"
 #include "MissionPlan_u.h"
+#include "QtTestSupport.h"
 
 #include <QColor>
 #include <QDir>
@@ -10,8 +11,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,27 +85,6 @@ inline std::vector<std::string> ShownTexts(const TfrmLaunch& Launch) {
           Launch.FuelLabelText(),
           Launch.FlightStatusText(),
           Scene != nullptr ? Scene->accessibleDescription().toStdString() : std::string("no scene")};
-}
-
-// No INF or NAN, and no figure of more than 15 digits before its decimal point.
-inline ::testing::AssertionResult Readable(const std::string& Text) {
-  std::string Lower = Text;
-  std::transform(Lower.begin(), Lower.end(), Lower.begin(), [](unsigned char C) { return std::tolower(C); });
-  if (Lower.find("inf") != std::string::npos || Lower.find("nan") != std::string::npos) {
-    return ::testing::AssertionFailure() << "\"" << Text << "\" is not a figure";
-  }
-  int Digits = 0;
-  for (const char C : Text) {
-    if (std::isdigit(static_cast<unsigned char>(C)) != 0) {
-      ++Digits;
-    } else if (C != ',') {
-      Digits = 0;
-    }
-    if (Digits > 15) {
-      return ::testing::AssertionFailure() << "\"" << Text << "\" holds a figure too long to read";
-    }
-  }
-  return ::testing::AssertionSuccess();
 }
 
 // Finds a control by the text the player reads: a button's Alt letter mark does not count.

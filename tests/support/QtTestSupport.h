@@ -2,9 +2,11 @@
 #pragma once
 
 #include <QString>
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <ostream>
+#include <string>
 
 class QAbstractButton;
 class QWidget;
@@ -19,3 +21,6 @@ void PrintTo(const QString& Text, std::ostream* Out);
 // A button's caption as the player reads it: without the '&' that underlines its Alt key letter
 // ("&&" stands for a plain '&').
 QString Caption(const QAbstractButton* Button);
+
+// No INF or NAN, and no figure of more than 15 digits before its decimal point.
+::testing::AssertionResult Readable(const std::string& Text);
