@@ -5,6 +5,7 @@
 #pragma once
 
 #include "FlightRecorder_u.h"
+#include "MissionPlan_u.h"
 #include "NumberFormat_u.h"
 
 #include <array>
@@ -79,10 +80,6 @@ std::string FuelText(double FuelCapacityGallons, int GaugePosition, int GaugeMax
 // Whole gallons the gauge can hold: the capacity rounded up, clamped to the gauge's integer range.
 int GaugeMaximumFor(double FuelCapacityGallons);
 
-// Rockets fly at 1.2 to 3 times their weight and weigh a few thousand tonnes; far beyond both, a
-// flight's figures still stay readable and finite however long it flies.
-inline constexpr double MaxLaunchMassKg = 1e12;
-inline constexpr double MaxLaunchThrustToWeight = 1e6;
 // Why the launch cannot fly a rocket of these figures, or empty when it can: every figure finite,
 // the mass above 0 and at most MaxLaunchMassKg, the thrust at most MaxLaunchThrustToWeight times
 // the weight, nothing below 0.

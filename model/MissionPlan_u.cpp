@@ -360,8 +360,9 @@ void ComputeFigures(const TMissionSpec& Mission, const TPartSpec& Ship, const TP
 }
 
 // Which figures could be computed. A part file may hold numbers near the largest or smallest a double
-// can take, and a sum, product or quotient of them overflows: such a figure cannot be judged. It stays
-// 0, one RED finding takes the place of its findings, so no INF or NAN reaches a text and no such
+// can take, and a sum, product or quotient of them overflows; or the mass or thrust lies so far beyond
+// any rocket that the launch could not fly it: such a figure cannot be judged. It stays 0, one RED
+// finding takes the place of its findings, so no INF, NAN or absurd figure reaches a text and no such
 // design is GO.
 struct TJudged {
   bool Thrust = true;
@@ -370,14 +371,18 @@ struct TJudged {
 
 TJudged KeepFiguresFinite(TPlanResult& R) {
   TJudged Judged;
-  Judged.Thrust = std::isfinite(R.LaunchMassKg) && std::isfinite(R.ThrustN) && std::isfinite(R.WeightN) &&
-                  std::isfinite(R.TWR);
+  // Both false for an infinite or NaN figure as well.
+  const bool MassFlies = R.LaunchMassKg <= MaxLaunchMassKg;
+  const bool ThrustFlies = std::isfinite(R.ThrustN) && R.ThrustN <= MaxLaunchThrustToWeight * R.WeightN;
+  Judged.Thrust = MassFlies && ThrustFlies;
+  if (!MassFlies) {
+    R.LaunchMassKg = 0;
+    R.WeightN = 0;
+  }
+  if (!ThrustFlies) {
+    R.ThrustN = 0;
+  }
   if (!Judged.Thrust) {
-    for (double* Figure : {&R.LaunchMassKg, &R.ThrustN, &R.WeightN}) {
-      if (!std::isfinite(*Figure)) {
-        *Figure = 0;
-      }
-    }
     R.TWR = 0;
   }
   Judged.BurnTime = std::isfinite(R.BurnTimeS);

@@ -69,6 +69,10 @@ std::vector<std::string> SplitLines(const std::string& Text);
 
 inline constexpr double Gravity = 9.81;
 inline constexpr double MinTWR = 1.15;
+// Rockets fly at 1.2 to 3 times their weight and weigh a few thousand tonnes. Far beyond both, the
+// launch's figures would grow too long to read or overflow: a design past these cannot be judged.
+inline constexpr double MaxLaunchMassKg = 1e12;
+inline constexpr double MaxLaunchThrustToWeight = 1e6;
 struct TPlanResult {
   double LaunchMassKg = 0;
   double ThrustN = 0;

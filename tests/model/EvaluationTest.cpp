@@ -221,12 +221,17 @@ TEST(EvaluatePlan, FiguresThatOverflowCannotBeJudgedAndBlockTheLaunch) {
   const TPartSpec HugeHullMass{"H", Huge, 40, 520000, 0, 0, 120};
   const TPartSpec HugeThrustAndMass{"B", Huge, 0, 0, Huge, 1000, 25};
   const TPartSpec TinyBurnRate{"B", 21000, 0, 0, 1150000, Tiny, 25};
+  // Finite, but beyond what any rocket flies: a thrust of 1e306 N, a hull of 1e300 kg.
+  const TPartSpec AbsurdThrust{"B", 21000, 0, 0, 1e306, 1000, 25};
+  const TPartSpec AbsurdHullMass{"H", 1e300, 40, 520000, 0, 0, 120};
   const TOverflowCase Cases[] = {
       {"thrust", Hull, HugeThrust, "Rtw A8"},
       {"thruster mass", Hull, HugeThrusterMass, "Rtw A8"},
       {"hull mass times gravity", HugeHullMass, Booster, "Rtw A8"},
       {"thrust and mass", Hull, HugeThrustAndMass, "Rtw A8"},
       {"burn rate", Hull, TinyBurnRate, "Rburn A8 G10"},
+      {"thrust beyond any rocket", Hull, AbsurdThrust, "Rtw A8"},
+      {"hull mass beyond any rocket", AbsurdHullMass, Booster, "Rtw A8"},
   };
   for (const TOverflowCase& Case : Cases) {
     const TPlanResult R = EvaluatePlan(WorkedMission(), Case.Ship, Case.Thruster, 2);
@@ -235,6 +240,8 @@ TEST(EvaluatePlan, FiguresThatOverflowCannotBeJudgedAndBlockTheLaunch) {
     for (const double Figure : {R.LaunchMassKg, R.ThrustN, R.WeightN, R.TWR, R.BurnTimeS}) {
       EXPECT_TRUE(std::isfinite(Figure)) << Case.Name;
     }
+    EXPECT_LE(R.LaunchMassKg, MaxLaunchMassKg) << Case.Name;
+    EXPECT_LE(R.ThrustN, MaxLaunchThrustToWeight * MaxLaunchMassKg * Gravity) << Case.Name;
     TStringLines Board;
     ReviewLines(WorkedMission(), Case.Ship, Case.Thruster, 2, R, Board);
     for (const std::string& Line : Board.Lines) {

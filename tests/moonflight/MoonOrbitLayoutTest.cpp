@@ -1,5 +1,6 @@
-// The Moon orbit scene at the window's default and minimum sizes: the orbit, the rocket and the
-// orbit's texts keep clear of the key line, the hint bar, the fuel panel and the status panel.
+// The Moon orbit scene at the window's default and minimum sizes, and a few others: the orbit, the
+// rocket and the orbit's texts keep clear of the key line, the hint bar, the fuel panel and the
+// status panel.
 #include "MoonScene_u.h"
 #include "MoonTestSupport.h"
 
@@ -119,7 +120,9 @@ TEST_P(OrbitLayoutTest, KilometresScaleWithTheOrbitThatFits) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, OrbitLayoutTest,
                          ::testing::Values(TSceneSize{{1000, 700}, false}, TSceneSize{{1000, 700}, true},
-                                           TSceneSize{{760, 660}, false}, TSceneSize{{760, 660}, true}),
+                                           TSceneSize{{760, 660}, false}, TSceneSize{{760, 660}, true},
+                                           TSceneSize{{1600, 660}, false}, TSceneSize{{760, 1000}, false},
+                                           TSceneSize{{1920, 1080}, false}),
                          [](const ::testing::TestParamInfo<TSceneSize>& Info) {
                            return std::to_string(Info.param.Size.width()) + "x" +
                                   std::to_string(Info.param.Size.height()) +
