@@ -744,6 +744,8 @@ void TMoonScene::BuildLayers(const TMoonLayerKey& Key, const TMoonFlightModel& F
         .Paint();
     return Picture;
   };
+  // The old layers go first, so that a stage change never holds two sets.
+  FLayers = {};
   FLayers.Key = Key;
   FLayers.Whole = Layer(ppWhole);
   FLayers.Under = Key.Still ? QImage() : Layer(ppUnder);
