@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -46,6 +47,18 @@ QImage Shaded(const QImage& Picture) {
   Painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
   Painter.fillRect(Result.rect(), QColor(0, 0, 0, 51));
   return Result;
+}
+
+// One colour over a whole row, doubling what is written: the C library's copy is vectorised where
+// a plain loop is not (at -O2), and the sky is most of a frame.
+void FillRow(QRgb* Line, int Width, QRgb Color) {
+  if (Width <= 0) {
+    return;
+  }
+  Line[0] = Color;
+  for (int Done = 1; Done < Width; Done *= 2) {
+    std::memcpy(Line + Done, Line, sizeof(QRgb) * static_cast<size_t>(std::min(Done, Width - Done)));
+  }
 }
 
 } // namespace
@@ -137,8 +150,7 @@ void TLaunchScene::WriteSky(int Height, double SpaceBlend) {
       Color = qRgb(RedOf(Sky), GreenOf(Sky), BlueOf(Sky));
       LastRow = Y;
     }
-    auto* Line = reinterpret_cast<QRgb*>(FSceneBitmap.scanLine(Pixel));
-    std::fill_n(Line, FSceneBitmap.width(), Color);
+    FillRow(reinterpret_cast<QRgb*>(FSceneBitmap.scanLine(Pixel)), FSceneBitmap.width(), Color);
   }
 }
 
