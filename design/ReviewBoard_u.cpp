@@ -80,7 +80,10 @@ void TVerdictStrip::ShowCount(TFindingKind Kind, size_t Count) {
   Label->setText(QStringLiteral("%1 %2").arg(Count).arg(CountNames[Kind]));
   Label->setStyleSheet(Count == 0 ? ChipSheet(NoFindingChip, NoFindingText)
                                   : ChipSheet(Style.Chip, Style.ChipText));
-  Label->setAccessibleName(QStringLiteral("%1 %2 findings").arg(Count).arg(CountNames[Kind]));
+  Label->setAccessibleName(
+      QStringLiteral("%1 %2 %3")
+          .arg(Count)
+          .arg(CountNames[Kind], Count == 1 ? QStringLiteral("finding") : QStringLiteral("findings")));
 }
 
 void ShowVerdictColour(QPushButton* Button, bool Ready) {

@@ -126,7 +126,6 @@ TForm1::TForm1(QWidget* AOwner, const std::string& ProgramFolder, const std::str
   FLastStatusTick = FLastTick;
   ResetMission();
   UpdateStatusText();
-  FTimer.start();
 }
 
 TForm1::~TForm1() = default;
@@ -204,6 +203,24 @@ void TForm1::ResetMission() {
 void TForm1::RestartClock() {
   FLastTick = FMillisecondCounter();
   update();
+  FollowTheFlight();
+}
+
+bool TForm1::Moving() const {
+  const TFlightStage Stage = FFlight.Stage();
+  return !FFlight.Paused() && (Stage == fsLaunch || Stage == fsOrbit || Stage == fsLanding);
+}
+
+// The timer runs only while the flight moves: on the pad, after the end and in a pause nothing
+// changes until a key is pressed, and the window takes no time at all.
+void TForm1::FollowTheFlight() {
+  if (!Moving()) {
+    FTimer.stop();
+    UpdateStatusText();
+  } else if (!FTimer.isActive()) {
+    FLastTick = FMillisecondCounter();
+    FTimer.start();
+  }
 }
 
 // A key let go while another window has the focus never reaches this one, so a held SPACE would
@@ -215,17 +232,20 @@ void TForm1::changeEvent(QEvent* Event) {
     FFlight.ReleaseAllKeys();
     FFlight.Pause();
     update();
+    FollowTheFlight();
   }
 }
 
 void TForm1::StartMission() {
   FFlight.StartMission();
   update();
+  FollowTheFlight();
 }
 
 void TForm1::StartLanding() {
   FFlight.StartLanding();
   update();
+  FollowTheFlight();
 }
 
 void TForm1::FormKeyDown(int Key) {
@@ -238,16 +258,18 @@ void TForm1::FormKeyDown(int Key) {
     break;
   case krCloseAccepted:
     accept();
-    break;
+    return;
   case krCloseRejected:
     reject();
-    break;
+    return;
   }
+  FollowTheFlight();
 }
 
 void TForm1::FormKeyUp(int Key) {
   FFlight.KeyUp(Key);
   update();
+  FollowTheFlight();
 }
 
 void TForm1::keyPressEvent(QKeyEvent* Event) {
@@ -278,17 +300,17 @@ void TForm1::GameTick() {
   FLastTick = NowTick;
   // Waiting on the pad, after the end and while paused nothing moves: the picture changes only on
   // a key, and the key handlers repaint for themselves.
-  const TFlightStage Stage = FFlight.Stage();
-  const bool Moving = !FFlight.Paused() && (Stage == fsLaunch || Stage == fsOrbit || Stage == fsLanding);
+  const bool WasMoving = Moving();
   FFlight.Step(ElapsedMs / 1000.0);
   // A screen reader that is told of every change every 30 ms reads nothing to the end.
   if (NowTick - FLastStatusTick >= 1000) {
     FLastStatusTick = NowTick;
     UpdateStatusText();
   }
-  if (Moving) {
+  if (WasMoving) {
     update();
   }
+  FollowTheFlight();
 }
 
 void TForm1::paintEvent(QPaintEvent* /*Event*/) {

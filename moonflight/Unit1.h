@@ -73,6 +73,7 @@ public:
   double StartFuel() const { return FFlight.StartFuel(); }
   double Altitude() const { return FFlight.Altitude(); }
   double Fuel() const { return FFlight.Fuel(); }
+  bool TimerRunning() const { return FTimer.isActive(); }
   TFlightValues FlightValues() const { return FFlight.FlightValues(); }
   // Puts the craft at a point of the current stage, so that tests can start a step from exact
   // numbers.
@@ -88,6 +89,9 @@ private:
   void LoadGameImages();
   // The next tick measures its time from now.
   void RestartClock();
+  // Whether anything on the picture moves by itself.
+  bool Moving() const;
+  void FollowTheFlight();
   // The accessible description: the state in one sentence.
   void UpdateStatusText();
 

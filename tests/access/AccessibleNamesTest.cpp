@@ -1,5 +1,7 @@
 // Every window tells assistive technology what each of its controls and pictures is.
 #include "AccessTestSupport.h"
+#include "Clock_u.h"
+#include "Launch_u.h"
 #include "QtTestSupport.h"
 #include "Unit1.h"
 #include "Windows_u.h"
@@ -161,6 +163,30 @@ TEST_F(AccessibleNames, TheReportNamesItsText) {
   Game.ShowReport(true, true, 60);
   EXPECT_EQ(*Seen, QStringList());
   EXPECT_EQ(*Name, QStringLiteral("Mission report"));
+}
+
+TEST_F(AccessibleNames, TheLaunchWindowNamesEveryControlOnThePadInTheClimbAndAtSeparation) {
+  TfrmLaunch& Launch = Windows.Launch();
+  double Now = 100;
+  Launch.SetStopwatchClock([&Now]() { return Now; });
+  Launch.PrepareLaunch(1000, 40000, 3000, 10, "Rocket_1_1.png", "Thrust_1_1.png", 4);
+  Launch.show();
+  EXPECT_EQ(UnnamedControls(&Launch), QStringList()) << "on the pad";
+  for (int Step = 0; Step < 18 && !Launch.FlightRunning(); ++Step) {
+    Launch.CountdownTimerTimer();
+  }
+  ASSERT_TRUE(Launch.FlightRunning());
+  Now += 0.5;
+  Launch.AnimationTimerTimer();
+  EXPECT_EQ(UnnamedControls(&Launch), QStringList()) << "climbing";
+  for (int Step = 0; Step < 20000 && !Launch.IsContinueVisible(); ++Step) {
+    Now += 0.05;
+    Launch.AnimationTimerTimer();
+  }
+  ASSERT_TRUE(Launch.IsContinueVisible());
+  EXPECT_EQ(UnnamedControls(&Launch), QStringList()) << "at booster separation";
+  Launch.hide();
+  Launch.SetStopwatchClock(SteadySeconds);
 }
 
 TEST_F(AccessibleNames, TheMoonFlightNamesItsScene) {

@@ -355,6 +355,12 @@ TEST_F(DesignWindow, ShowsTheVerdictScoreAndFindingCountsAboveTheBoardAndColours
     EXPECT_EQ(Strip->lblCounts[fkRed]->text(), QStringLiteral("%1 RED").arg(Plan.Problems.size()));
     EXPECT_EQ(Strip->lblCounts[fkAmber]->text(), QStringLiteral("%1 AMBER").arg(Plan.Warnings.size()));
     EXPECT_EQ(Strip->lblCounts[fkGreen]->text(), QStringLiteral("%1 GREEN").arg(Plan.Strengths.size()));
+    for (const TFindingKind Kind : {fkRed, fkAmber, fkGreen}) {
+      const QString Read = Strip->lblCounts[Kind]->accessibleName();
+      EXPECT_TRUE(Read.endsWith(Read.startsWith(QStringLiteral("1 ")) ? QStringLiteral(" finding")
+                                                                      : QStringLiteral(" findings")))
+          << Read.toStdString();
+    }
 
     // The verdict chip and the button are filled in the verdict's colour; the caption is unchanged.
     const QImage Shot = Game->grab().toImage();

@@ -195,12 +195,38 @@ TEST(Repaints, OnlyWhereSomethingMovesOrAKeyWasPressed) {
       QCoreApplication::processEvents();
     }
     EXPECT_EQ(Counter.Paints > 0, Case.Moves) << Flight->StageName();
+    EXPECT_EQ(Flight->TimerRunning(), Case.Moves) << Flight->StageName();
     Counter.Paints = 0;
     PressKey(&Flight.Form(), Qt::Key_M);
     QCoreApplication::processEvents();
     EXPECT_GT(Counter.Paints, 0) << Flight->StageName();
     Flight->removeEventFilter(&Counter);
   }
+}
+
+TEST(Timer, RunsWhileTheFlightMovesAndStopsInAPauseAndAtTheEnd) {
+  TMoonFlight Flight;
+  EXPECT_FALSE(Flight->TimerRunning()) << "on the pad";
+  Flight.Press(vkSpace);
+  EXPECT_TRUE(Flight->TimerRunning()) << "the ascent";
+  Flight.Press(vkP);
+  Flight.Release(vkP);
+  EXPECT_FALSE(Flight->TimerRunning()) << "paused";
+  Flight.Tick(5000);
+  const double Held = Flight->Altitude();
+  Flight.Press(vkP);
+  EXPECT_TRUE(Flight->TimerRunning()) << "resumed";
+  Flight.Press(vkSpace);
+  Flight.Tick();
+  EXPECT_GT(Flight->Altitude(), Held);
+  EXPECT_LT(Flight->Altitude(), Held + 0.5) << "the resumed flight does not fly the pause";
+  Flight->StartLanding();
+  Flight->SetFlightValues({0, 3, 0, 0, 40});
+  Flight.Tick(0);
+  ASSERT_EQ(Flight->Stage(), fsLanded);
+  EXPECT_FALSE(Flight->TimerRunning()) << "landed";
+  Flight.Press(vkR);
+  EXPECT_FALSE(Flight->TimerRunning()) << "back on the pad";
 }
 
 TEST(Keys, MSwitchesTheLandingModeOncePerPress) {
@@ -302,6 +328,9 @@ TEST_P(HandlerErrorTest, AnErrorInAHandlerIsReportedAndTheFlightGoesOn) {
     }
     return Flight.Now;
   });
+  if (!GetParam().ByKey) {
+    Flight.Press(vkSpace); // the timer runs while the flight moves
+  }
   ClockFails = true;
   QString Reported;
   QEventLoop Loop;
