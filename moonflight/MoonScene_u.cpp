@@ -173,10 +173,10 @@ enum TPass {
 class TFramePainter {
 public:
   TFramePainter(QPainter& Canvas, const TMoonFlightModel& Flight, const TMoonPictures& Pictures,
-                TMoonTexts& Texts, const TOrbitLayout& Orbit, std::mt19937& Random, int Width, int Height,
-                bool Still, TPass Pass, QRegion Moving = {})
-      : FCanvas(Canvas), FFlight(Flight), FPictures(Pictures), FTexts(Texts), FOrbit(Orbit), FRandom(Random),
-        W(Width), H(Height), FStill(Still), FPass(Pass), FMoving(std::move(Moving)) {}
+                TMoonTexts& Texts, TMoonTrack& Track, const TOrbitLayout& Orbit, std::mt19937& Random,
+                int Width, int Height, bool Still, TPass Pass, QRegion Moving = {})
+      : FCanvas(Canvas), FFlight(Flight), FPictures(Pictures), FTexts(Texts), FTrack(Track), FOrbit(Orbit),
+        FRandom(Random), W(Width), H(Height), FStill(Still), FPass(Pass), FMoving(std::move(Moving)) {}
   void Paint();
   const QRegion& MovingParts() const { return FMoving; }
 
@@ -191,6 +191,7 @@ private:
   void DrawRoundBox(const QRect& Area, int Corner, QColor PenColor, QColor FillColor);
   void DrawEllipseIn(int Left, int Top, int Right, int Bottom);
   void DrawRing(int CX, int CY, int Radius, const QPen& Pen, bool Moves = false);
+  void DrawTrack(int CX, int CY, int Radius);
   void DrawRocket(int X, int Y, double Angle);
   void DrawBackground();
   void DrawHud();
@@ -211,6 +212,7 @@ private:
   const TMoonFlightModel& FFlight;
   const TMoonPictures& FPictures;
   TMoonTexts& FTexts;
+  TMoonTrack& FTrack;
   const TOrbitLayout& FOrbit;
   std::mt19937& FRandom;
   // W and H, the frame's size, are the names every layout formula uses.
@@ -343,6 +345,33 @@ void TFramePainter::DrawRing(int CX, int CY, int Radius, const QPen& Pen, bool M
   }
   FCanvas.setPen(Pen);
   DrawEllipseIn(CX - Radius, CY - Radius, CX + Radius, CY + Radius);
+}
+
+void TFramePainter::DrawTrack(int CX, int CY, int Radius) {
+  const QPen Dotted(QColor(216, 180, 254), 1, Qt::DotLine);
+  const double Ratio = FCanvas.device()->devicePixelRatio();
+  if (FPass != ppMoving || Ratio == 1) {
+    DrawRing(CX, CY, Radius, Dotted, true);
+    return;
+  }
+  if (!Takes(true, RingBounds(CX, CY, Radius))) {
+    return;
+  }
+  // The picture's corner lies Reach to the left of and above the centre, on whole pixels, so the
+  // ring falls on the same pixels as when it is drawn into the frame.
+  const int Reach = Radius + Margin;
+  if (FTrack.Radius != Radius || FTrack.Ratio != Ratio) {
+    FTrack.Picture = QImage(QSize(2 * Reach + 1, 2 * Reach + 1) * Ratio, QImage::Format_ARGB32_Premultiplied);
+    FTrack.Picture.setDevicePixelRatio(Ratio);
+    FTrack.Picture.fill(Qt::transparent);
+    QPainter Canvas(&FTrack.Picture);
+    Canvas.setRenderHint(QPainter::Antialiasing, true);
+    Canvas.setPen(Dotted);
+    Canvas.drawEllipse(OutlineRect(Margin, Margin, Margin + 2 * Radius, Margin + 2 * Radius));
+    FTrack.Radius = Radius;
+    FTrack.Ratio = Ratio;
+  }
+  FCanvas.drawImage(QPoint(CX - Reach, CY - Reach), FTrack.Picture);
 }
 
 void TFramePainter::DrawRocket(int X, int Y, double Angle) {
@@ -482,7 +511,7 @@ TRocketPose TFramePainter::DrawOrbitScene() {
   DrawRing(CX, CY, Rings[2], Dashed);
   DrawRing(CX, CY, Rings[0], Dashed);
   DrawRing(CX, CY, Rings[1], QPen(QColor(168, 85, 247), 1));
-  DrawRing(CX, CY, Layout.RadiusAt(FFlight.Altitude()), QPen(QColor(216, 180, 254), 1, Qt::DotLine), true);
+  DrawTrack(CX, CY, Layout.RadiusAt(FFlight.Altitude()));
 
   if (Takes(false, TurnedBounds(CX, CY, 150, 150, 0))) {
     DrawImage(FPictures.Moon, CX, CY, 150, 150, 0);
@@ -739,8 +768,8 @@ void TMoonScene::BuildLayers(const TMoonLayerKey& Key, const TMoonFlightModel& F
     // The window's own colour shows wherever the background picture is transparent.
     Picture.fill(WindowColor);
     QPainter Canvas(&Picture);
-    TFramePainter(Canvas, Flight, FPictures, FTexts, OrbitLayoutFor(Key.Size, Key.OrbitCaptured), FRandom,
-                  Key.Size.width(), Key.Size.height(), Key.Still, Pass)
+    TFramePainter(Canvas, Flight, FPictures, FTexts, FTrack, OrbitLayoutFor(Key.Size, Key.OrbitCaptured),
+                  FRandom, Key.Size.width(), Key.Size.height(), Key.Still, Pass)
         .Paint();
     return Picture;
   };
@@ -761,12 +790,13 @@ void TMoonScene::Paint(QPainter& Canvas, const TMoonFlightModel& Flight, int Wid
     return;
   }
   const TOrbitLayout& Orbit = OrbitLayoutFor(Key.Size, Key.OrbitCaptured);
-  TFramePainter Measure(Canvas, Flight, FPictures, FTexts, Orbit, FRandom, Width, Height, false, ppMeasure);
+  TFramePainter Measure(Canvas, Flight, FPictures, FTexts, FTrack, Orbit, FRandom, Width, Height, false,
+                        ppMeasure);
   Measure.Paint();
   Canvas.save();
   Canvas.setClipRegion(Measure.MovingParts());
   Canvas.drawImage(QPoint(0, 0), FLayers.Under);
-  TFramePainter(Canvas, Flight, FPictures, FTexts, Orbit, FRandom, Width, Height, false, ppMoving,
+  TFramePainter(Canvas, Flight, FPictures, FTexts, FTrack, Orbit, FRandom, Width, Height, false, ppMoving,
                 Measure.MovingParts())
       .Paint();
   Canvas.restore();

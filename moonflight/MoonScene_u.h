@@ -104,6 +104,14 @@ struct TMoonLayers {
   QImage Under;
 };
 
+// The orbit track as last drawn: at a pixel ratio above 1 its dots are many small antialiased
+// shapes, so a frame copies this picture of it as long as its radius stays.
+struct TMoonTrack {
+  int Radius = -1;
+  double Ratio = 0;
+  QImage Picture;
+};
+
 class TMoonScene {
 public:
   TMoonScene();
@@ -120,6 +128,7 @@ private:
   TMoonPictures FPictures;
   TMoonTexts FTexts;
   TMoonLayers FLayers;
+  TMoonTrack FTrack;
   QSize FOrbitSize;
   bool FOrbitCaptured = false;
   TOrbitLayout FOrbitLayout;
