@@ -184,6 +184,8 @@ private:
   // Whether this pass draws a part that covers Bounds; Moves marks a part that changes from frame
   // to frame (in a still frame nothing does).
   bool Takes(bool Moves, const QRegion& Bounds);
+  // False where Takes is false whatever the bounds, so they need not be worked out.
+  bool MayTake(bool Moves) const;
   void DrawText(int X, int Y, const std::string& Text, int Size, QColor TextColor, bool Bold,
                 bool Moves = false);
   int TextWidth(const std::string& Text, int Size, bool Bold);
@@ -249,6 +251,10 @@ bool TFramePainter::Takes(bool Moves, const QRegion& Bounds) {
   return false;
 }
 
+bool TFramePainter::MayTake(bool Moves) const {
+  return (Moves && !FStill) || FPass == ppWhole || FPass == ppUnder || (FPass == ppMoving && FPastMoving);
+}
+
 void TFramePainter::Paint() {
   DrawBackground();
   const TRocketPose Rocket = DrawScene();
@@ -282,6 +288,9 @@ TRocketPose TFramePainter::DrawScene() {
 
 void TFramePainter::DrawText(int X, int Y, const std::string& Text, int Size, QColor TextColor, bool Bold,
                              bool Moves) {
+  if (!MayTake(Moves)) {
+    return;
+  }
   const QStaticText& Laid = FTexts.Text(Text, Size, Bold);
   const QSizeF Extent = Laid.size();
   if (!Takes(Moves, Padded(QRect(X, Y, static_cast<int>(std::ceil(Extent.width())),
@@ -340,7 +349,7 @@ void TFramePainter::DrawEllipseIn(int Left, int Top, int Right, int Bottom) {
 }
 
 void TFramePainter::DrawRing(int CX, int CY, int Radius, const QPen& Pen, bool Moves) {
-  if (!Takes(Moves, RingBounds(CX, CY, Radius))) {
+  if (!MayTake(Moves) || !Takes(Moves, RingBounds(CX, CY, Radius))) {
     return;
   }
   FCanvas.setPen(Pen);
@@ -348,13 +357,19 @@ void TFramePainter::DrawRing(int CX, int CY, int Radius, const QPen& Pen, bool M
 }
 
 void TFramePainter::DrawTrack(int CX, int CY, int Radius) {
+  if (FTrack.Centre != QPoint(CX, CY) || FTrack.BoundsRadius != Radius) {
+    FTrack.Bounds = RingBounds(CX, CY, Radius);
+    FTrack.Centre = QPoint(CX, CY);
+    FTrack.BoundsRadius = Radius;
+  }
+  if (!Takes(true, FTrack.Bounds)) {
+    return;
+  }
   const QPen Dotted(QColor(216, 180, 254), 1, Qt::DotLine);
   const double Ratio = FCanvas.device()->devicePixelRatio();
   if (FPass != ppMoving || Ratio == 1) {
-    DrawRing(CX, CY, Radius, Dotted, true);
-    return;
-  }
-  if (!Takes(true, RingBounds(CX, CY, Radius))) {
+    FCanvas.setPen(Dotted);
+    DrawEllipseIn(CX - Radius, CY - Radius, CX + Radius, CY + Radius);
     return;
   }
   // The picture's corner lies Reach to the left of and above the centre, on whole pixels, so the

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <QStaticText>
 
@@ -110,6 +111,10 @@ struct TMoonTrack {
   int Radius = -1;
   double Ratio = 0;
   QImage Picture;
+  // Where the track may draw, worked out once per place and radius.
+  QPoint Centre;
+  int BoundsRadius = -1;
+  QRegion Bounds;
 };
 
 class TMoonScene {
