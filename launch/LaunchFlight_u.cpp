@@ -67,9 +67,10 @@ std::string LaunchFiguresProblem(double Mass, double Thrust, double FuelCapacity
   if (!(Thrust >= 0 && Thrust <= MaxLaunchThrustToWeight * Mass * Gravity)) {
     return "The rocket's thrust must be at least 0 N and at most a million times its weight.";
   }
-  if (!(FuelCapacityGallons >= 0 && std::isfinite(FuelCapacityGallons) &&
-        FuelConsumptionGallonsPerSecond >= 0 && std::isfinite(FuelConsumptionGallonsPerSecond))) {
-    return "The rocket's fuel tank and fuel consumption rate must be finite and not below 0.";
+  // A tank too large for the gauge shows as a full gauge, a rate too large for one step empties the
+  // tank in that step: even infinite ones fly.
+  if (!(FuelCapacityGallons >= 0 && FuelConsumptionGallonsPerSecond >= 0)) {
+    return "The rocket's fuel tank and fuel consumption rate must not be below 0.";
   }
   return {};
 }

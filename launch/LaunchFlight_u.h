@@ -80,9 +80,9 @@ std::string FuelText(double FuelCapacityGallons, int GaugePosition, int GaugeMax
 // Whole gallons the gauge can hold: the capacity rounded up, clamped to the gauge's integer range.
 int GaugeMaximumFor(double FuelCapacityGallons);
 
-// Why the launch cannot fly a rocket of these figures, or empty when it can: every figure finite,
-// the mass above 0 and at most MaxLaunchMassKg, the thrust at most MaxLaunchThrustToWeight times
-// the weight, nothing below 0.
+// Why the launch cannot fly a rocket of these figures, or empty when it can: the mass above 0 and at
+// most MaxLaunchMassKg, the thrust at most MaxLaunchThrustToWeight times the weight, nothing below 0
+// or NaN.
 std::string LaunchFiguresProblem(double Mass, double Thrust, double FuelCapacityGallons,
                                  double FuelConsumptionGallonsPerSecond);
 

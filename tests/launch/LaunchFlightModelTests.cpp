@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -174,7 +175,7 @@ TEST(LaunchFlightModel, FliesOnlyFiguresThatStayFiniteAndReadable) {
   const std::string Heavy = "The rocket's launch mass must be at most a billion tonnes.";
   const std::string Thrust =
       "The rocket's thrust must be at least 0 N and at most a million times its weight.";
-  const std::string Fuel = "The rocket's fuel tank and fuel consumption rate must be finite and not below 0.";
+  const std::string Fuel = "The rocket's fuel tank and fuel consumption rate must not be below 0.";
   const struct {
     double Mass, Thrust, Tank, Rate;
     std::string Problem;
@@ -194,10 +195,9 @@ TEST(LaunchFlightModel, FliesOnlyFiguresThatStayFiniteAndReadable) {
       {1000, -1, 10, 1, Thrust},
       {1000, 1e306, 10, 1, Thrust},
       {1e-300, 20000, 10, 1, Thrust}, // a huge thrust for its weight
-      {1000, 20000, Inf, 1, Fuel},
+      {1000, 20000, Inf, Inf, ""},    // a full gauge, emptied in the first step
       {1000, 20000, NaN, 1, Fuel},
       {1000, 20000, -1, 1, Fuel},
-      {1000, 20000, 10, Inf, Fuel},
       {1000, 20000, 10, NaN, Fuel},
       {1000, 20000, 10, -1, Fuel},
   };
@@ -205,6 +205,41 @@ TEST(LaunchFlightModel, FliesOnlyFiguresThatStayFiniteAndReadable) {
     EXPECT_EQ(LaunchFiguresProblem(Case.Mass, Case.Thrust, Case.Tank, Case.Rate), Case.Problem)
         << Case.Mass << " kg, " << Case.Thrust << " N, " << Case.Tank << " gal, " << Case.Rate << " gal/s";
   }
+}
+
+// The design window hands the launch the evaluation's mass and thrust, the hull's tank and the
+// boosters' rate together: whatever the part files hold, a design the board calls GO can be flown.
+TEST(LaunchFlightModel, EveryDesignTheBoardCallsGoCanBeFlown) {
+  const TPartSpec Hull{"Medium Hull", 42000, 40, 520000, 0, 0, 120};
+  const TPartSpec Booster{"Twin-Chamber Booster", 21000, 0, 0, 1150000, 1000, 25};
+  std::vector<std::pair<TPartSpec, TPartSpec>> Designs = {{Hull, Booster}};
+  for (const double Huge : {1e-311, 1e12, 1e300, 1e306, 1e308, 1.7e308}) {
+    for (double TPartSpec::*Figure : {&TPartSpec::MassKg, &TPartSpec::ThrustN, &TPartSpec::BurnGalPerS}) {
+      TPartSpec Odd = Booster;
+      Odd.*Figure = Huge;
+      Designs.emplace_back(Hull, Odd);
+    }
+    for (double TPartSpec::*Figure : {&TPartSpec::MassKg, &TPartSpec::FuelGal}) {
+      TPartSpec Odd = Hull;
+      Odd.*Figure = Huge;
+      Designs.emplace_back(Odd, Booster);
+    }
+  }
+  int Go = 0;
+  for (const auto& [Ship, Thruster] : Designs) {
+    for (const int Boosters : {2, 4}) {
+      const TPlanResult R = EvaluatePlan(GetMission(1), Ship, Thruster, Boosters);
+      if (R.Ready) {
+        ++Go;
+        EXPECT_EQ(
+            LaunchFiguresProblem(R.LaunchMassKg, R.ThrustN, Ship.FuelGal, Boosters * Thruster.BurnGalPerS),
+            "")
+            << Boosters << " x " << Thruster.MassKg << " kg, " << Thruster.ThrustN << " N, "
+            << Thruster.BurnGalPerS << " gal/s on " << Ship.MassKg << " kg, " << Ship.FuelGal << " gal";
+      }
+    }
+  }
+  EXPECT_GT(Go, 5) << "the designs the board calls GO are what this test is about";
 }
 
 // Hours after separation a step moves the stars further than the scene is high; they wrap all the

@@ -668,10 +668,10 @@ TEST_F(LaunchTest, FiguresTheLaunchCannotFlyAreRefusedBeforeAnythingChanges) {
   constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
   const struct {
     double Mass, Thrust, Tank, Rate;
-  } Cases[] = {{0, 20000, 10, 1},      {-5, 20000, 10, 1},     {NaN, 20000, 10, 1},   {Inf, 20000, 10, 1},
-               {1e300, 1e301, 10, 1},  {1000, Inf, 10, 1},     {1000, NaN, 10, 1},    {1000, 1e306, 10, 1},
-               {1e-300, 20000, 10, 1}, {1000, -1, 10, 1},      {1000, 20000, Inf, 1}, {1000, 20000, NaN, 1},
-               {1000, 20000, 10, Inf}, {1000, 20000, 10, NaN}, {1000, 20000, -3, 1}};
+  } Cases[] = {{0, 20000, 10, 1},      {-5, 20000, 10, 1}, {NaN, 20000, 10, 1},   {Inf, 20000, 10, 1},
+               {1e300, 1e301, 10, 1},  {1000, Inf, 10, 1}, {1000, NaN, 10, 1},    {1000, 1e306, 10, 1},
+               {1e-300, 20000, 10, 1}, {1000, -1, 10, 1},  {1000, 20000, NaN, 1}, {1000, 20000, 10, NaN},
+               {1000, 20000, -3, 1}};
   Prepare(1000, 20000, 40, 1);
   const std::vector<std::string> Texts = ShownTexts(*Launch);
   for (const auto& Case : Cases) {
@@ -691,6 +691,7 @@ TEST_F(LaunchTest, FiguresTheLaunchCannotFlyAreRefusedBeforeAnythingChanges) {
 }
 
 TEST_F(LaunchTest, TheExtremesTheLaunchFliesKeepEveryTextReadable) {
+  constexpr double Inf = std::numeric_limits<double>::infinity();
   const struct {
     const char* Name;
     double Mass, Thrust, Tank, Rate;
@@ -701,6 +702,7 @@ TEST_F(LaunchTest, TheExtremesTheLaunchFliesKeepEveryTextReadable) {
       {"the strongest, with a huge tank burnt at once", 1000, MaxLaunchThrustToWeight * 1000 * Gravity, 1e12,
        1e300},
       {"the strongest, with no tank", 1000, MaxLaunchThrustToWeight * 1000 * Gravity, 0, 0},
+      {"an endless tank burnt at an endless rate", 1000, 40000, Inf, Inf},
   };
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Name);
