@@ -574,9 +574,12 @@ TRocketPose TFramePainter::DrawLandingScene() {
   }
   DrawText(W / 2 - 85, 100, Format("DISTANCE TO PAD  %4.0f m", {std::abs(FFlight.HorizontalPosition())}), 10,
            QColor(211, 197, 225), true, true);
-  // The rocket leans against its sideways motion.
-  return {W / 2 + RoundEven(FFlight.HorizontalPosition() * 0.48),
-          GroundY - 28 - RoundEven(std::max(FFlight.Altitude(), 0.0) * 0.32),
+  // The rocket leans against its sideways motion. A lander that climbs or drifts far off stays at the
+  // edge of the picture, so the player never loses it; its figures still tell how far it is.
+  constexpr int EdgeMargin = 41;
+  return {std::clamp(W / 2 + RoundEven(FFlight.HorizontalPosition() * 0.48), EdgeMargin,
+                     std::max(EdgeMargin, W - EdgeMargin)),
+          std::max(GroundY - 28 - RoundEven(std::max(FFlight.Altitude(), 0.0) * 0.32), EdgeMargin),
           -FFlight.HorizontalSpeed() * 0.012};
 }
 

@@ -2,6 +2,7 @@
 // the Moon flight to the report, and back to the design. Time comes from the flight windows' fake
 // clocks; every choice is a key press.
 #include "AccessTestSupport.h"
+#include "MoonPilot.h"
 #include "QtTestSupport.h"
 #include "Unit1.h"
 #include "Windows_u.h"
@@ -19,41 +20,21 @@
 
 namespace {
 
-// Holds the Moon flight's keys as a player does, by key presses and releases on its window, and
-// steps its game timer with exact 30 ms ticks of a fake millisecond counter.
-class TKeyboardPilot {
-public:
-  explicit TKeyboardPilot(TForm1& Flight) : FFlight(Flight) {
-    FFlight.SetMillisecondCounter([this]() { return FMs; });
+// The Moon flight's keys as real key presses and releases on its window.
+Qt::Key QtKeyOf(int VirtualKey) {
+  switch (VirtualKey) {
+  case vkSpace:
+    return Qt::Key_Space;
+  case vkUp:
+    return Qt::Key_Up;
+  case vkDown:
+    return Qt::Key_Down;
+  case vkM:
+    return Qt::Key_M;
+  default:
+    return Qt::Key_unknown;
   }
-  template <typename TDone> bool FlyUntil(TDone Done, int MaxTicks = 40000) {
-    for (int Tick = 0; Tick < MaxTicks && !Done(); ++Tick) {
-      FMs += 30;
-      FFlight.GameTick();
-    }
-    return Done();
-  }
-  void Hold(Qt::Key Key, bool Down) {
-    bool& Held = Key == Qt::Key_Up ? FUpHeld : FDownHeld;
-    if (Down != Held) {
-      Down ? QTest::keyPress(&FFlight, Key) : QTest::keyRelease(&FFlight, Key);
-      Held = Down;
-    }
-  }
-  // Climbs at the speed that would coast to 100 km as the speed dies away.
-  void HoldTheOrbit() {
-    const TFlightValues V = FFlight.FlightValues();
-    const double Wanted = 0.12 * (100 - V.Altitude);
-    Hold(Qt::Key_Up, V.VerticalSpeed < Wanted - 0.01);
-    Hold(Qt::Key_Down, V.VerticalSpeed > Wanted + 0.05);
-  }
-
-private:
-  TForm1& FFlight;
-  uint32_t FMs = 5000;
-  bool FUpHeld = false;
-  bool FDownHeld = false;
-};
+}
 
 struct TMoonSeen {
   bool Landed = false;
@@ -72,23 +53,10 @@ void FlyToTheMoonByKeyboard(QWidget* Modal, const std::shared_ptr<TMoonSeen>& Se
     Modal->close();
     return;
   }
-  TKeyboardPilot Pilot(*Flight);
-  QTest::keyPress(Flight, Qt::Key_Space);
-  Pilot.FlyUntil([Flight]() { return Flight->Stage() != fsLaunch; });
-  QTest::keyRelease(Flight, Qt::Key_Space);
-  if (Flight->Stage() == fsOrbit) {
-    Pilot.FlyUntil([Flight, &Pilot]() {
-      Pilot.HoldTheOrbit();
-      return Flight->OrbitCaptured() || Flight->Stage() != fsOrbit;
-    });
-    Pilot.Hold(Qt::Key_Up, false);
-    Pilot.Hold(Qt::Key_Down, false);
-    Pilot.FlyUntil([Flight]() { return Flight->Stage() != fsOrbit; });
-  }
-  if (Flight->Stage() == fsLanding) {
-    QTest::keyClick(Flight, Qt::Key_M);
-    Pilot.FlyUntil([Flight]() { return Flight->Stage() != fsLanding; });
-  }
+  TMoonPilot Pilot(*Flight, [Flight](int Key, bool Down) {
+    Down ? QTest::keyPress(Flight, QtKeyOf(Key)) : QTest::keyRelease(Flight, QtKeyOf(Key));
+  });
+  Pilot.FlyToTouchdown();
   Seen->Landed = Flight->Stage() == fsLanded;
   if (!Seen->Landed) {
     Seen->Failure = "the flight ended in stage " + Flight->StageName();

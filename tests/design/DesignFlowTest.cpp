@@ -2,6 +2,7 @@
 // Moon flight, the report, the practice flight and the end of the program; and one whole run.
 #include "Game.h"
 #include "Launch_u.h"
+#include "MoonPilot.h"
 #include "QtTestSupport.h"
 #include "StartUp_u.h"
 #include "Unit1.h"
@@ -281,53 +282,6 @@ TEST_F(DesignFlow, ClosingTheDesignWindowEndsTheProgram) {
   EXPECT_EQ(QApplication::exec(), 0);
 }
 
-// Flies the Moon flight window with exact 30 ms steps: the ascent on SPACE, the orbit brought into
-// the capture window with UP and DOWN, and the landing by the autopilot.
-class TMoonPilot {
-public:
-  explicit TMoonPilot(TForm1& Flight) : FFlight(Flight) {
-    FFlight.SetMillisecondCounter([this]() { return FMs; });
-  }
-  void Step() {
-    FMs += 30;
-    FFlight.GameTick();
-  }
-  template <typename TDone> bool StepUntil(TDone Done, int MaxSteps = 40000) {
-    for (int I = 0; I < MaxSteps && !Done(); ++I) {
-      Step();
-    }
-    return Done();
-  }
-  void Tap(int Key) {
-    FFlight.FormKeyDown(Key);
-    FFlight.FormKeyUp(Key);
-  }
-  // Climbs at the speed that would coast to 100 km as the speed dies away.
-  void HoldTheOrbit() {
-    const TFlightValues V = FFlight.FlightValues();
-    const double Wanted = 0.12 * (100 - V.Altitude);
-    Hold(vkUp, V.VerticalSpeed < Wanted - 0.01);
-    Hold(vkDown, V.VerticalSpeed > Wanted + 0.05);
-  }
-  void Release() {
-    Hold(vkUp, false);
-    Hold(vkDown, false);
-  }
-
-private:
-  void Hold(int Key, bool Down) {
-    bool& Held = Key == vkUp ? FUpHeld : FDownHeld;
-    if (Down != Held) {
-      Down ? FFlight.FormKeyDown(Key) : FFlight.FormKeyUp(Key);
-      Held = Down;
-    }
-  }
-  TForm1& FFlight;
-  uint32_t FMs = 5000;
-  bool FUpHeld = false;
-  bool FDownHeld = false;
-};
-
 TEST(WholeRun, FromTheStartScreenToTheReportAndBackToTheDesign) {
   Rocket = 1;
   Thruster = 1;
@@ -372,23 +326,9 @@ TEST(WholeRun, FromTheStartScreenToTheReportAndBackToTheDesign) {
       Modal->close();
       return;
     }
-    TMoonPilot Moon(*Flight);
-    Flight->FormKeyDown(vkSpace);
-    const bool InOrbit = Moon.StepUntil([Flight]() { return Flight->Stage() != fsLaunch; });
-    Flight->FormKeyUp(vkSpace);
-    bool Captured = false;
-    if (InOrbit && Flight->Stage() == fsOrbit) {
-      Captured = Moon.StepUntil([Flight, &Moon]() {
-        Moon.HoldTheOrbit();
-        return Flight->OrbitCaptured() || Flight->Stage() != fsOrbit;
-      });
-      Moon.Release();
-    }
-    if (Captured && Flight->OrbitCaptured() &&
-        Moon.StepUntil([Flight]() { return Flight->Stage() != fsOrbit; }) && Flight->Stage() == fsLanding) {
-      Moon.Tap(vkM);
-      Moon.StepUntil([Flight]() { return Flight->Stage() != fsLanding; });
-    }
+    TMoonPilot Moon(
+        *Flight, [Flight](int Key, bool Down) { Down ? Flight->FormKeyDown(Key) : Flight->FormKeyUp(Key); });
+    Moon.FlyToTouchdown();
     Seen->Landed = Flight->Stage() == fsLanded;
     Seen->FuelLeft = Flight->Outcome().FuelLeft;
     if (!Seen->Landed) {

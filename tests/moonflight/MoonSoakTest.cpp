@@ -66,17 +66,14 @@ int RocketPixels(const QImage& Picture) {
   return ::testing::AssertionSuccess();
 }
 
-// Where the rocket must be in sight: in the ascent and the orbit, and in the landing while the
-// lander is no higher and no farther from the pad than where the landing began. (With SPACE held
-// the lander can climb out of the picture, and it can be steered far off sideways.)
+// Where the rocket must be in sight: in every flying stage, however high or far off the lander is
+// steered.
 bool MustBeInSight(const TForm1& Form) {
-  const TFlightValues V = Form.FlightValues();
   switch (Form.Stage()) {
   case fsLaunch:
   case fsOrbit:
-    return !Form.Flight().Paused();
   case fsLanding:
-    return !Form.Flight().Paused() && V.Altitude <= 1200 && std::abs(V.HorizontalPosition) <= 300;
+    return !Form.Flight().Paused();
   case fsReady:
   case fsLanded:
   case fsCrashed:
