@@ -217,6 +217,8 @@ private:
   TMoonTrack& FTrack;
   const TOrbitLayout& FOrbit;
   std::mt19937& FRandom;
+  // The player's number format, read once per walk rather than once per number.
+  const TNumberFormat FNumbers = UserNumberFormat();
   // W and H, the frame's size, are the names every layout formula uses.
   const int W;
   const int H;
@@ -437,11 +439,12 @@ void TFramePainter::DrawStatusLines() {
   case fsLanding:
   case fsLanded:
   case fsCrashed:
-    DrawText(43, 153, Format("ALTITUDE   %4.0f m", {std::max(FFlight.Altitude(), 0.0)}), 10, ValueText, false,
-             true);
-    DrawText(43, 174, Format("VERTICAL   %4.1f m/s", {FFlight.VerticalSpeed()}), 10, ValueText, false, true);
-    DrawText(43, 195, Format("HORIZONTAL %4.1f m/s", {FFlight.HorizontalSpeed()}), 10, ValueText, false,
-             true);
+    DrawText(43, 153, Format("ALTITUDE   %4.0f m", {std::max(FFlight.Altitude(), 0.0)}, FNumbers), 10,
+             ValueText, false, true);
+    DrawText(43, 174, Format("VERTICAL   %4.1f m/s", {FFlight.VerticalSpeed()}, FNumbers), 10, ValueText,
+             false, true);
+    DrawText(43, 195, Format("HORIZONTAL %4.1f m/s", {FFlight.HorizontalSpeed()}, FNumbers), 10, ValueText,
+             false, true);
     if (FFlight.Stage() == fsLanding && FFlight.LandingMode() == lmAutomatic) {
       DrawText(43, 214, "MODE: AUTO  (M TO SWITCH)", 9, AccentText, true);
     } else if (FFlight.Stage() == fsLanding) {
@@ -449,21 +452,23 @@ void TFramePainter::DrawStatusLines() {
     }
     break;
   case fsOrbit:
-    DrawText(43, 153, Format("ALT   %5.1f km / TARGET 100", {FFlight.Altitude()}), 10, ValueText, false,
-             true);
-    DrawText(43, 174, Format("RADIAL SPEED %+4.0f m/s", {FFlight.VerticalSpeed() * 1000}), 10, ValueText,
+    DrawText(43, 153, Format("ALT   %5.1f km / TARGET 100", {FFlight.Altitude()}, FNumbers), 10, ValueText,
              false, true);
+    DrawText(43, 174, Format("RADIAL SPEED %+4.0f m/s", {FFlight.VerticalSpeed() * 1000}, FNumbers), 10,
+             ValueText, false, true);
     if (FFlight.OrbitCaptured()) {
       DrawText(43, 195, "ORBIT LOCKED - LANDING NEXT", 9, AccentText, true);
     } else {
-      DrawText(43, 195, Format("LOCK STABILITY  %1.1f / 3.0 s", {FFlight.OrbitStableTime()}), 9, ValueText,
-               false, true);
+      DrawText(43, 195, Format("LOCK STABILITY  %1.1f / 3.0 s", {FFlight.OrbitStableTime()}, FNumbers), 9,
+               ValueText, false, true);
     }
     break;
   case fsReady:
   case fsLaunch:
-    DrawText(43, 155, Format("ALTITUDE   %4.0f km", {FFlight.Altitude()}), 10, ValueText, false, true);
-    DrawText(43, 177, Format("CLIMB      %4.1f km/s", {FFlight.VerticalSpeed()}), 10, ValueText, false, true);
+    DrawText(43, 155, Format("ALTITUDE   %4.0f km", {FFlight.Altitude()}, FNumbers), 10, ValueText, false,
+             true);
+    DrawText(43, 177, Format("CLIMB      %4.1f km/s", {FFlight.VerticalSpeed()}, FNumbers), 10, ValueText,
+             false, true);
     break;
   }
 }
@@ -473,8 +478,8 @@ void TFramePainter::DrawFuelPanel() {
   const int FuelLeft = Panel.left() + 24;
   const int BarWidth = 500;
   DrawRoundBox(Panel, 9, QColor(96, 66, 133), PanelFill);
-  DrawText(FuelLeft, H - 79, Format("FUEL REMAINING   %4.1f%%", {FFlight.Fuel()}), 10, QColor(222, 207, 239),
-           true, true);
+  DrawText(FuelLeft, H - 79, Format("FUEL REMAINING   %4.1f%%", {FFlight.Fuel()}, FNumbers), 10,
+           QColor(222, 207, 239), true, true);
   if (!Takes(true, Padded(Box(FuelLeft, H - 50, FuelLeft + BarWidth, H - 25)))) {
     return;
   }
@@ -572,7 +577,8 @@ TRocketPose TFramePainter::DrawLandingScene() {
   if (FFlight.Stage() == fsLanded && Takes(false, TurnedBounds(W / 2 + 160, GroundY - 43, 210, 126, 0))) {
     DrawImage(FPictures.Flag, W / 2 + 160, GroundY - 43, 210, 126, 0);
   }
-  DrawText(W / 2 - 85, 100, Format("DISTANCE TO PAD  %4.0f m", {std::abs(FFlight.HorizontalPosition())}), 10,
+  DrawText(W / 2 - 85, 100,
+           Format("DISTANCE TO PAD  %4.0f m", {std::abs(FFlight.HorizontalPosition())}, FNumbers), 10,
            QColor(211, 197, 225), true, true);
   // The rocket leans against its sideways motion. A lander that climbs or drifts far off stays at the
   // edge of the picture, so the player never loses it; its figures still tell how far it is.
