@@ -2,10 +2,10 @@
 // the Moon flight to the report, and back to the design. Time comes from the flight windows' fake
 // clocks; every choice is a key press.
 #include "AccessTestSupport.h"
+#include "GameWindows.h"
 #include "MoonPilot.h"
 #include "QtTestSupport.h"
 #include "Unit1.h"
-#include "Windows_u.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -75,17 +75,12 @@ void FlyToTheMoonByKeyboard(QWidget* Modal, const std::shared_ptr<TMoonSeen>& Se
 }
 
 TEST(KeyboardRun, FromTheStartScreenToTheReportAndBackToTheDesign) {
-  Rocket = 1;
-  Thruster = 1;
-  SelectedPart = 1;
-  TOrbivaneWindows Windows;
-  TfrmStart& Start = Windows.frmStart;
-  TfrmGame& Game = Windows.Game();
-  TfrmLaunch& Launch = Windows.Launch();
+  TGameWindows Windows;
+  TfrmStart& Start = Windows.Start;
+  TfrmGame& Game = Windows.Game;
+  TfrmLaunch& Launch = Windows.Launch;
   ShowActive(&Start);
-  for (int Tick = 0; Tick < 100; ++Tick) {
-    Start.Timer1Timer();
-  }
+  Windows.FinishLoading();
   PressKey(Qt::Key_Return);
   ASSERT_TRUE(Game.isVisible()) << "Enter on the focused Start button";
   ShowActive(&Game);

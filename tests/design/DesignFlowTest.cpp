@@ -1,12 +1,12 @@
 // The run as the design window drives it: the hand-over to the launch window, the way back, the
 // Moon flight, the report, the practice flight and the end of the program; and one whole run.
 #include "Game.h"
+#include "GameWindows.h"
 #include "Launch_u.h"
 #include "MoonPilot.h"
 #include "QtTestSupport.h"
 #include "StartUp_u.h"
 #include "Unit1.h"
-#include "Windows_u.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -283,17 +283,12 @@ TEST_F(DesignFlow, ClosingTheDesignWindowEndsTheProgram) {
 }
 
 TEST(WholeRun, FromTheStartScreenToTheReportAndBackToTheDesign) {
-  Rocket = 1;
-  Thruster = 1;
-  SelectedPart = 1;
-  TOrbivaneWindows Windows;
-  TfrmStart& Start = Windows.frmStart;
-  TfrmGame& Game = Windows.Game();
-  TfrmLaunch& Launch = Windows.Launch();
+  TGameWindows Windows;
+  TfrmStart& Start = Windows.Start;
+  TfrmGame& Game = Windows.Game;
+  TfrmLaunch& Launch = Windows.Launch;
   Start.show();
-  for (int Tick = 0; Tick < 100; ++Tick) {
-    Start.Timer1Timer();
-  }
+  Windows.FinishLoading();
   Start.btnStart->click();
   ASSERT_TRUE(Game.isVisible());
   ASSERT_FALSE(Start.isVisible());
