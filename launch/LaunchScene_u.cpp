@@ -8,7 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <cwchar>
 #include <utility>
 
 namespace {
@@ -49,16 +49,21 @@ QImage Shaded(const QImage& Picture) {
   return Result;
 }
 
-// One colour over a whole row, doubling what is written: the C library's copy is vectorised where
-// a plain loop is not (at -O2), and the sky is most of a frame.
-void FillRow(QRgb* Line, int Width, QRgb Color) {
-  if (Width <= 0) {
+// The C library's wide fill is vectorised for the processor it runs on where a plain loop is not
+// (at -O2), and the sky and the clouds are most of a frame.
+void FillPixels(QRgb* First, int Count, QRgb Color) {
+  if (Count <= 0) {
     return;
   }
-  Line[0] = Color;
-  for (int Done = 1; Done < Width; Done *= 2) {
-    std::memcpy(Line + Done, Line, sizeof(QRgb) * static_cast<size_t>(std::min(Done, Width - Done)));
+  if constexpr (sizeof(wchar_t) == sizeof(QRgb)) {
+    std::wmemset(reinterpret_cast<wchar_t*>(First), static_cast<wchar_t>(Color), static_cast<size_t>(Count));
+  } else {
+    std::fill_n(First, Count, Color);
   }
+}
+
+QRgb ToRgb(TColor Color) {
+  return qRgb(RedOf(Color), GreenOf(Color), BlueOf(Color));
 }
 
 } // namespace
@@ -109,6 +114,8 @@ bool TLaunchScene::Compose(const TLaunchFlight& Flight, int W, int H, double Pix
     FSceneBitmap = QImage(Pixels, QImage::Format_RGB32);
     FSceneBitmap.setDevicePixelRatio(PixelRatio);
     FSize = QSize(W, H);
+    FSkyBands.clear();
+    FCloudShapes.clear();
     FScaledPictures.clear();
     FCountdownPictures.clear();
   }
@@ -118,7 +125,7 @@ bool TLaunchScene::Compose(const TLaunchFlight& Flight, int W, int H, double Pix
   WriteSky(H, SpaceBlend);
   QPainter Canvas(&FSceneBitmap);
   DrawStars(Canvas, Flight, SpaceBlend);
-  DrawClouds(Canvas, Flight);
+  WriteClouds(Flight);
   const double Scale = std::max(std::min(W, H) / 500.0, 0.55);
   DrawGround(Canvas, W, H, Scale, Altitude);
   const int LaunchSurfaceY = H - RoundEven(26 * Scale);
@@ -133,24 +140,45 @@ bool TLaunchScene::Compose(const TLaunchFlight& Flight, int W, int H, double Pix
 }
 
 // The sky is one colour per row of the scene's Height rows, written straight into the frame's
-// rows: every device pixel row takes the colour of the scene row it lies in.
+// rows: every device pixel row takes the colour of the scene row it lies in. Rows of one colour lie
+// one after the other in memory, so each band is a single fill.
 void TLaunchScene::WriteSky(int Height, double SpaceBlend) {
-  const TColor Bottom = BlendColor(RGBColor(48, 137, 219), RGBColor(2, 7, 22), SpaceBlend);
-  const TColor Middle = BlendColor(RGBColor(83, 171, 231), RGBColor(7, 20, 51), SpaceBlend);
-  const TColor Top = BlendColor(RGBColor(142, 211, 242), RGBColor(18, 43, 82), SpaceBlend);
+  const std::array<TColor, 3> Colors = {
+      BlendColor(RGBColor(48, 137, 219), RGBColor(2, 7, 22), SpaceBlend),
+      BlendColor(RGBColor(83, 171, 231), RGBColor(7, 20, 51), SpaceBlend),
+      BlendColor(RGBColor(142, 211, 242), RGBColor(18, 43, 82), SpaceBlend)};
+  if (FSkyBands.empty() || Colors != FSkyColors) {
+    FindSkyBands(Height, Colors);
+  }
+  const int PixelsPerRow =
+      static_cast<int>(FSceneBitmap.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)));
+  for (const TSkyBand& Band : FSkyBands) {
+    FillPixels(reinterpret_cast<QRgb*>(FSceneBitmap.scanLine(Band.FirstRow)), Band.Rows * PixelsPerRow,
+               Band.Color);
+  }
+}
+
+void TLaunchScene::FindSkyBands(int Height, const std::array<TColor, 3>& Colors) {
+  const auto [Bottom, Middle, Top] = Colors;
+  FSkyColors = Colors;
+  FSkyBands.clear();
   const double RowsPerPixel = static_cast<double>(Height) / FSceneBitmap.height();
   int LastRow = -1;
-  QRgb Color = 0;
   for (int Pixel = 0; Pixel < FSceneBitmap.height(); ++Pixel) {
     const int Y = std::min(Height - 1, static_cast<int>((Pixel + 0.5) * RowsPerPixel));
-    if (Y != LastRow) {
-      const double T = (Height - 1 - Y) / static_cast<double>(std::max(Height, 1));
-      const TColor Sky =
-          T < 0.58 ? BlendColor(Bottom, Middle, T / 0.58) : BlendColor(Middle, Top, (T - 0.58) / 0.42);
-      Color = qRgb(RedOf(Sky), GreenOf(Sky), BlueOf(Sky));
-      LastRow = Y;
+    if (Y == LastRow) {
+      ++FSkyBands.back().Rows;
+      continue;
     }
-    FillRow(reinterpret_cast<QRgb*>(FSceneBitmap.scanLine(Pixel)), FSceneBitmap.width(), Color);
+    LastRow = Y;
+    const double T = (Height - 1 - Y) / static_cast<double>(std::max(Height, 1));
+    const QRgb Color =
+        ToRgb(T < 0.58 ? BlendColor(Bottom, Middle, T / 0.58) : BlendColor(Middle, Top, (T - 0.58) / 0.42));
+    if (!FSkyBands.empty() && FSkyBands.back().Color == Color) {
+      ++FSkyBands.back().Rows;
+    } else {
+      FSkyBands.push_back({Pixel, 1, Color});
+    }
   }
 }
 
@@ -171,34 +199,81 @@ void TLaunchScene::DrawStars(QPainter& Canvas, const TLaunchFlight& Flight, doub
   }
 }
 
-void TLaunchScene::DrawClouds(QPainter& Canvas, const TLaunchFlight& Flight) {
+// Clouds are a quarter of a frame if their ellipses are rasterised on each one; their shapes are
+// rasterised once per size and written as runs in the colours of the moment.
+void TLaunchScene::WriteClouds(const TLaunchFlight& Flight) {
   const double Altitude = Flight.Altitude();
   if (Altitude < CloudBaseAltitude || Altitude >= CloudTopAltitude) {
     return;
   }
   const double Visibility =
       std::clamp((CloudTopAltitude - Altitude) / (CloudTopAltitude - CloudFadeStartAltitude), 0.0, 1.0);
-  if (Visibility > 0) {
-    for (const TCloud& Cloud : Flight.Clouds()) {
-      DrawCloud(Canvas, Cloud, Visibility);
-    }
+  if (Visibility <= 0) {
+    return;
+  }
+  const QRgb Shade = ToRgb(BlendColor(RGBColor(20, 40, 70), RGBColor(191, 220, 238), Visibility));
+  const QRgb Highlight = ToRgb(BlendColor(RGBColor(25, 48, 80), RGBColor(239, 248, 255), Visibility));
+  const double Ratio = FSceneBitmap.devicePixelRatio();
+  for (const TCloud& Cloud : Flight.Clouds()) {
+    const QSize Size(RoundEven(Cloud.Scale * 118), RoundEven(Cloud.Scale * 38));
+    const QPoint At(RoundEven(Cloud.X * Ratio), RoundEven(RoundEven(Cloud.Y) * Ratio));
+    WriteCloud(CloudShape(Size), At, Shade, Highlight);
   }
 }
 
-void TLaunchScene::DrawCloud(QPainter& Canvas, const TCloud& Cloud, double Visibility) {
-  const int X = Cloud.X;
-  const int Y = RoundEven(Cloud.Y);
-  const int W = RoundEven(Cloud.Scale * 118);
-  const int H = RoundEven(Cloud.Scale * 38);
-  const QColor Shade = ToQColor(BlendColor(RGBColor(20, 40, 70), RGBColor(191, 220, 238), Visibility));
-  const QColor Highlight = ToQColor(BlendColor(RGBColor(25, 48, 80), RGBColor(239, 248, 255), Visibility));
+// A base in shade under three puffs in highlight, rasterised at the frame's pixel ratio.
+const TLaunchScene::TCloudShape& TLaunchScene::CloudShape(QSize Size) {
+  const auto Found = std::find_if(FCloudShapes.begin(), FCloudShapes.end(),
+                                  [Size](const TCloudShape& Shape) { return Shape.Size == Size; });
+  if (Found != FCloudShapes.end()) {
+    return *Found;
+  }
+  const int W = Size.width();
+  const int H = Size.height();
+  const double Ratio = FSceneBitmap.devicePixelRatio();
+  // Without antialiasing an ellipse may take the column left of its box, so the shape has a margin.
+  const int Margin = static_cast<int>(std::ceil(Ratio));
+  QImage Mask((QSizeF(W, H) * Ratio).toSize() + QSize(3 * Margin, 3 * Margin), QImage::Format_RGB32);
+  Mask.setDevicePixelRatio(Ratio);
+  Mask.fill(Qt::black);
+  QPainter Canvas(&Mask);
+  Canvas.translate(Margin / Ratio, Margin / Ratio);
   Canvas.setPen(Qt::NoPen);
-  Canvas.setBrush(Shade);
-  Canvas.drawEllipse(RectBetween(X, Y + H / 3, X + W, Y + H));
-  Canvas.setBrush(Highlight);
-  Canvas.drawEllipse(RectBetween(X + W / 10, Y + H / 4, X + W / 2, Y + H));
-  Canvas.drawEllipse(RectBetween(X + W / 3, Y, X + (3 * W) / 4, Y + H));
-  Canvas.drawEllipse(RectBetween(X + (3 * W) / 5, Y + H / 4, X + (9 * W) / 10, Y + H));
+  Canvas.setBrush(Qt::red);
+  Canvas.drawEllipse(RectBetween(0, H / 3, W, H));
+  Canvas.setBrush(Qt::green);
+  Canvas.drawEllipse(RectBetween(W / 10, H / 4, W / 2, H));
+  Canvas.drawEllipse(RectBetween(W / 3, 0, (3 * W) / 4, H));
+  Canvas.drawEllipse(RectBetween((3 * W) / 5, H / 4, (9 * W) / 10, H));
+  Canvas.end();
+  TCloudShape Shape{Size, {}};
+  for (int Row = 0; Row < Mask.height(); ++Row) {
+    const auto* Line = reinterpret_cast<const QRgb*>(Mask.constScanLine(Row));
+    for (int X = 0; X < Mask.width();) {
+      const int Left = X;
+      while (X < Mask.width() && Line[X] == Line[Left]) {
+        ++X;
+      }
+      if (qRed(Line[Left]) != 0 || qGreen(Line[Left]) != 0) {
+        Shape.Runs.push_back({Row - Margin, Left - Margin, X - Margin, qGreen(Line[Left]) != 0});
+      }
+    }
+  }
+  return FCloudShapes.emplace_back(std::move(Shape));
+}
+
+void TLaunchScene::WriteCloud(const TCloudShape& Shape, QPoint At, QRgb Shade, QRgb Highlight) {
+  auto* Pixels = reinterpret_cast<QRgb*>(FSceneBitmap.bits());
+  const qsizetype PixelsPerRow = FSceneBitmap.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+  for (const TCloudRun& Run : Shape.Runs) {
+    const int Y = At.y() + Run.Row;
+    if (Y < 0 || Y >= FSceneBitmap.height()) {
+      continue;
+    }
+    const int Left = std::max(0, At.x() + Run.Left);
+    const int Right = std::min(FSceneBitmap.width(), At.x() + Run.Right);
+    FillPixels(Pixels + Y * PixelsPerRow + Left, Right - Left, Run.Highlight ? Highlight : Shade);
+  }
 }
 
 void TLaunchScene::DrawGround(QPainter& Canvas, int Width, int Height, double Scale, double AltitudeM) {

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -65,11 +66,32 @@ private:
     QImage Image;
   };
 
+  // Rows of the frame in one sky colour, found again only when the sky's colours or the frame change.
+  struct TSkyBand {
+    int FirstRow = 0;
+    int Rows = 0;
+    QRgb Color = 0;
+  };
+  // A run of a cloud's device pixels in one row, in its shade or its highlight.
+  struct TCloudRun {
+    int Row = 0;
+    int Left = 0;
+    int Right = 0; // one past the last pixel
+    bool Highlight = false;
+  };
+  // A cloud's puffs rasterised once for its size, then written as runs on every frame.
+  struct TCloudShape {
+    QSize Size;
+    std::vector<TCloudRun> Runs;
+  };
+
   void WriteSky(int Height, double SpaceBlend);
+  void FindSkyBands(int Height, const std::array<TColor, 3>& Colors);
   void DrawPicture(QPainter& Canvas, const QImage& Picture, const QRect& Box);
   void DrawStars(QPainter& Canvas, const TLaunchFlight& Flight, double SpaceBlend);
-  void DrawClouds(QPainter& Canvas, const TLaunchFlight& Flight);
-  void DrawCloud(QPainter& Canvas, const TCloud& Cloud, double Visibility);
+  void WriteClouds(const TLaunchFlight& Flight);
+  const TCloudShape& CloudShape(QSize Size);
+  void WriteCloud(const TCloudShape& Shape, QPoint At, QRgb Shade, QRgb Highlight);
   void DrawGround(QPainter& Canvas, int Width, int Height, double Scale, double AltitudeM);
   void DrawRocket(QPainter& Canvas, const TLaunchFlight& Flight, int CenterX, int CenterY, double Scale);
   void DrawMainFlame(QPainter& Canvas, int CenterX, int BodyBottom, double Scale);
@@ -81,7 +103,10 @@ private:
   TRocketPictures FPictures;
   QImage FBackThruster; // the booster picture in the shade of the pair behind
   QImage FSceneBitmap;
-  QSize FSize; // of the scene in logical pixels
+  QSize FSize;                        // of the scene in logical pixels
+  std::array<TColor, 3> FSkyColors{}; // bottom, middle and top of the bands below
+  std::vector<TSkyBand> FSkyBands;
+  std::vector<TCloudShape> FCloudShapes;
   std::vector<TScaledPicture> FScaledPictures;
   std::map<std::pair<std::string, TColor>, TCountdownPicture> FCountdownPictures;
 };

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <tuple>
 
 namespace {
 
@@ -166,6 +167,75 @@ TEST_P(LaunchScenePixels, CountdownLooksAsWhenLaidOutOnEveryFrame) {
   EXPECT_LT(Difference.Mean, 0.05);
   EXPECT_LT(Difference.Largest, 32);
 }
+
+// Which cloud colour each device pixel took when every cloud was four ellipses drawn on every frame:
+// 0 none, 1 the base's shade, 2 a puff's highlight.
+QImage CloudsAsEllipses(const TLaunchFlight& Flight, double Ratio) {
+  QImage Drawn(QSize(SceneWidth, SceneHeight) * Ratio, QImage::Format_RGB32);
+  Drawn.setDevicePixelRatio(Ratio);
+  Drawn.fill(QColor(0, 0, 0));
+  QPainter Canvas(&Drawn);
+  Canvas.setPen(Qt::NoPen);
+  for (const TCloud& Cloud : Flight.Clouds()) {
+    const int X = Cloud.X;
+    const int Y = static_cast<int>(std::nearbyint(Cloud.Y));
+    const int W = static_cast<int>(std::nearbyint(Cloud.Scale * 118));
+    const int H = static_cast<int>(std::nearbyint(Cloud.Scale * 38));
+    Canvas.setBrush(QColor(0, 0, 1));
+    Canvas.drawEllipse(QRect(X, Y + H / 3, W, H - H / 3));
+    Canvas.setBrush(QColor(0, 0, 2));
+    Canvas.drawEllipse(QRect(X + W / 10, Y + H / 4, W / 2 - W / 10, H - H / 4));
+    Canvas.drawEllipse(QRect(X + W / 3, Y, (3 * W) / 4 - W / 3, H));
+    Canvas.drawEllipse(QRect(X + (3 * W) / 5, Y + H / 4, (9 * W) / 10 - (3 * W) / 5, H - H / 4));
+  }
+  return Drawn;
+}
+
+// Climbing through the clouds without pictures, so nothing is drawn over them; below 8,000 m they
+// are white, above it they fade.
+class LaunchSceneClouds : public ::testing::TestWithParam<std::tuple<double, double>> {};
+
+TEST_P(LaunchSceneClouds, CloudsCoverThePixelsTheirEllipsesDid) {
+  const auto [Ratio, AltitudeM] = GetParam();
+  TPadScene Climb(true);
+  for (int Step = 0; Climb.Flight.CountdownActive() && Step < 100; ++Step) {
+    Climb.Flight.CountdownStep();
+  }
+  while (Climb.Flight.Altitude() < AltitudeM) {
+    ASSERT_TRUE(Climb.Flight.FlightRunning());
+    Climb.Flight.Tick(0.016);
+  }
+  const QImage Frame = Climb.Compose(Ratio, false);
+  const QImage Expected = CloudsAsEllipses(Climb.Flight, Ratio);
+  // Every pixel of a kind has one colour, the two kinds differ, and no other pixel has either.
+  QRgb KindColor[3] = {0, 0, 0};
+  bool KindSeen[3] = {false, false, false};
+  int Wrong = 0;
+  for (int Y = 0; Y < Frame.height(); ++Y) {
+    for (int X = 0; X < Frame.width(); ++X) {
+      const int Kind = qBlue(Expected.pixel(X, Y));
+      const QRgb Color = Frame.pixel(X, Y);
+      if (Kind != 0 && !KindSeen[Kind]) {
+        KindSeen[Kind] = true;
+        KindColor[Kind] = Color;
+      }
+      Wrong += Kind != 0 && Color != KindColor[Kind];
+    }
+  }
+  ASSERT_TRUE(KindSeen[1] && KindSeen[2]) << "no cloud in sight at " << AltitudeM << " m";
+  EXPECT_NE(KindColor[1], KindColor[2]);
+  for (int Y = 0; Y < Frame.height(); ++Y) {
+    for (int X = 0; X < Frame.width(); ++X) {
+      const QRgb Color = Frame.pixel(X, Y);
+      Wrong += qBlue(Expected.pixel(X, Y)) == 0 && (Color == KindColor[1] || Color == KindColor[2]);
+    }
+  }
+  EXPECT_EQ(Wrong, 0) << "pixels that differ from the clouds drawn as ellipses";
+}
+
+INSTANTIATE_TEST_SUITE_P(PixelRatiosAndHeights, LaunchSceneClouds,
+                         ::testing::Combine(::testing::Values(1.0, 2.0),
+                                            ::testing::Values(2000.0, 6000.0, 10000.0)));
 
 INSTANTIATE_TEST_SUITE_P(PixelRatios, LaunchScenePixels, ::testing::Values(1.0, 2.0),
                          [](const ::testing::TestParamInfo<double>& Info) {
