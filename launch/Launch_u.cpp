@@ -3,6 +3,7 @@
 #include "ErrorReport_u.h"
 #include "Fonts_u.h"
 #include "MissionPlan_u.h"
+#include "ReadingLabel_u.h"
 #include "Scale_u.h"
 
 #include <QCloseEvent>
@@ -33,8 +34,9 @@ void SetLabelText(QLabel* Label, const std::string& Text) {
   }
 }
 
+template <typename TLabel = QLabel>
 QLabel* MakeLabel(QWidget* Parent, const std::string& Text, int PixelHeight, bool Bold, const QColor& Color) {
-  auto* Label = new QLabel(QString::fromStdString(Text), Parent);
+  auto* Label = new TLabel(QString::fromStdString(Text), Parent);
   Label->setFont(SegoeFont(PixelHeight, Bold));
   QPalette Palette = Label->palette();
   Palette.setColor(QPalette::WindowText, Color);
@@ -126,11 +128,11 @@ void TfrmLaunch::CreateControls() {
   TitleLabel->move(Sc(this, 18), Sc(this, 12));
   HelpLabel = MakeLabel(ControlPanel, FFlight.HelpText(UserNumberFormat()), 12, false, QColor(128, 128, 128));
   HelpLabel->move(Sc(this, 20), Sc(this, 42));
-  AltitudeLabel = MakeLabel(ControlPanel, "Distance up: 0.00 ft", 13, true, Navy);
+  AltitudeLabel = MakeLabel<TReadingLabel>(ControlPanel, "Distance up: 0.00 ft", 13, true, Navy);
   AltitudeLabel->move(Sc(this, 20), Sc(this, 76));
-  VelocityLabel = MakeLabel(ControlPanel, "Speed: 0.00 m/s", 13, true, Navy);
+  VelocityLabel = MakeLabel<TReadingLabel>(ControlPanel, "Speed: 0.00 m/s", 13, true, Navy);
   VelocityLabel->move(Sc(this, 190), Sc(this, 76));
-  AccelerationLabel = MakeLabel(ControlPanel, "Net accel: 0.00 m/s^2", 13, true, Navy);
+  AccelerationLabel = MakeLabel<TReadingLabel>(ControlPanel, "Net accel: 0.00 m/s^2", 13, true, Navy);
   AccelerationLabel->move(Sc(this, 345), Sc(this, 76));
   // The status sits beside the title: its longest texts would run under the back button at the
   // end of the telemetry row.
