@@ -132,13 +132,15 @@ void RegisterPaintBenchmarks() {
   for (const TBenchSize& Size : BenchSizes(QSize(900, 542), QSize(1920, 972))) {
     const auto Register = [&Size](const std::string& Case, auto Function, auto... Args) {
       const std::string Name = "Launch/" + Case + "/" + Size.Name;
-      benchmark::RegisterBenchmark(Name.c_str(), Function, Name, Size.Size, Args...)
+      return benchmark::RegisterBenchmark(Name.c_str(), Function, Name, Size.Size, Args...)
           ->Unit(benchmark::kMicrosecond);
     };
     for (const auto& Height : Heights) {
       Register(std::string("Frame.") + Height.Name, SceneFrame, Height.AltitudeM);
     }
-    Register("Tick.Climb", ClimbTick);
+    // Ticks differ (a cloud passing under the fuel gauge, a new shade of sky), so a second of them
+    // is measured, not one.
+    Register("Tick.Climb", ClimbTick)->Iterations(60);
     Register("Floor", RendererFloor);
   }
 }

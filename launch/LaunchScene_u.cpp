@@ -33,11 +33,13 @@ QAccessibleInterface* SceneAccessible(const QString& ClassName, QObject* Object)
 const QColor FlameOuter(255, 112, 38);
 const QColor FlameCore(255, 224, 112);
 
-void FillTriangle(QPainter& Canvas, const QColor& Color, QPoint A, QPoint B, QPoint C) {
+// Returns the box the triangle lies in.
+QRect FillTriangle(QPainter& Canvas, const QColor& Color, QPoint A, QPoint B, QPoint C) {
   const QPoint Corners[3] = {A, B, C};
   Canvas.setPen(Qt::NoPen);
   Canvas.setBrush(Color);
   Canvas.drawPolygon(Corners, 3);
+  return QPolygon({A, B, C}).boundingRect();
 }
 
 // The booster picture darkened by a fifth where it is opaque, for the pair behind.
@@ -101,6 +103,7 @@ void TLaunchScene::SetPictures(TRocketPictures Pictures) {
   FPictures = std::move(Pictures);
   FBackThruster = FPictures.Boosters == 4 ? Shaded(FPictures.LeftThruster) : QImage();
   FScaledPictures.clear();
+  FShown.clear();
 }
 
 bool TLaunchScene::Compose(const TLaunchFlight& Flight, int W, int H, double PixelRatio) {
@@ -109,8 +112,9 @@ bool TLaunchScene::Compose(const TLaunchFlight& Flight, int W, int H, double Pix
   }
   const QSize Pixels(static_cast<int>(std::ceil(W * PixelRatio)),
                      static_cast<int>(std::ceil(H * PixelRatio)));
-  if (FSceneBitmap.size() != Pixels || FSceneBitmap.devicePixelRatio() != PixelRatio ||
-      FSize != QSize(W, H)) {
+  const bool Remade =
+      FSceneBitmap.size() != Pixels || FSceneBitmap.devicePixelRatio() != PixelRatio || FSize != QSize(W, H);
+  if (Remade) {
     FSceneBitmap = QImage(Pixels, QImage::Format_RGB32);
     FSceneBitmap.setDevicePixelRatio(PixelRatio);
     FSize = QSize(W, H);
@@ -122,7 +126,8 @@ bool TLaunchScene::Compose(const TLaunchFlight& Flight, int W, int H, double Pix
 
   const double Altitude = Flight.Altitude();
   const double SpaceBlend = 1 - std::exp(-Altitude / 25000);
-  WriteSky(H, SpaceBlend);
+  FNowShown.clear();
+  const bool SkyChanged = WriteSky(H, SpaceBlend);
   QPainter Canvas(&FSceneBitmap);
   DrawStars(Canvas, Flight, SpaceBlend);
   WriteClouds(Flight);
@@ -136,18 +141,42 @@ bool TLaunchScene::Compose(const TLaunchFlight& Flight, int W, int H, double Pix
   if (Flight.CountdownVisible()) {
     DrawCountdownText(Canvas, Flight, W, H);
   }
+  FindChanges(Remade || SkyChanged);
   return true;
+}
+
+// A place changed where the two frames show something different there; everything changed when the
+// sky did, or when the frames show different numbers of things. A margin takes in the pixel an
+// ellipse or a line may take outside its box.
+void TLaunchScene::FindChanges(bool Everything) {
+  if (Everything || FShown.size() != FNowShown.size()) {
+    FChanged = QRegion(QRect(QPoint(0, 0), FSize));
+  } else {
+    FChanged = QRegion();
+    for (size_t I = 0; I < FShown.size(); ++I) {
+      if (FShown[I] == FNowShown[I]) {
+        continue;
+      }
+      for (const QRect& Box : {FShown[I].Box, FNowShown[I].Box}) {
+        if (!Box.isEmpty()) {
+          FChanged += Box.adjusted(-1, -1, 1, 1);
+        }
+      }
+    }
+  }
+  std::swap(FShown, FNowShown);
 }
 
 // The sky is one colour per row of the scene's Height rows, written straight into the frame's
 // rows: every device pixel row takes the colour of the scene row it lies in. Rows of one colour lie
-// one after the other in memory, so each band is a single fill.
-void TLaunchScene::WriteSky(int Height, double SpaceBlend) {
+// one after the other in memory, so each band is a single fill. True when the colours changed.
+bool TLaunchScene::WriteSky(int Height, double SpaceBlend) {
   const std::array<TColor, 3> Colors = {
       BlendColor(RGBColor(48, 137, 219), RGBColor(2, 7, 22), SpaceBlend),
       BlendColor(RGBColor(83, 171, 231), RGBColor(7, 20, 51), SpaceBlend),
       BlendColor(RGBColor(142, 211, 242), RGBColor(18, 43, 82), SpaceBlend)};
-  if (FSkyBands.empty() || Colors != FSkyColors) {
+  const bool Changed = FSkyBands.empty() || Colors != FSkyColors;
+  if (Changed) {
     FindSkyBands(Height, Colors);
   }
   const int PixelsPerRow =
@@ -156,6 +185,7 @@ void TLaunchScene::WriteSky(int Height, double SpaceBlend) {
     FillPixels(reinterpret_cast<QRgb*>(FSceneBitmap.scanLine(Band.FirstRow)), Band.Rows * PixelsPerRow,
                Band.Color);
   }
+  return Changed;
 }
 
 void TLaunchScene::FindSkyBands(int Height, const std::array<TColor, 3>& Colors) {
@@ -185,10 +215,15 @@ void TLaunchScene::FindSkyBands(int Height, const std::array<TColor, 3>& Colors)
 void TLaunchScene::DrawStars(QPainter& Canvas, const TLaunchFlight& Flight, double SpaceBlend) {
   const int StarCount = RoundEven(40 * SpaceBlend);
   Canvas.setPen(Qt::NoPen);
-  for (int I = 0; I < StarCount; ++I) {
+  for (int I = 0; I < static_cast<int>(Flight.Stars().size()); ++I) {
     const TStar& Star = Flight.Stars()[static_cast<size_t>(I)];
+    if (I >= StarCount) {
+      Show(TKind::Star, QRect(), 0);
+      continue;
+    }
     const QColor StarColor = I % 4 == 0 ? QColor(108, 199, 255) : QColor(232, 244, 255);
     const QRect Box(Star.X, RoundEven(Star.Y), Star.Size, Star.Size);
+    Show(TKind::Star, Box, StarColor.rgb());
     // An ellipse of one or two pixels rasterises to nothing; at that size it is a square anyway.
     if (Star.Size <= 2) {
       Canvas.fillRect(Box, StarColor);
@@ -203,12 +238,12 @@ void TLaunchScene::DrawStars(QPainter& Canvas, const TLaunchFlight& Flight, doub
 // rasterised once per size and written as runs in the colours of the moment.
 void TLaunchScene::WriteClouds(const TLaunchFlight& Flight) {
   const double Altitude = Flight.Altitude();
-  if (Altitude < CloudBaseAltitude || Altitude >= CloudTopAltitude) {
-    return;
-  }
   const double Visibility =
       std::clamp((CloudTopAltitude - Altitude) / (CloudTopAltitude - CloudFadeStartAltitude), 0.0, 1.0);
-  if (Visibility <= 0) {
+  if (Altitude < CloudBaseAltitude || Altitude >= CloudTopAltitude || Visibility <= 0) {
+    for (size_t I = 0; I < Flight.Clouds().size(); ++I) {
+      Show(TKind::Cloud, QRect(), 0);
+    }
     return;
   }
   const QRgb Shade = ToRgb(BlendColor(RGBColor(20, 40, 70), RGBColor(191, 220, 238), Visibility));
@@ -218,6 +253,8 @@ void TLaunchScene::WriteClouds(const TLaunchFlight& Flight) {
     const QSize Size(RoundEven(Cloud.Scale * 118), RoundEven(Cloud.Scale * 38));
     const QPoint At(RoundEven(Cloud.X * Ratio), RoundEven(RoundEven(Cloud.Y) * Ratio));
     WriteCloud(CloudShape(Size), At, Shade, Highlight);
+    Show(TKind::Cloud, QRect(QPoint(Cloud.X, RoundEven(Cloud.Y)), Size + QSize(1, 1)),
+         (static_cast<quint64>(Shade) << 32) | Highlight);
   }
 }
 
@@ -309,6 +346,9 @@ void TLaunchScene::DrawGround(QPainter& Canvas, int Width, int Height, double Sc
       Canvas.drawLine(TowerX - Half, Y, TowerX + Half, Y);
     }
   }
+  const int Top = std::min({GroundY - LineWidth, PadTop, TowerTop}) - std::max(2, RoundEven(4 * Scale));
+  Show(TKind::Ground, Top < Height ? RectBetween(0, Top, Width, Height) : QRect(),
+       static_cast<quint64>(static_cast<uint32_t>(GroundY)));
 }
 
 void TLaunchScene::DrawRocket(QPainter& Canvas, const TLaunchFlight& Flight, int CenterX, int CenterY,
@@ -376,6 +416,7 @@ void TLaunchScene::DrawPicture(QPainter& Canvas, const QImage& Picture, const QR
     Scaled = FScaledPictures.insert(FScaledPictures.end(), {Picture.cacheKey(), Pixels, std::move(Image)});
   }
   Canvas.drawImage(Box.topLeft(), Scaled->Image);
+  Show(TKind::Picture, Box, static_cast<quint64>(Picture.cacheKey()));
 }
 
 void TLaunchScene::DrawBoosterPair(QPainter& Canvas, const QImage& Left, const QImage& Right, int LeftX,
@@ -388,11 +429,15 @@ void TLaunchScene::DrawBoosterPair(QPainter& Canvas, const QImage& Left, const Q
 
 void TLaunchScene::DrawMainFlame(QPainter& Canvas, int CenterX, int BodyBottom, double Scale) {
   const int FlameH = RoundEven(32 * Scale);
-  FillTriangle(Canvas, FlameOuter, {CenterX - RoundEven(7 * Scale), BodyBottom - RoundEven(2 * Scale)},
-               {CenterX, BodyBottom + FlameH},
-               {CenterX + RoundEven(7 * Scale), BodyBottom - RoundEven(2 * Scale)});
-  FillTriangle(Canvas, FlameCore, {CenterX - RoundEven(3 * Scale), BodyBottom},
-               {CenterX, BodyBottom + FlameH / 2}, {CenterX + RoundEven(3 * Scale), BodyBottom});
+  Show(TKind::Flame,
+       FillTriangle(Canvas, FlameOuter, {CenterX - RoundEven(7 * Scale), BodyBottom - RoundEven(2 * Scale)},
+                    {CenterX, BodyBottom + FlameH},
+                    {CenterX + RoundEven(7 * Scale), BodyBottom - RoundEven(2 * Scale)}),
+       FlameOuter.rgb());
+  Show(TKind::Flame,
+       FillTriangle(Canvas, FlameCore, {CenterX - RoundEven(3 * Scale), BodyBottom},
+                    {CenterX, BodyBottom + FlameH / 2}, {CenterX + RoundEven(3 * Scale), BodyBottom}),
+       FlameCore.rgb());
 }
 
 // A flame under the middle of each booster of a pair whose bottoms stand at Bottom.
@@ -401,8 +446,10 @@ void TLaunchScene::DrawBoosterFlames(QPainter& Canvas, int LeftX, int RightX, in
   const int HalfWidth = std::max(1, RoundEven(5 * Scale / 3));
   const int Top = Bottom - RoundEven(2 * Scale / 3);
   for (const int Middle : {LeftX + ThrusterSpriteWidth / 2, RightX + ThrusterSpriteWidth / 2}) {
-    FillTriangle(Canvas, FlameOuter, {Middle - HalfWidth, Top}, {Middle, Bottom + ThrusterFlameH},
-                 {Middle + HalfWidth, Top});
+    Show(TKind::Flame,
+         FillTriangle(Canvas, FlameOuter, {Middle - HalfWidth, Top}, {Middle, Bottom + ThrusterFlameH},
+                      {Middle + HalfWidth, Top}),
+         FlameOuter.rgb());
   }
 }
 
@@ -436,4 +483,6 @@ void TLaunchScene::DrawCountdownText(QPainter& Canvas, const TLaunchFlight& Flig
     Found = FCountdownPictures.emplace(Key, TCountdownPicture{Covered.topLeft(), std::move(Picture)}).first;
   }
   Canvas.drawImage(Found->second.At, Found->second.Image);
+  const QSize Size = (QSizeF(Found->second.Image.size()) / FSceneBitmap.devicePixelRatio()).toSize();
+  Show(TKind::Countdown, QRect(Found->second.At, Size), reinterpret_cast<quintptr>(&Found->second));
 }

@@ -6,6 +6,7 @@
 #include "LaunchFlight_u.h"
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 #include <array>
@@ -48,6 +49,8 @@ public:
   // the scene has no area.
   bool Compose(const TLaunchFlight& Flight, int Width, int Height, double PixelRatio);
   const QImage& Frame() const { return FSceneBitmap; }
+  // The part of the scene, in logical pixels, where the last frame differs from the one before.
+  const QRegion& Changed() const { return FChanged; }
   bool IsComposedFor(int Width, int Height, double PixelRatio) const {
     return !FSceneBitmap.isNull() && FSize == QSize(Width, Height) &&
            FSceneBitmap.devicePixelRatio() == PixelRatio;
@@ -85,7 +88,19 @@ private:
     std::vector<TCloudRun> Runs;
   };
 
-  void WriteSky(int Height, double SpaceBlend);
+  // What a frame showed in one place: a star, a cloud, the ground, a part of the rocket, the
+  // countdown. Frames show the same places in the same order, so two frames compare place by place.
+  enum class TKind { Star, Cloud, Ground, Picture, Flame, Countdown };
+  struct TShown {
+    TKind Kind;
+    QRect Box;
+    quint64 Look; // what distinguishes two of a kind in the same box
+    bool operator==(const TShown& Other) const = default;
+  };
+
+  void Show(TKind Kind, QRect Box, quint64 Look) { FNowShown.push_back({Kind, Box, Look}); }
+  void FindChanges(bool Everything);
+  bool WriteSky(int Height, double SpaceBlend);
   void FindSkyBands(int Height, const std::array<TColor, 3>& Colors);
   void DrawPicture(QPainter& Canvas, const QImage& Picture, const QRect& Box);
   void DrawStars(QPainter& Canvas, const TLaunchFlight& Flight, double SpaceBlend);
@@ -103,7 +118,10 @@ private:
   TRocketPictures FPictures;
   QImage FBackThruster; // the booster picture in the shade of the pair behind
   QImage FSceneBitmap;
-  QSize FSize;                        // of the scene in logical pixels
+  QSize FSize;                   // of the scene in logical pixels
+  std::vector<TShown> FShown;    // by the last frame
+  std::vector<TShown> FNowShown; // by the frame being composed
+  QRegion FChanged;
   std::array<TColor, 3> FSkyColors{}; // bottom, middle and top of the bands below
   std::vector<TSkyBand> FSkyBands;
   std::vector<TCloudShape> FCloudShapes;

@@ -236,7 +236,6 @@ template <typename TChange> void TfrmLaunch::Drive(TChange&& Change) {
 // Labels, gauge, buttons and timers follow the flight; a new countdown or a new start of the
 // flight runs its timer from zero, and a resume does not fly the pause.
 void TfrmLaunch::ShowFlight(int CountdownStartsBefore, int FlightStartsBefore) {
-  FSceneStale = true;
   if (!FFlight.CountdownActive()) {
     FCountdownTimer->stop();
   } else if (FFlight.CountdownStarts() != CountdownStartsBefore) {
@@ -268,7 +267,10 @@ void TfrmLaunch::ShowFlight(int CountdownStartsBefore, int FlightStartsBefore) {
   SetLabelText(FlightStatusLabel, FFlight.StatusText());
   UpdateTelemetry();
   DescribeScene();
-  ScenePaintBox->update();
+  FSceneStale = true;
+  if (ScenePaintBox->isVisible()) {
+    ComposeFrame();
+  }
 }
 
 // Screen readers hear the painted scene through its description; it changes at most once a second
@@ -492,7 +494,6 @@ void TfrmLaunch::ScenePaintBoxPaint(TLaunchSceneControl* Sender) {
   const bool Current =
       !FSceneStale && FScene.IsComposedFor(Sender->width(), Sender->height(), Sender->devicePixelRatioF());
   if (Current || ComposeFrame()) {
-    FSceneStale = false;
     QPainter Screen(Sender);
     Screen.drawImage(0, 0, FScene.Frame());
   }
@@ -503,7 +504,15 @@ const QImage& TfrmLaunch::ComposeSceneFrame() {
   return FScene.Frame();
 }
 
+// Each frame is composed as soon as the flight changes, and only what it changed is repainted: the
+// fuel readings and the fast-forward button over the scene repaint only where the scene under them
+// changed.
 bool TfrmLaunch::ComposeFrame() {
-  return FScene.Compose(FFlight, ScenePaintBox->width(), ScenePaintBox->height(),
-                        ScenePaintBox->devicePixelRatioF());
+  if (!FScene.Compose(FFlight, ScenePaintBox->width(), ScenePaintBox->height(),
+                      ScenePaintBox->devicePixelRatioF())) {
+    return false;
+  }
+  FSceneStale = false;
+  ScenePaintBox->update(FScene.Changed());
+  return true;
 }

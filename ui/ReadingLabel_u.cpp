@@ -1,7 +1,6 @@
 #include "ReadingLabel_u.h"
 
 #include <QEvent>
-#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
@@ -11,25 +10,39 @@ TReadingLabel::TReadingLabel(const QString& Text, QWidget* Parent) : QLabel(Text
   setTextFormat(Qt::PlainText);
 }
 
+namespace {
+
+// A word laid out on one line of its natural width, its glyphs kept for every paint.
+std::shared_ptr<QTextLayout> LaidOutWord(const QString& Word, const QFont& Font) {
+  auto Layout = std::make_shared<QTextLayout>(Word, Font);
+  Layout->setCacheEnabled(true);
+  Layout->beginLayout();
+  Layout->createLine();
+  Layout->endLayout();
+  return Layout;
+}
+
+} // namespace
+
+// Each word keeps the space after it: this face kerns some characters with a following space.
 void TReadingLabel::LayOutWords() const {
   if (FLaidOut == text() && !FWords.empty()) {
     return;
   }
-  const double Space = QFontMetricsF(font()).horizontalAdvance(QLatin1Char(' '));
+  QStringList Parts = text().split(QLatin1Char(' '));
+  for (qsizetype I = 0; I + 1 < Parts.size(); ++I) {
+    Parts[I] += QLatin1Char(' ');
+  }
   std::vector<TWord> Words;
   double Left = 0;
-  for (const QString& Part : text().split(QLatin1Char(' '))) {
+  for (const QString& Part : Parts) {
     const auto Kept =
         std::find_if(FWords.begin(), FWords.end(), [&Part](const TWord& Word) { return Word.Text == Part; });
-    TWord Word{Part, Kept != FWords.end() ? Kept->Layout : QStaticText(Part), Left};
-    if (Kept == FWords.end()) {
-      Word.Layout.setTextFormat(Qt::PlainText);
-      Word.Layout.prepare(QTransform(), font());
-    }
-    Left += Word.Layout.size().width() + Space;
+    TWord Word{Part, Kept != FWords.end() ? Kept->Layout : LaidOutWord(Part, font()), Left};
+    Left += Word.Layout->lineAt(0).naturalTextWidth();
     Words.push_back(std::move(Word));
   }
-  FWidth = std::max(0.0, Left - Space);
+  FWidth = Left;
   FWords = std::move(Words);
   FLaidOut = text();
 }
@@ -53,7 +66,7 @@ void TReadingLabel::paintEvent(QPaintEvent* /*Event*/) {
   const QRect Text = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
   const double Top = Text.top() + (Text.height() - QFontMetrics(font()).height()) / 2;
   for (const TWord& Word : FWords) {
-    Painter.drawStaticText(QPointF(Text.left() + Word.Left, Top), Word.Layout);
+    Word.Layout->draw(&Painter, QPointF(Text.left() + Word.Left, Top));
   }
 }
 

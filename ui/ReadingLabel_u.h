@@ -2,8 +2,9 @@
 #pragma once
 
 #include <QLabel>
-#include <QStaticText>
+#include <QTextLayout>
 
+#include <memory>
 #include <vector>
 
 // Laying a whole text out on every change, once to measure it and once to paint it, costs more
@@ -24,8 +25,8 @@ protected:
 private:
   struct TWord {
     QString Text;
-    QStaticText Layout;
-    double Left = 0; // from the start of the text
+    std::shared_ptr<QTextLayout> Layout; // shared with the next text's word when it is the same
+    double Left = 0;                     // from the start of the text
   };
   void LayOutWords() const;
 

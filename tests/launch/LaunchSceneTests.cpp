@@ -3,6 +3,7 @@
 #include "LaunchFixture.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include <cstdlib>
 #include <functional>
@@ -429,6 +430,38 @@ TEST_F(LaunchTest, TheWindowPaintsTheComposedFrameUnderThePanel) {
   EXPECT_EQ(At(Shot, 100, 108 + 514), Rgb(GroundLine));
   EXPECT_EQ(At(Shot, 450, 108 + 300), Rgb(HullColor));
   EXPECT_EQ(At(Shot, 5, 5), Rgb(Qt::white)); // the control panel
+  Launch->hide();
+}
+
+// A tick repaints only where the scene changed. What is then on the screen must be what a whole
+// repaint shows, through the countdown, the clouds, the first stars and the boosters falling away.
+TEST_F(LaunchTest, AfterEveryStepTheScreenShowsWhatAWholeRepaintShows) {
+  Prepare(120000, 2400000, 30000, 6);
+  Launch->resize(900, 650);
+  Launch->show();
+  QCoreApplication::processEvents();
+  int Differing = 0;
+  int Checked = 0;
+  const auto Check = [&] {
+    QCoreApplication::sendPostedEvents();
+    const QImage Screen =
+        Launch->screen()->grabWindow(Launch->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage Whole = Launch->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ++Checked;
+    if (Screen != Whole) {
+      ++Differing;
+      ADD_FAILURE() << "the screen differs from a whole repaint at " << Launch->Altitude() << " m";
+    }
+  };
+  while (Launch->IsCountdownTimerActive()) {
+    Launch->CountdownTimerTimer();
+    Check();
+  }
+  for (int Step = 0; Step < 3000 && Differing < 3 && !Launch->Flight().ThrustersOutOfScene(); ++Step) {
+    Tick(Launch->Altitude() < 15000 ? 0.05 : 0.25);
+    Check();
+  }
+  EXPECT_TRUE(Launch->Flight().ThrustersOutOfScene()) << Checked << " steps checked";
   Launch->hide();
 }
 
