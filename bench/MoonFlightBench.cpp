@@ -56,13 +56,14 @@ public:
   }
   TForm1& Form() { return *FForm; }
 
-private:
   void Ticks(int Count) {
     for (int I = 0; I < Count; ++I) {
       FNow += 30;
       FForm->GameTick();
     }
   }
+
+private:
   uint32_t FNow = 0;
   std::unique_ptr<TForm1> FForm;
 };
@@ -92,6 +93,26 @@ void MoonPaint(benchmark::State& State, const std::string& Name, QSize Size, TFl
     Measured([&] { PaintOnce(Flight.Form(), Target); });
     benchmark::DoNotOptimize(Target.constBits());
   }
+  DumpInstructions(State, Name);
+}
+
+// Orbit frames while the player holds UP: the track's radius changes every few frames, and each new
+// radius is drawn once. One frame after each tick, averaged over the ticks.
+void MoonSteeringPaint(benchmark::State& State, const std::string& Name, QSize Size) {
+  TStagedFlight Flight(Size, fsOrbit);
+  if (Flight.Form().Stage() != fsOrbit) {
+    State.SkipWithError("the flight did not reach the orbit");
+    return;
+  }
+  Flight.Form().FormKeyDown(vkUp);
+  QImage Target = Surface(Size);
+  PaintOnce(Flight.Form(), Target);
+  for (auto _ : State) {
+    Flight.Ticks(1);
+    Measured([&] { PaintOnce(Flight.Form(), Target); });
+    benchmark::DoNotOptimize(Target.constBits());
+  }
+  State.counters["altitude_km"] = Flight.Form().Altitude();
   DumpInstructions(State, Name);
 }
 
@@ -127,6 +148,10 @@ void RegisterPaintBenchmarks() {
       benchmark::RegisterBenchmark(Name.c_str(), MoonPaint, Name, Size.Size, Stage.Stage)
           ->Unit(benchmark::kMicrosecond);
     }
+    const std::string Steering = "Moon/Frame.OrbitSteering/" + Size.Name;
+    benchmark::RegisterBenchmark(Steering.c_str(), MoonSteeringPaint, Steering, Size.Size)
+        ->Unit(benchmark::kMicrosecond)
+        ->Iterations(60);
     const std::string Floor = "Moon/Floor/" + Size.Name;
     benchmark::RegisterBenchmark(Floor.c_str(), FloorFillAndDrawOnePicture, Floor, Size.Size)
         ->Unit(benchmark::kMicrosecond);

@@ -795,6 +795,9 @@ void TMoonScene::BuildLayers(const TMoonLayerKey& Key, const TMoonFlightModel& F
     TFramePainter(Canvas, Flight, FPictures, FTexts, FTrack, OrbitLayoutFor(Key.Size, Key.OrbitCaptured),
                   FRandom, Key.Size.width(), Key.Size.height(), Key.Still, Pass)
         .Paint();
+    Canvas.end();
+    // The layer is opaque; without an alpha channel each frame copies it instead of blending it.
+    Picture.convertTo(QImage::Format_RGB32);
     return Picture;
   };
   // The old layers go first, so that a stage change never holds two sets.
