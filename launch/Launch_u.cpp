@@ -17,6 +17,7 @@
 #include <QStyleOptionProgressBar>
 #include <QStylePainter>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <chrono>
@@ -268,7 +269,9 @@ void TfrmLaunch::ShowFlight(int CountdownStartsBefore, int FlightStartsBefore) {
   UpdateTelemetry();
   DescribeScene();
   FSceneStale = true;
-  if (ScenePaintBox->isVisible()) {
+  // A window that is hidden, minimised or not yet mapped composes at its next repaint.
+  const QWindow* Handle = window()->windowHandle();
+  if (ScenePaintBox->isVisible() && Handle != nullptr && Handle->isExposed()) {
     ComposeFrame();
   }
 }

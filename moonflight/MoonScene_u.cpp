@@ -787,7 +787,8 @@ const TOrbitLayout& TMoonScene::OrbitLayoutFor(QSize Size, bool Captured) {
 
 void TMoonScene::BuildLayers(const TMoonLayerKey& Key, const TMoonFlightModel& Flight) {
   const auto Layer = [&](TPass Pass) {
-    QImage Picture(Key.Size * Key.Ratio, QImage::Format_ARGB32_Premultiplied);
+    // The layer is opaque; without an alpha channel each frame copies it instead of blending it.
+    QImage Picture(Key.Size * Key.Ratio, QImage::Format_RGB32);
     Picture.setDevicePixelRatio(Key.Ratio);
     // The window's own colour shows wherever the background picture is transparent.
     Picture.fill(WindowColor);
@@ -795,9 +796,6 @@ void TMoonScene::BuildLayers(const TMoonLayerKey& Key, const TMoonFlightModel& F
     TFramePainter(Canvas, Flight, FPictures, FTexts, FTrack, OrbitLayoutFor(Key.Size, Key.OrbitCaptured),
                   FRandom, Key.Size.width(), Key.Size.height(), Key.Still, Pass)
         .Paint();
-    Canvas.end();
-    // The layer is opaque; without an alpha channel each frame copies it instead of blending it.
-    Picture.convertTo(QImage::Format_RGB32);
     return Picture;
   };
   // The old layers go first, so that a stage change never holds two sets.
