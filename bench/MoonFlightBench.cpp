@@ -8,6 +8,7 @@
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -96,9 +97,10 @@ void MoonPaint(benchmark::State& State, const std::string& Name, QSize Size, TFl
   DumpInstructions(State, Name);
 }
 
-// Orbit frames while the player holds UP: the track's radius changes every few frames, and each new
-// radius is drawn once. One frame after each tick, averaged over the ticks.
-void MoonSteeringPaint(benchmark::State& State, const std::string& Name, QSize Size) {
+// Orbit frames while the player holds UP: the track's radius changes every few frames. One frame
+// after each tick, averaged over the ticks; what the window does between a frame and the next tick
+// runs as the event loop runs it, measured only in the whole tick.
+void MoonSteering(benchmark::State& State, const std::string& Name, QSize Size, bool WholeTick) {
   TStagedFlight Flight(Size, fsOrbit);
   if (Flight.Form().Stage() != fsOrbit) {
     State.SkipWithError("the flight did not reach the orbit");
@@ -107,12 +109,49 @@ void MoonSteeringPaint(benchmark::State& State, const std::string& Name, QSize S
   Flight.Form().FormKeyDown(vkUp);
   QImage Target = Surface(Size);
   PaintOnce(Flight.Form(), Target);
+  QCoreApplication::processEvents();
   for (auto _ : State) {
-    Flight.Ticks(1);
-    Measured([&] { PaintOnce(Flight.Form(), Target); });
+    if (WholeTick) {
+      Measured([&] {
+        Flight.Ticks(1);
+        PaintOnce(Flight.Form(), Target);
+        QCoreApplication::processEvents();
+      });
+    } else {
+      Flight.Ticks(1);
+      Measured([&] { PaintOnce(Flight.Form(), Target); });
+      QCoreApplication::processEvents();
+    }
     benchmark::DoNotOptimize(Target.constBits());
   }
   State.counters["altitude_km"] = Flight.Form().Altitude();
+  DumpInstructions(State, Name);
+}
+
+// Only the frames in which the track's radius has just changed, UP held: the dearest orbit frames.
+void MoonNewRadius(benchmark::State& State, const std::string& Name, QSize Size) {
+  TStagedFlight Flight(Size, fsOrbit);
+  TForm1& Form = Flight.Form();
+  const auto Radius = [&] {
+    return OrbitLayout(Size.width(), Size.height(), Form.OrbitCaptured()).RadiusAt(Form.Altitude());
+  };
+  Form.FormKeyDown(vkUp);
+  QImage Target = Surface(Size);
+  for (auto _ : State) {
+    const int Before = Radius();
+    for (int Tick = 0; Tick < 1000 && Radius() == Before; ++Tick) {
+      PaintOnce(Form, Target);
+      QCoreApplication::processEvents();
+      Flight.Ticks(1);
+    }
+    if (Form.Stage() != fsOrbit || Radius() == Before) {
+      State.SkipWithError("the track's radius did not change in orbit");
+      return;
+    }
+    Measured([&] { PaintOnce(Form, Target); });
+    QCoreApplication::processEvents();
+    benchmark::DoNotOptimize(Target.constBits());
+  }
   DumpInstructions(State, Name);
 }
 
@@ -148,10 +187,17 @@ void RegisterPaintBenchmarks() {
       benchmark::RegisterBenchmark(Name.c_str(), MoonPaint, Name, Size.Size, Stage.Stage)
           ->Unit(benchmark::kMicrosecond);
     }
-    const std::string Steering = "Moon/Frame.OrbitSteering/" + Size.Name;
-    benchmark::RegisterBenchmark(Steering.c_str(), MoonSteeringPaint, Steering, Size.Size)
+    for (const bool WholeTick : {false, true}) {
+      const std::string Steering =
+          std::string(WholeTick ? "Moon/Tick" : "Moon/Frame") + ".OrbitSteering/" + Size.Name;
+      benchmark::RegisterBenchmark(Steering.c_str(), MoonSteering, Steering, Size.Size, WholeTick)
+          ->Unit(benchmark::kMicrosecond)
+          ->Iterations(120);
+    }
+    const std::string NewRadius = "Moon/Frame.OrbitNewRadius/" + Size.Name;
+    benchmark::RegisterBenchmark(NewRadius.c_str(), MoonNewRadius, NewRadius, Size.Size)
         ->Unit(benchmark::kMicrosecond)
-        ->Iterations(60);
+        ->Iterations(4);
     const std::string Floor = "Moon/Floor/" + Size.Name;
     benchmark::RegisterBenchmark(Floor.c_str(), FloorFillAndDrawOnePicture, Floor, Size.Size)
         ->Unit(benchmark::kMicrosecond);

@@ -49,6 +49,7 @@ QRect Box(int Left, int Top, int Right, int Bottom) {
 
 // Room around a part's box for its antialiased edge and for glyphs that reach past their advance.
 constexpr int Margin = 3;
+const QPen TrackPen(QColor(216, 180, 254), 1, Qt::DotLine);
 
 QRect Padded(const QRect& Bounds) {
   return Bounds.adjusted(-Margin, -Margin, Margin, Margin);
@@ -358,6 +359,19 @@ void TFramePainter::DrawRing(int CX, int CY, int Radius, const QPen& Pen, bool M
   DrawEllipseIn(CX - Radius, CY - Radius, CX + Radius, CY + Radius);
 }
 
+// The dotted track at one radius, in a picture whose corner lies Margin outside the ring.
+QImage TrackPicture(int Radius, double Ratio) {
+  const int Reach = Radius + Margin;
+  QImage Picture(QSize(2 * Reach + 1, 2 * Reach + 1) * Ratio, QImage::Format_ARGB32_Premultiplied);
+  Picture.setDevicePixelRatio(Ratio);
+  Picture.fill(Qt::transparent);
+  QPainter Canvas(&Picture);
+  Canvas.setRenderHint(QPainter::Antialiasing, true);
+  Canvas.setPen(TrackPen);
+  Canvas.drawEllipse(OutlineRect(Margin, Margin, Margin + 2 * Radius, Margin + 2 * Radius));
+  return Picture;
+}
+
 void TFramePainter::DrawTrack(int CX, int CY, int Radius) {
   if (FTrack.Centre != QPoint(CX, CY) || FTrack.BoundsRadius != Radius) {
     FTrack.Bounds = RingBounds(CX, CY, Radius);
@@ -367,27 +381,26 @@ void TFramePainter::DrawTrack(int CX, int CY, int Radius) {
   if (!Takes(true, FTrack.Bounds)) {
     return;
   }
-  const QPen Dotted(QColor(216, 180, 254), 1, Qt::DotLine);
   const double Ratio = FCanvas.device()->devicePixelRatio();
   if (FPass != ppMoving || Ratio == 1) {
-    FCanvas.setPen(Dotted);
+    FCanvas.setPen(TrackPen);
     DrawEllipseIn(CX - Radius, CY - Radius, CX + Radius, CY + Radius);
     return;
   }
   // The picture's corner lies Reach to the left of and above the centre, on whole pixels, so the
   // ring falls on the same pixels as when it is drawn into the frame.
-  const int Reach = Radius + Margin;
   if (FTrack.Radius != Radius || FTrack.Ratio != Ratio) {
-    FTrack.Picture = QImage(QSize(2 * Reach + 1, 2 * Reach + 1) * Ratio, QImage::Format_ARGB32_Premultiplied);
-    FTrack.Picture.setDevicePixelRatio(Ratio);
-    FTrack.Picture.fill(Qt::transparent);
-    QPainter Canvas(&FTrack.Picture);
-    Canvas.setRenderHint(QPainter::Antialiasing, true);
-    Canvas.setPen(Dotted);
-    Canvas.drawEllipse(OutlineRect(Margin, Margin, Margin + 2 * Radius, Margin + 2 * Radius));
-    FTrack.Radius = Radius;
-    FTrack.Ratio = Ratio;
+    if (FTrack.NextRadius == Radius && FTrack.NextRatio == Ratio) {
+      std::swap(FTrack.Picture, FTrack.NextPicture);
+      std::swap(FTrack.Radius, FTrack.NextRadius);
+      std::swap(FTrack.Ratio, FTrack.NextRatio);
+    } else {
+      FTrack.Picture = TrackPicture(Radius, Ratio);
+      FTrack.Radius = Radius;
+      FTrack.Ratio = Ratio;
+    }
   }
+  const int Reach = Radius + Margin;
   FCanvas.drawImage(QPoint(CX - Reach, CY - Reach), FTrack.Picture);
 }
 
@@ -798,11 +811,31 @@ void TMoonScene::BuildLayers(const TMoonLayerKey& Key, const TMoonFlightModel& F
         .Paint();
     return Picture;
   };
-  // The old layers go first, so that a stage change never holds two sets.
+  // The old layers go first, so that a stage change never holds two sets; the track's pictures
+  // serve the orbit alone.
   FLayers = {};
+  if (Key.Stage != fsOrbit) {
+    FTrack = {};
+  }
   FLayers.Key = Key;
   FLayers.Whole = Layer(ppWhole);
   FLayers.Under = Key.Still ? QImage() : Layer(ppUnder);
+}
+
+bool TMoonScene::PrepareTrack(const TMoonFlightModel& Flight, int Width, int Height, double Ratio) {
+  if (Ratio == 1 || Flight.Stage() != fsOrbit || IsStill(Flight) || Flight.VerticalSpeed() == 0) {
+    return false;
+  }
+  const int Radius = OrbitLayoutFor(QSize(Width, Height), Flight.OrbitCaptured()).RadiusAt(Flight.Altitude());
+  const int Next = Radius + (Flight.VerticalSpeed() > 0 ? 1 : -1);
+  if (FTrack.Radius != Radius || FTrack.Ratio != Ratio || Next < 0 ||
+      (FTrack.NextRadius == Next && FTrack.NextRatio == Ratio)) {
+    return false;
+  }
+  FTrack.NextPicture = TrackPicture(Next, Ratio);
+  FTrack.NextRadius = Next;
+  FTrack.NextRatio = Ratio;
+  return true;
 }
 
 void TMoonScene::Paint(QPainter& Canvas, const TMoonFlightModel& Flight, int Width, int Height) {

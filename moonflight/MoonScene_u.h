@@ -111,6 +111,10 @@ struct TMoonTrack {
   int Radius = -1;
   double Ratio = 0;
   QImage Picture;
+  // The radius the track is heading for, drawn between frames; the last one drawn once it is taken.
+  int NextRadius = -1;
+  double NextRatio = 0;
+  QImage NextPicture;
   // Where the track may draw, worked out once per place and radius.
   QPoint Centre;
   int BoundsRadius = -1;
@@ -124,6 +128,10 @@ public:
   void SetRocketPicture(QImage Picture);
   // Paints the whole window of Width x Height.
   void Paint(QPainter& Canvas, const TMoonFlightModel& Flight, int Width, int Height);
+  // Above a pixel ratio of 1 the dotted track costs many frames' work to draw at a new radius; while
+  // the orbit climbs or sinks, the radius it is heading for is drawn here, between two frames. True
+  // when there was one to draw.
+  bool PrepareTrack(const TMoonFlightModel& Flight, int Width, int Height, double Ratio);
 
 private:
   void BuildLayers(const TMoonLayerKey& Key, const TMoonFlightModel& Flight);

@@ -323,6 +323,20 @@ void TForm1::paintEvent(QPaintEvent* /*Event*/) {
 
 void TForm1::FormPaint(QPainter& Canvas) {
   FScene.Paint(Canvas, FFlight, width(), height());
+  QueueTrackPreparation(Canvas.device()->devicePixelRatio());
+}
+
+void TForm1::QueueTrackPreparation(double Ratio) {
+  if (FTrackQueued || Ratio == 1 || FFlight.Stage() != fsOrbit) {
+    return;
+  }
+  FTrackQueued = true;
+  QTimer::singleShot(0, this, [this, Ratio] {
+    RunGuarded([this, Ratio] {
+      FTrackQueued = false;
+      FScene.PrepareTrack(FFlight, width(), height(), Ratio);
+    });
+  });
 }
 
 namespace {

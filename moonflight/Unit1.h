@@ -94,12 +94,15 @@ private:
   void FollowTheFlight();
   // The accessible description: the state in one sentence.
   void UpdateStatusText();
+  // After a frame, before the next tick: what the next frames will need, drawn ahead.
+  void QueueTrackPreparation(double Ratio);
 
   QTimer FTimer;
   TMoonFlightModel FFlight;
   TMoonScene FScene;
   uint32_t FLastTick = 0;
   uint32_t FLastStatusTick = 0;
+  bool FTrackQueued = false;
   TMillisecondCounter FMillisecondCounter;
   std::string FProgramFolder;
   std::string FWorkingFolder;
