@@ -13,10 +13,6 @@
 
 namespace {
 
-QColor ToQColor(TColor Color) {
-  return QColor(RedOf(Color), GreenOf(Color), BlueOf(Color));
-}
-
 QRect RectBetween(int X1, int Y1, int X2, int Y2) {
   return QRect(X1, Y1, X2 - X1, Y2 - Y1);
 }
@@ -477,7 +473,7 @@ void TLaunchScene::DrawCountdownText(QPainter& Canvas, const TLaunchFlight& Flig
     Pen.setFont(Font);
     Pen.setPen(Qt::black);
     Pen.drawText(QRect(2, 2, Width, Height), Qt::AlignCenter, Text);
-    Pen.setPen(ToQColor(Key.second));
+    Pen.setPen(QColor(ToRgb(Key.second)));
     Pen.drawText(Whole, Qt::AlignCenter, Text);
     Pen.end();
     Found = FCountdownPictures.emplace(Key, TCountdownPicture{Covered.topLeft(), std::move(Picture)}).first;

@@ -360,7 +360,7 @@ void TFramePainter::DrawRing(int CX, int CY, int Radius, const QPen& Pen, bool M
 }
 
 // The dotted track at one radius, in a picture whose corner lies Margin outside the ring.
-QImage TrackPicture(int Radius, double Ratio) {
+TTrackPicture TrackPicture(int Radius, double Ratio) {
   const int Reach = Radius + Margin;
   QImage Picture(QSize(2 * Reach + 1, 2 * Reach + 1) * Ratio, QImage::Format_ARGB32_Premultiplied);
   Picture.setDevicePixelRatio(Ratio);
@@ -369,7 +369,7 @@ QImage TrackPicture(int Radius, double Ratio) {
   Canvas.setRenderHint(QPainter::Antialiasing, true);
   Canvas.setPen(TrackPen);
   Canvas.drawEllipse(OutlineRect(Margin, Margin, Margin + 2 * Radius, Margin + 2 * Radius));
-  return Picture;
+  return {Radius, Ratio, Picture};
 }
 
 void TFramePainter::DrawTrack(int CX, int CY, int Radius) {
@@ -387,21 +387,17 @@ void TFramePainter::DrawTrack(int CX, int CY, int Radius) {
     DrawEllipseIn(CX - Radius, CY - Radius, CX + Radius, CY + Radius);
     return;
   }
-  // The picture's corner lies Reach to the left of and above the centre, on whole pixels, so the
-  // ring falls on the same pixels as when it is drawn into the frame.
-  if (FTrack.Radius != Radius || FTrack.Ratio != Ratio) {
-    if (FTrack.NextRadius == Radius && FTrack.NextRatio == Ratio) {
-      std::swap(FTrack.Picture, FTrack.NextPicture);
-      std::swap(FTrack.Radius, FTrack.NextRadius);
-      std::swap(FTrack.Ratio, FTrack.NextRatio);
+  if (!FTrack.Shown.Holds(Radius, Ratio)) {
+    if (FTrack.Next.Holds(Radius, Ratio)) {
+      std::swap(FTrack.Shown, FTrack.Next);
     } else {
-      FTrack.Picture = TrackPicture(Radius, Ratio);
-      FTrack.Radius = Radius;
-      FTrack.Ratio = Ratio;
+      FTrack.Shown = TrackPicture(Radius, Ratio);
     }
   }
+  // The picture's corner lies Reach to the left of and above the centre, on whole pixels, so the
+  // ring falls on the same pixels as when it is drawn into the frame.
   const int Reach = Radius + Margin;
-  FCanvas.drawImage(QPoint(CX - Reach, CY - Reach), FTrack.Picture);
+  FCanvas.drawImage(QPoint(CX - Reach, CY - Reach), FTrack.Shown.Picture);
 }
 
 void TFramePainter::DrawRocket(int X, int Y, double Angle) {
@@ -828,13 +824,10 @@ bool TMoonScene::PrepareTrack(const TMoonFlightModel& Flight, int Width, int Hei
   }
   const int Radius = OrbitLayoutFor(QSize(Width, Height), Flight.OrbitCaptured()).RadiusAt(Flight.Altitude());
   const int Next = Radius + (Flight.VerticalSpeed() > 0 ? 1 : -1);
-  if (FTrack.Radius != Radius || FTrack.Ratio != Ratio || Next < 0 ||
-      (FTrack.NextRadius == Next && FTrack.NextRatio == Ratio)) {
+  if (!FTrack.Shown.Holds(Radius, Ratio) || Next < 0 || FTrack.Next.Holds(Next, Ratio)) {
     return false;
   }
-  FTrack.NextPicture = TrackPicture(Next, Ratio);
-  FTrack.NextRadius = Next;
-  FTrack.NextRatio = Ratio;
+  FTrack.Next = TrackPicture(Next, Ratio);
   return true;
 }
 

@@ -105,16 +105,22 @@ struct TMoonLayers {
   QImage Under;
 };
 
-// The orbit track as last drawn: at a pixel ratio above 1 its dots are many small antialiased
-// shapes, so a frame copies this picture of it as long as its radius stays.
-struct TMoonTrack {
+// The orbit track drawn at one radius and pixel ratio.
+struct TTrackPicture {
   int Radius = -1;
   double Ratio = 0;
   QImage Picture;
-  // The radius the track is heading for, drawn between frames; the last one drawn once it is taken.
-  int NextRadius = -1;
-  double NextRatio = 0;
-  QImage NextPicture;
+  bool Holds(int OtherRadius, double OtherRatio) const {
+    return Radius == OtherRadius && Ratio == OtherRatio;
+  }
+};
+
+// At a pixel ratio above 1 the track's dots are many small antialiased shapes, so a frame copies a
+// picture of it as long as its radius stays.
+struct TMoonTrack {
+  TTrackPicture Shown;
+  // The radius the track is heading for, drawn between frames; the last one shown once it is taken.
+  TTrackPicture Next;
   // Where the track may draw, worked out once per place and radius.
   QPoint Centre;
   int BoundsRadius = -1;
