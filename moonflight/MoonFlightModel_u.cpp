@@ -463,6 +463,10 @@ bool TMoonFlightModel::EngineFiring() const {
   return Asked && !FPaused && FFuel > 0;
 }
 
+bool TMoonFlightModel::OrbitPushing() const {
+  return FStage == fsOrbit && !FOrbitCaptured && !FPaused && FUpDown != FDownDown && FFuel > 0;
+}
+
 TMoonOutcome TMoonFlightModel::Outcome() const {
   TMoonOutcome Result;
   Result.Flown = FStage == fsLanded || FStage == fsCrashed;

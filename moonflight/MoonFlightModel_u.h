@@ -81,6 +81,9 @@ public:
   bool Paused() const { return FPaused; }
   // The main engine burns: it is asked for, the flight is not paused and there is fuel to burn.
   bool EngineFiring() const;
+  // UP or DOWN alone pushes the orbit up or down: it is not captured yet, the flight is not paused
+  // and there is fuel.
+  bool OrbitPushing() const;
   bool OrbitCaptured() const { return FOrbitCaptured; }
   bool OrbitFailed() const { return FOrbitFailed; }
   bool LandingThrusting() const { return FLandingThrusting; }
