@@ -1,8 +1,10 @@
 #include "Report_u.h"
 
+#include "ReportFile_u.h"
+
+#include <QBuffer>
 #include <QDate>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
 #include <QHBoxLayout>
@@ -14,9 +16,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -52,11 +52,6 @@ QString EventSentence(const QString& Flight, const TFlightRecord& Record, const 
     return QStringLiteral("%1: not flown.").arg(Flight);
   return QStringLiteral("%1: %2.").arg(Flight,
                                        Parts.isEmpty() ? QStringLiteral("no milestones") : Parts.join("; "));
-}
-
-QString ChooseWithDialog(QWidget* Parent, const QString& Suggested) {
-  return QFileDialog::getSaveFileName(Parent, QStringLiteral("Save report"), Suggested,
-                                      QStringLiteral("PDF document (*.pdf);;PNG picture (*.png)"));
 }
 
 bool SetUpWithDialog(QPrinter& Printer, QWidget* Parent) {
@@ -100,8 +95,8 @@ QString FlightPlotsSummary(const TReportFlights& Flights, const TNumberFormat& F
 }
 
 TReportForm::TReportForm(const QString& MissionName, const TReportFlights& Flights, QWidget* Parent)
-    : QDialog(Parent), ChooseSaveFile(ChooseWithDialog), SetUpPrinter(SetUpWithDialog),
-      FMissionName(MissionName), FFlights(Flights) {
+    : QDialog(Parent), ChooseSaveFile(ChooseReportFile), MakeFile(MakeSaveFile),
+      SetUpPrinter(SetUpWithDialog), FMissionName(MissionName), FFlights(Flights) {
   setObjectName(QStringLiteral("ReportForm"));
   setWindowTitle(QStringLiteral("Orbivane | Mission Report"));
   BuildLayout();
@@ -173,7 +168,7 @@ void TReportForm::PaintPage(QPainter& Painter, const QRectF& Target) const {
 QString TReportForm::SuggestedFileName() const {
   const QString Name = QStringLiteral("Orbivane report - %1 - %2.pdf")
                            .arg(SafeForFileName(FMissionName), QDate::currentDate().toString(Qt::ISODate));
-  return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(Name);
+  return QDir(ReportFolder()).filePath(Name);
 }
 
 bool TReportForm::WritePdf(QIODevice& Device) const {
@@ -205,37 +200,29 @@ bool TReportForm::WritePng(QIODevice& Device) const {
 }
 
 bool TReportForm::SaveReport(const QString& FileName, QString& Error) const {
-  // QSaveFile writes beside the target and renames only when everything was written, so a failed
-  // write never leaves half a report or spoils an older file of that name.
-  QSaveFile File(FileName);
-  if (!File.open(QIODevice::WriteOnly)) {
-    Error = File.errorString();
+  // The whole page is made before the file is touched, so a page that cannot be drawn spoils nothing.
+  QByteArray Page;
+  QBuffer Buffer(&Page);
+  Buffer.open(QIODevice::WriteOnly);
+  if (!(IsPng(FileName) ? WritePng(Buffer) : WritePdf(Buffer))) {
+    Error = QStringLiteral("the page could not be drawn");
     return false;
   }
-  if (!(IsPng(FileName) ? WritePng(File) : WritePdf(File))) {
-    Error = File.error() != QFileDevice::NoError ? File.errorString()
-                                                 : QStringLiteral("the page could not be drawn");
-    File.cancelWriting();
-    return false;
-  }
-  if (!File.commit()) {
-    Error = File.errorString();
-    return false;
-  }
-  return true;
+  return WriteWholeFile(FileName, Page, MakeFile, Error);
 }
 
 void TReportForm::btnSaveClick() {
-  QString FileName = ChooseSaveFile(this, SuggestedFileName());
+  const QString FileName = ChooseSaveFile(this, SuggestedFileName());
   if (FileName.isEmpty())
     return;
-  if (QFileInfo(FileName).suffix().isEmpty())
-    FileName += QStringLiteral(".pdf");
   QString Error;
-  if (!SaveReport(FileName, Error))
+  if (!SaveReport(FileName, Error)) {
     QMessageBox::warning(this, QStringLiteral("Warning"),
                          QStringLiteral("The report could not be saved to %1: %2.")
                              .arg(QDir::toNativeSeparators(FileName), Error));
+    return;
+  }
+  RememberReportFolder(FileName);
 }
 
 void TReportForm::btnPrintClick() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "FlightPlots_u.h"
+#include "ReportFile_u.h"
 
 #include <QDialog>
 #include <QWidget>
@@ -43,15 +44,17 @@ public:
   void btnSaveClick();
   void btnPrintClick();
   // Writes the page as PNG when FileName ends in ".png", otherwise as a one-page A4 PDF; the file
-  // appears whole or not at all. False (and the file untouched) when it cannot be written.
+  // appears whole or not at all. False (and the file untouched) with the reason in Error.
   bool SaveReport(const QString& FileName, QString& Error) const;
-  // "Orbivane report - <mission> - <yyyy-mm-dd>.pdf" in the player's Documents folder.
+  // "Orbivane report - <mission> - <yyyy-mm-dd>.pdf" in the folder of the last save of this run,
+  // else in the player's Documents folder.
   QString SuggestedFileName() const;
   // The page in logical pixels (96 per inch), scaled to fill Target on the painter's device.
   void PaintPage(QPainter& Painter, const QRectF& Target) const;
 
   // Seams: the game asks the player through the standard dialogs; tests answer here.
   TFileChooser ChooseSaveFile;
+  TSaveFileMaker MakeFile;
   TPrinterSetUp SetUpPrinter;
 
   QPlainTextEdit* Text = nullptr;

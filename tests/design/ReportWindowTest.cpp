@@ -5,7 +5,6 @@
 #include "SampleFlights.h"
 
 #include <QApplication>
-#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -16,7 +15,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -256,10 +254,7 @@ protected:
         QStringLiteral("MISSION REPORT - Lunar Science Orbiter\n\nFinal score: 73 / 100"));
   }
   void SaveAs(const QString& FileName) {
-    Form->ChooseSaveFile = [this, FileName](QWidget*, const QString& Suggested) {
-      Offered = Suggested;
-      return FileName;
-    };
+    Form->ChooseSaveFile = [FileName](QWidget*, const QString&) { return FileName; };
     Form->btnSave->click();
   }
   // Prints through a printer that writes a PDF file; Accept is the player's answer to the print dialog.
@@ -288,7 +283,6 @@ protected:
 
   QTemporaryDir Folder;
   std::unique_ptr<TReportForm> Form;
-  QString Offered;
 };
 
 TEST_F(ReportSaving, SavesOnePdfPageWithTextAndPlots) {
@@ -305,20 +299,6 @@ TEST_F(ReportSaving, SavesAPictureWhenThePlayerAsksForPng) {
   ASSERT_TRUE(Page.load(FileName, "PNG"));
   EXPECT_EQ(Page.size(), QSize(1587, 2245)); // A4 at 192 pixels per inch
   EXPECT_EQ(Page.pixelColor(5, 5), QColor(Qt::white));
-}
-
-TEST_F(ReportSaving, NameWithoutSuffixBecomesPdf) {
-  SaveAs(Folder.filePath(QStringLiteral("report")));
-  ExpectOnePdfPageWithTheReport(Folder.filePath(QStringLiteral("report.pdf")));
-}
-
-TEST_F(ReportSaving, OffersTheMissionAndTodayInDocumentsAndWritesNothingWhenCancelled) {
-  SaveAs(QString());
-  const QString Expected = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                               .filePath(QStringLiteral("Orbivane report - Lunar Science Orbiter - %1.pdf")
-                                             .arg(QDate::currentDate().toString(Qt::ISODate)));
-  EXPECT_EQ(Offered, Expected);
-  EXPECT_FALSE(QFile::exists(Expected));
 }
 
 TEST_F(ReportSaving, UnwritableFolderIsToldAndLeavesNoFile) {
