@@ -17,8 +17,16 @@ struct TCommandLine {
 TCommandLine ParseCommandLine(const std::vector<std::string>& Args);
 std::string HelpText();
 std::string VersionText();
+// An argument as a terminal may show it: control characters and bytes that are not UTF-8 written
+// as \xNN, and cut to MaxShownArgument characters (ending in "...").
+std::string ShownArgument(const std::string& Argument);
+inline constexpr size_t MaxShownArgument = 80;
+// Flushes Out. Status when all of it was written; otherwise says so on stderr and gives
+// ExitOutputFailed (a full disk or a closed pipe must not look like success to a script).
+int Written(std::ostream& Out, int Status);
 
 // Exit statuses of the program.
 inline constexpr int ExitOk = 0;
 inline constexpr int ExitCheckFailed = 1;
 inline constexpr int ExitWrongOption = 2;
+inline constexpr int ExitOutputFailed = 1;

@@ -1,17 +1,24 @@
 // Orbivane: design a Moon rocket, launch it, fly it to the Moon and read the mission report.
 #include "AssetCheck_u.h"
 #include "CommandLine_u.h"
+#include "NoDisplay_u.h"
 #include "Windows_u.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 
 #include <iostream>
+#include <memory>
 
 namespace {
 
+std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
+  const TDisplayGuard Guard;
+  return std::make_unique<QApplication>(argc, argv);
+}
+
 int RunGame(int& argc, char** argv) {
-  QApplication App(argc, argv);
+  const std::unique_ptr<QApplication> App = MakeApplication(argc, argv);
   SetUpOrbivaneApplication();
   TOrbivaneWindows Windows;
   Windows.frmStart.show();
@@ -21,7 +28,7 @@ int RunGame(int& argc, char** argv) {
 // The check decodes pictures, which needs Qt's image plug-ins but no display.
 int RunCheck(int& argc, char** argv) {
   const QCoreApplication App(argc, argv);
-  return RunAssetCheck(std::cout);
+  return Written(std::cout, RunAssetCheck(std::cout));
 }
 
 } // namespace
@@ -34,10 +41,10 @@ int main(int argc, char** argv) {
     return RunGame(argc, argv);
   case TCommand::cmHelp:
     std::cout << HelpText();
-    return ExitOk;
+    return Written(std::cout, ExitOk);
   case TCommand::cmVersion:
     std::cout << VersionText();
-    return ExitOk;
+    return Written(std::cout, ExitOk);
   case TCommand::cmCheck:
     return RunCheck(argc, argv);
   case TCommand::cmWrong:

@@ -1,0 +1,87 @@
+// What the command line echoes back: an unknown option as a terminal can show it safely.
+#include "CommandLine_u.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// Characters as a terminal counts them: every byte but UTF-8 continuation bytes starts one.
+size_t CharacterCount(const std::string& Text) {
+  size_t Count = 0;
+  for (const char C : Text) {
+    Count += (static_cast<unsigned char>(C) & 0xC0) != 0x80 ? 1 : 0;
+  }
+  return Count;
+}
+
+bool HasControlBytes(const std::string& Text) {
+  for (const char C : Text) {
+    const auto Byte = static_cast<unsigned char>(C);
+    if (Byte < 0x20 || Byte == 0x7F) {
+      return true;
+    }
+  }
+  return false;
+}
+
+struct TShownCase {
+  std::string Argument;
+  std::string Shown;
+};
+
+TEST(ShownArgument, EscapesWhatATerminalWouldObeyAndKeepsTheRest) {
+  const TShownCase Cases[] = {
+      {"--frobnicate", "--frobnicate"},
+      {"--größe", "--größe"},
+      {"--\x1b[2J\x1b[31mred", "--\\x1b[2J\\x1b[31mred"},
+      {"a\tb\rc\nd\x7f", "a\\x09b\\x0dc\\x0ad\\x7f"},
+      {"--\xc2\x9b"
+       "31m",
+       "--\\xc2\\x9b31m"},                     // the one-byte CSI of a C1 terminal, as UTF-8
+      {"--\xff\xfe", "--\\xff\\xfe"},          // not UTF-8 at all
+      {"--\xc0\xaf", "--\\xc0\\xaf"},          // an overlong "/"
+      {"--\xe2\x82", "--\\xe2\\x82"},          // cut short
+      {"--\xed\xa0\x80", "--\\xed\\xa0\\x80"}, // a surrogate
+  };
+  for (const TShownCase& Case : Cases) {
+    EXPECT_EQ(ShownArgument(Case.Argument), Case.Shown) << Case.Shown;
+  }
+}
+
+std::string Repeated(const std::string& Piece, size_t Times) {
+  std::string Text;
+  for (size_t I = 0; I < Times; ++I) {
+    Text += Piece;
+  }
+  return Text;
+}
+
+TEST(ShownArgument, ALongArgumentIsCutToEightyCharactersAndSaysSo) {
+  const TShownCase Cases[] = {
+      {Repeated("a", 80), Repeated("a", 80)},
+      {Repeated("a", 81), Repeated("a", 77) + "..."},
+      {Repeated("a", 5000), Repeated("a", 77) + "..."},
+      {Repeated("ü", 100), Repeated("ü", 77) + "..."},
+      {Repeated("\x07", 100), Repeated("\\x07", 19) + "..."}, // an escape is never cut in half
+      {Repeated("\xe4", 20), Repeated("\\xe4", 20)},          // Latin-1 text: 80 characters shown
+      {Repeated("\xe4", 21), Repeated("\\xe4", 19) + "..."},
+  };
+  for (const TShownCase& Case : Cases) {
+    const std::string Shown = ShownArgument(Case.Argument);
+    EXPECT_EQ(Shown, Case.Shown);
+    EXPECT_LE(CharacterCount(Shown), MaxShownArgument) << Shown;
+    EXPECT_FALSE(HasControlBytes(Shown)) << Shown;
+  }
+}
+
+TEST(ParseCommandLine, EchoesAnUnknownOptionOnOneSafeLine) {
+  const TCommandLine Line = ParseCommandLine({"--\x1b]0;owned\x07" + std::string(500, 'x')});
+  EXPECT_EQ(Line.Command, TCommand::cmWrong);
+  EXPECT_FALSE(HasControlBytes(Line.Error)) << Line.Error;
+  EXPECT_TRUE(Line.Error.starts_with("orbivane: unknown option '--\\x1b]0;owned\\x07xxx")) << Line.Error;
+  EXPECT_TRUE(Line.Error.ends_with("...' (see 'orbivane --help')")) << Line.Error;
+}
+
+} // namespace
