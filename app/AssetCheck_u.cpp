@@ -3,6 +3,7 @@
 #include "CommandLine_u.h"
 #include "MissionPlan_u.h"
 #include "PartSelection_u.h"
+#include "Pictures_u.h"
 #include "Unit1.h"
 
 #include <QDirIterator>
@@ -45,7 +46,7 @@ void CheckPicture(const std::string& Path, TAssetCheck& Check) {
   ++Check.FilesChecked;
   if (!FileExists(Path) && !Path.starts_with(":/")) {
     Check.Problems.push_back(Path + ": missing");
-  } else if (QImage(QString::fromStdString(Path)).isNull()) {
+  } else if (ReadPictureFile(Path).isNull()) {
     Check.Problems.push_back(Path + ": not a picture that can be read");
   }
 }

@@ -17,7 +17,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
-#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -54,12 +53,12 @@ QFont PointFont(const QString& Family, int Points, bool Bold = false) {
 }
 
 QString ReadText(const std::string& Path) {
-  QFile File(QString::fromStdString(Path));
-  if (!File.open(QIODevice::ReadOnly)) {
+  const std::optional<QByteArray> Bytes = ReadFileBytes(Path);
+  if (!Bytes) {
     return {};
   }
   QStringList Lines;
-  for (const std::string& Line : SplitLines(File.readAll().toStdString())) {
+  for (const std::string& Line : SplitLines(Bytes->toStdString())) {
     Lines << QString::fromStdString(Line);
   }
   return Lines.join(QLatin1Char('\n'));
@@ -71,7 +70,7 @@ QString ShowPartPicture(std::initializer_list<QLabel*> Boxes, const std::string&
   QPixmap Picture;
   const bool Found = FileExists(Path);
   if (Found) {
-    Picture.load(QString::fromStdString(Path));
+    Picture = QPixmap::fromImage(ReadPictureFile(Path));
   }
   for (QLabel* Box : Boxes) {
     if (Picture.isNull()) {

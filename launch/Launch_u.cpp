@@ -3,11 +3,11 @@
 #include "ErrorReport_u.h"
 #include "Fonts_u.h"
 #include "MissionPlan_u.h"
+#include "Pictures_u.h"
 #include "ReadingLabel_u.h"
 #include "Scale_u.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -68,7 +68,7 @@ std::string CaptionOf(const QPushButton* Button) {
 }
 
 QImage LoadPicture(const std::string& Path, const std::string& RelPath) {
-  QImage Picture(QFile::decodeName(Path.c_str()));
+  const QImage Picture = ReadPictureFile(Path);
   if (Picture.isNull()) {
     throw std::runtime_error(
         Format("Rocket image file could not be read: %s. Reinstall the Assets folder next to the program.",

@@ -2,6 +2,7 @@
 
 #include "ErrorReport_u.h"
 #include "MissionPlan_u.h"
+#include "Pictures_u.h"
 
 #include <QColor>
 #include <QFont>
@@ -31,7 +32,7 @@ std::string AbsoluteFolder(const std::string& Folder) {
 
 // A picture in the premultiplied format QPainter draws fastest; null when the file does not decode.
 QImage LoadPicture(const std::string& Path) {
-  const QImage Image(QString::fromStdString(Path));
+  const QImage Image = ReadPictureFile(Path);
   return Image.isNull() ? Image : Image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 

@@ -5,6 +5,9 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include <fstream>
+#include <iterator>
+
 namespace {
 
 QString HighResolutionVariant(const QString& Path) {
@@ -29,4 +32,24 @@ void ShowPictureInBox(QLabel* Box, const QString& Path) {
   if (!Picture.isNull()) {
     Box->setPixmap(QPixmap::fromImage(Picture));
   }
+}
+
+std::optional<QByteArray> ReadFileBytes(const std::string& Path) {
+  std::ifstream File(Path, std::ios::binary);
+  if (!File) {
+    return std::nullopt;
+  }
+  const std::string Bytes{std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>()};
+  if (File.bad()) {
+    return std::nullopt;
+  }
+  return QByteArray(Bytes.data(), static_cast<qsizetype>(Bytes.size()));
+}
+
+QImage ReadPictureFile(const std::string& Path) {
+  if (Path.starts_with(":/")) {
+    return QImage(QString::fromStdString(Path));
+  }
+  const std::optional<QByteArray> Bytes = ReadFileBytes(Path);
+  return Bytes ? QImage::fromData(*Bytes) : QImage();
 }
