@@ -1,6 +1,7 @@
 #include "AssetCheck_u.h"
 
 #include "CommandLine_u.h"
+#include "FileProblem_u.h"
 #include "MissionPlan_u.h"
 #include "PartSelection_u.h"
 #include "Pictures_u.h"
@@ -44,8 +45,9 @@ std::string PathToCheck(const std::string& RelPath, const std::string& ProgramFo
 
 void CheckPicture(const std::string& Path, TAssetCheck& Check) {
   ++Check.FilesChecked;
-  if (!FileExists(Path) && !Path.starts_with(":/")) {
-    Check.Problems.push_back(Path + ": missing");
+  const std::string Problem = Path.starts_with(":/") ? std::string() : FileProblem(Path);
+  if (!Problem.empty()) {
+    Check.Problems.push_back(Path + ": " + Problem);
   } else if (ReadPictureFile(Path).isNull()) {
     Check.Problems.push_back(Path + ": not a picture that can be read");
   }

@@ -4,6 +4,7 @@
 #include "Anchors_u.h"
 #include "CheckList_u.h"
 #include "ErrorReport_u.h"
+#include "FileProblem_u.h"
 #include "Fonts_u.h"
 #include "Launch_u.h"
 #include "NumberFormat_u.h"
@@ -68,8 +69,8 @@ QString ReadText(const std::string& Path) {
 // part's picture beside this part's data sheet would mislead the player.
 QString ShowPartPicture(std::initializer_list<QLabel*> Boxes, const std::string& Path) {
   QPixmap Picture;
-  const bool Found = FileExists(Path);
-  if (Found) {
+  const std::string Problem = FileProblem(Path);
+  if (Problem.empty()) {
     Picture = QPixmap::fromImage(ReadPictureFile(Path));
   }
   for (QLabel* Box : Boxes) {
@@ -79,8 +80,11 @@ QString ShowPartPicture(std::initializer_list<QLabel*> Boxes, const std::string&
       Box->setPixmap(Picture);
     }
   }
-  if (!Found) {
+  if (Problem == "missing") {
     return QString::fromStdString("Missing picture: " + Path);
+  }
+  if (!Problem.empty()) {
+    return QString::fromStdString("Unreadable picture: " + Path + " (" + Problem + ")");
   }
   return Picture.isNull() ? QString::fromStdString("Unreadable picture: " + Path) : QString();
 }

@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "ErrorReport_u.h"
+#include "FileProblem_u.h"
 #include "MissionPlan_u.h"
 #include "Pictures_u.h"
 
@@ -146,12 +147,17 @@ void TForm1::LoadGameImages() {
   }
   // The five pictures come from the one folder that holds the background.
   const auto Load = [&](const std::string& Name) {
-    if (!FileExists(Folder + Name)) {
+    const std::string Problem = FileProblem(Folder + Name);
+    if (Problem == "missing") {
       throw NotIn(Name, Folder);
+    }
+    if (!Problem.empty()) {
+      throw std::runtime_error("Game images were not found: " + Folder + Name + " is " + Problem + ".");
     }
     QImage Picture = LoadPicture(Folder + Name);
     if (Picture.isNull()) {
-      throw std::runtime_error("Game images were not found: " + Folder + Name + " cannot be read.");
+      throw std::runtime_error("Game images were not found: " + Folder + Name +
+                               " cannot be read (it is damaged or cut short).");
     }
     return Picture;
   };

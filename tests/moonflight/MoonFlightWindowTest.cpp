@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <stdexcept>
 #include <vector>
@@ -537,18 +539,26 @@ INSTANTIATE_TEST_SUITE_P(Pictures, MissingPictureTest,
                                            TMissingPictureCase{"flag.png", false},
                                            TMissingPictureCase{"background.png", true}));
 
-TEST(MissingPicture, APictureThatDoesNotDecodeIsNamed) {
-  TMoonFolder Folder;
-  QFile File(QString::fromStdString(Folder.PictureFolder() + "moon.png"));
-  ASSERT_TRUE(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  File.write("not a picture");
-  File.close();
-  try {
-    TForm1 Form(nullptr, Folder.ProgramFolder());
-    ADD_FAILURE() << "the window was built with a broken moon.png";
-  } catch (const std::runtime_error& Error) {
-    EXPECT_EQ(std::string(Error.what()),
-              "Game images were not found: " + Folder.PictureFolder() + "moon.png cannot be read.");
+TEST(MissingPicture, APictureThatCannotBeReadIsNamedWithWhatIsWrong) {
+  const std::pair<bool, const char*> Cases[] = {
+      {false, "moon.png cannot be read (it is damaged or cut short)."},
+      {true, "moon.png is a folder, not a file."},
+  };
+  for (const auto& [Folder, Says] : Cases) {
+    TMoonFolder Copy;
+    const std::string Moon = Copy.PictureFolder() + "moon.png";
+    std::filesystem::remove(Moon);
+    if (Folder) {
+      std::filesystem::create_directory(Moon);
+    } else {
+      std::ofstream(Moon, std::ios::binary) << "\x89PNG\r\n\x1a\n cut short";
+    }
+    try {
+      TForm1 Form(nullptr, Copy.ProgramFolder());
+      ADD_FAILURE() << "the window was built without a usable moon.png";
+    } catch (const std::runtime_error& Error) {
+      EXPECT_EQ(std::string(Error.what()), "Game images were not found: " + Copy.PictureFolder() + Says);
+    }
   }
 }
 
