@@ -5,6 +5,8 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD_TYPE ?= RelWithDebInfo
 STRICT = -DORBIVANE_WERROR=ON
+# Tests run in the locale of a fresh Debian machine, whatever the caller's.
+TEST_LOCALE = LC_ALL= LANG=C.UTF-8
 
 .PHONY: run test build test-fast test-release test-asan bench fuzz package deps format art clean
 
@@ -21,19 +23,19 @@ run: build
 test: test-fast test-release test-asan
 
 test-fast: build
-	ctest --test-dir build --output-on-failure -j $(JOBS)
+	$(TEST_LOCALE) ctest --test-dir build --output-on-failure -j $(JOBS)
 
 # The optimised build a packager makes, with the warnings the optimiser adds, and its tests.
 test-release: deps
 	@cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release $(STRICT) -DORBIVANE_BENCH=OFF >/dev/null
 	@cmake --build build-release -j $(JOBS)
-	ctest --test-dir build-release --output-on-failure -j $(JOBS)
+	$(TEST_LOCALE) ctest --test-dir build-release --output-on-failure -j $(JOBS)
 
 # The whole test suite again with address and undefined-behaviour sanitizers.
 test-asan: deps
 	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug $(STRICT) -DORBIVANE_SANITIZE=ON -DORBIVANE_BENCH=OFF >/dev/null
 	@cmake --build build-asan -j $(JOBS)
-	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+	$(TEST_LOCALE) ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	  ctest --test-dir build-asan --output-on-failure -j $(JOBS)
 
 bench: build
