@@ -55,10 +55,9 @@ void CheckPicture(const std::string& Path, TAssetCheck& Check) {
 
 void CheckPartFile(const std::string& Path, TAssetCheck& Check) {
   ++Check.FilesChecked;
-  TPartSpec Spec;
   if (!FileExists(Path)) {
     Check.Problems.push_back(Path + ": missing");
-  } else if (!LoadPartSpecFile(Path, Spec)) {
+  } else if (!LoadPartSpecFile(Path)) {
     Check.Problems.push_back(Path + ": not a usable part file (it needs a mass and a cost above 0)");
   }
 }

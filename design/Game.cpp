@@ -580,13 +580,16 @@ void TfrmGame::ShowVerdict(bool Ready) {
 QString TfrmGame::LoadPartSpecs() {
   const std::string ShipFile = FPartFiles.Locate("Assets/TextFile/" + ChosenRocketInfo());
   const std::string ThrusterFile = FPartFiles.Locate("Assets/TextFile/" + ChosenThrusterInfo());
-  const TPartFileState ShipState = ReadPartFile(ShipFile, FShip);
-  const TPartFileState ThrusterState = ReadPartFile(ThrusterFile, FThrusterSpec);
+  const TPartFileRead ShipRead = ReadPartFile(ShipFile);
+  const TPartFileRead ThrusterRead = ReadPartFile(ThrusterFile);
+  FShip = ShipRead.Spec;
+  FThrusterSpec = ThrusterRead.Spec;
   QStringList Problems;
-  if (ShipState == TPartFileState::psMissing || ThrusterState == TPartFileState::psMissing) {
+  if (ShipRead.State == TPartFileState::psMissing || ThrusterRead.State == TPartFileState::psMissing) {
     Problems << QString::fromLatin1(MissingPartFilesText);
   }
-  for (const auto& [Path, State] : {std::pair{ShipFile, ShipState}, std::pair{ThrusterFile, ThrusterState}}) {
+  for (const auto& [Path, State] :
+       {std::pair{ShipFile, ShipRead.State}, std::pair{ThrusterFile, ThrusterRead.State}}) {
     const std::string Problem = PartFileProblem(Path, State);
     if (!Problem.empty()) {
       Problems << QString::fromStdString(Problem);

@@ -10,6 +10,10 @@ struct TNumberFormat {
   std::string DecimalSeparator = ".";
 };
 
+// The separators of the C locale whatever the user's: a rule that a text states ("the 1.3-2.0 sweet
+// spot") reads the same everywhere.
+inline const TNumberFormat FixedNumberFormat{};
+
 // The separators of the current C locale (LC_NUMERIC) in UTF-8, whatever the locale's character set
 // (fr_FR.ISO-8859-1 groups with the byte 0xA0, a no-break space). The C/POSIX locale, which names no
 // grouping character, gives "," and ".".

@@ -27,12 +27,11 @@ void CheckSplitValue(const std::string& Line) {
 int FuzzPartFile(const uint8_t* Data, size_t Size) {
   const std::string Text(reinterpret_cast<const char*>(Data), Size);
   const std::vector<std::string> Lines = SplitLines(Text);
-  TPartSpec Spec;
   for (const std::string& Line : Lines) {
     Require(Line.find_first_of("\r\n") == std::string::npos, "a line holds no line end", Line);
     CheckSplitValue(Line);
   }
-  ParsePartLines(Lines, Spec);
+  const TPartSpec Spec = ParsePartLines(Lines);
   RequireReadableFigure(Spec.MassKg, "MassKg");
   RequireReadableFigure(Spec.MaxPayloadT, "MaxPayloadT");
   RequireReadableFigure(Spec.FuelGal, "FuelGal");

@@ -57,10 +57,8 @@ TPartSpec ReadBothWays(const std::string& FileName, const std::string& Text) {
   File << Text;
   File.close();
   Require(!File.fail(), "the part file is written", Path);
-  TPartSpec FromFile;
-  const TPartFileState State = ReadPartFile(Path, FromFile);
-  TPartSpec InMemory;
-  ParsePartLines(SplitLines(Text), InMemory);
+  const auto [State, FromFile] = ReadPartFile(Path);
+  const TPartSpec InMemory = ParsePartLines(SplitLines(Text));
   Require(SameSpec(FromFile, InMemory), "file and memory parses agree", FileName);
   Require(State == PartSpecState(InMemory), "file and memory agree on whether the part is usable", FileName);
   Require(ShowsNoNonFinite(PartFileProblem("the file", State)), "the part-file problem shows no INF or NAN");

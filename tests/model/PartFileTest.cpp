@@ -77,25 +77,21 @@ TEST(PartFileLines, EachKnownKeyFillsItsField) {
       {"Fuel tank 500", &TPartSpec::FuelGal, 0},
   };
   for (const TLineCase& Case : Cases) {
-    TPartSpec Spec;
-    ParsePartLines({Case.Line}, Spec);
+    const TPartSpec Spec = ParsePartLines({Case.Line});
     EXPECT_DOUBLE_EQ(Spec.*Case.Field, Case.Expected) << Case.Line;
   }
 }
 
 TEST(PartFileLines, NamesSplitAtTheFirstColonAndTheLastLineWins) {
-  TPartSpec Spec;
-  ParsePartLines({"Name: A: B"}, Spec);
-  EXPECT_EQ(Spec.Name, "A: B");
-  ParsePartLines({"Space-ship: Hull", "Thruster: Booster", "Mass: 1 t", "Structural mass: 2 t", "Mass: 3 kg"},
-                 Spec);
+  EXPECT_EQ(ParsePartLines({"Name: A: B"}).Name, "A: B");
+  const TPartSpec Spec = ParsePartLines(
+      {"Space-ship: Hull", "Thruster: Booster", "Mass: 1 t", "Structural mass: 2 t", "Mass: 3 kg"});
   EXPECT_EQ(Spec.Name, "Booster");
   EXPECT_DOUBLE_EQ(Spec.MassKg, 3);
 }
 
 TEST(PartFileLines, AnUnreadableValueKeepsTheEarlierOne) {
-  TPartSpec Spec;
-  ParsePartLines({"Fuel tank: 500", "Fuel tank: -1", "Fuel tank: lots"}, Spec);
+  const TPartSpec Spec = ParsePartLines({"Fuel tank: 500", "Fuel tank: -1", "Fuel tank: lots"});
   EXPECT_DOUBLE_EQ(Spec.FuelGal, 500);
 }
 
@@ -114,10 +110,7 @@ TEST(PartFileLines, ANumberThatItsUnitMakesInfiniteIsUnreadable) {
       {"Mass: " + Ones + " kg", &TPartSpec::MassKg, 1e306},
   };
   for (const TCase& Case : Cases) {
-    TPartSpec Spec;
-    Spec.ThrustN = 500;
-    Spec.MassKg = 500;
-    ParsePartLines({Case.Line}, Spec);
+    const TPartSpec Spec = ParsePartLines({"Thrust force: 500 N", "Mass: 500 kg", Case.Line});
     EXPECT_DOUBLE_EQ(Spec.*Case.Field, Case.Expected) << Case.Line.substr(0, 20);
   }
 }
@@ -192,8 +185,7 @@ TEST_F(PartFileOnDisk, TellsWhyAFileCannotBeUsed) {
   };
   for (const auto& [Text, State] : Cases) {
     Write(Text);
-    TPartSpec Spec;
-    EXPECT_EQ(ReadPartFile(Path, Spec), State) << Text;
+    EXPECT_EQ(ReadPartFile(Path).State, State) << Text;
   }
   EXPECT_EQ(
       PartFileProblem(Path, TPartFileState::psNoCost),
@@ -206,11 +198,11 @@ TEST_F(PartFileOnDisk, TellsWhyAFileCannotBeUsed) {
           "\"Cost: $25,000,000\" are needed).");
   EXPECT_EQ(PartFileProblem(Path, TPartFileState::psUsable), "");
   EXPECT_EQ(PartFileProblem(Path, TPartFileState::psMissing), "");
-  TPartSpec Spec{"old", 1, 2, 3, 4, 5, 6};
   fs::remove(PathOf());
-  EXPECT_EQ(ReadPartFile(Path, Spec), TPartFileState::psMissing);
-  EXPECT_EQ(Spec.Name, "");
-  EXPECT_EQ(Spec.MassKg, 0);
+  const TPartFileRead Missing = ReadPartFile(Path);
+  EXPECT_EQ(Missing.State, TPartFileState::psMissing);
+  EXPECT_EQ(Missing.Spec.Name, "");
+  EXPECT_EQ(Missing.Spec.MassKg, 0);
 }
 
 TEST(LoadPartSpec, AMissingFileGivesFalseAndAZeroRecord) {

@@ -1,0 +1,38 @@
+// The judge of a design: its figures, its RED, AMBER and GREEN findings, the verdict and the design
+// score, and the fuel the Moon flight starts with.
+#pragma once
+
+#include "MissionCatalogue_u.h"
+#include "PartFile_u.h"
+#include "ReviewRules_u.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+inline constexpr double Gravity = 9.81;
+struct TPlanResult {
+  double LaunchMassKg = 0;
+  double ThrustN = 0;
+  double WeightN = 0;
+  double TWR = 0;
+  double CostM = 0;
+  double BudgetLeftM = 0;
+  double PayloadMarginT = 0;
+  double FuelMarginPct = 0;
+  double BurnTimeS = 0;
+  bool Ready = false;
+  int32_t DesignScore = 0;
+  std::vector<std::string> Problems;
+  std::vector<std::string> Warnings;
+  std::vector<std::string> Strengths;
+};
+TPlanResult EvaluatePlan(const TMissionSpec& Mission, const TPartSpec& Ship, const TPartSpec& Thruster,
+                         int BoosterCount);
+double MoonFuelPercent(const TPlanResult& R);
+// Whether a thrust-to-weight ratio lies in the sweet spot of real launch vehicles (ends included).
+bool InSweetSpot(double TWR);
+// Whether the budget left is a healthy share of the mission's budget.
+bool HasHealthyBudgetReserve(const TMissionSpec& Mission, const TPlanResult& R);
+// Whether the fuel margin is comfortable for the landing.
+bool HasComfortableFuelMargin(const TPlanResult& R);
