@@ -1,22 +1,14 @@
 #include "MoonFlightModel_u.h"
 
+#include "MoonRules_u.h"
 #include "NumberFormat_u.h"
+#include "OrbitGuide_u.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace {
-
-constexpr double OrbitTargetAltitude = 100;
-constexpr double OrbitSafeMinimum = 60;
-constexpr double OrbitSafeMaximum = 140;
-constexpr double OrbitCaptureTolerance = 2;
-constexpr double MoonGravity = 1.62;
-constexpr double LandingThrustAcceleration = 4.5;
-constexpr double LaunchFuelUseRate = 1.0;
-constexpr double OrbitFuelUseRate = 0.25;
-constexpr double LandingFuelUseRate = 0.25;
 
 constexpr double MaxTimeStep = 0.08;
 
@@ -278,28 +270,27 @@ void TMoonFlightModel::OrbitStep(double DeltaTime) {
   FOrbitAngle += 0.34 * DeltaTime;
   if (FOrbitCaptured) {
     FOrbitLockedTime += DeltaTime;
-    if (FOrbitLockedTime >= 1.5) {
+    if (FOrbitLockedTime >= OrbitLockDelayS) {
       FSpaceDown = false;
       StartLanding();
     }
     return;
   }
-  double Thrust = 0;
-  if (FUpDown != FDownDown && FFuel > 0) {
-    Thrust = FUpDown ? 0.22 : -0.22;
+  const double Thrust = OrbitPush();
+  if (Thrust != 0) {
     FFuel = std::max(FFuel - OrbitFuelUseRate * DeltaTime, 0.0);
   }
-  FVerticalSpeed += DeltaTime * (0.012 * std::sin(1.7 * FOrbitAngle) + Thrust - 0.12 * FVerticalSpeed);
+  FVerticalSpeed +=
+      DeltaTime * (0.012 * std::sin(1.7 * FOrbitAngle) + Thrust - OrbitDampingPerS * FVerticalSpeed);
   FVerticalSpeed = std::clamp(FVerticalSpeed, -0.8, 0.8);
   FAltitude += FVerticalSpeed * DeltaTime;
   if (FAltitude < OrbitSafeMinimum || FAltitude > OrbitSafeMaximum) {
     FOrbitFailed = true;
     FStage = fsCrashed;
     Mark(ekOrbitLost);
-  } else if (std::abs(FAltitude - OrbitTargetAltitude) <= OrbitCaptureTolerance &&
-             std::abs(FVerticalSpeed) <= 0.025) {
+  } else if (InLockWindow(FAltitude, FVerticalSpeed)) {
     FOrbitStableTime += DeltaTime;
-    if (FOrbitStableTime >= 3.0) {
+    if (FOrbitStableTime >= OrbitCaptureHoldS) {
       FOrbitCaptured = true;
       FOrbitLockedTime = 0;
       Mark(ekOrbitCaptured);
@@ -307,6 +298,13 @@ void TMoonFlightModel::OrbitStep(double DeltaTime) {
   } else {
     FOrbitStableTime = 0;
   }
+}
+
+double TMoonFlightModel::OrbitPush() const {
+  if (FUpDown == FDownDown || FFuel <= 0) {
+    return 0;
+  }
+  return FUpDown ? OrbitPushAcceleration : -OrbitPushAcceleration;
 }
 
 void TMoonFlightModel::LandingStep(double DeltaTime) {
@@ -410,7 +408,6 @@ std::string TMoonFlightModel::StageName() const {
 }
 
 std::string TMoonFlightModel::FlightHint() const {
-  const std::string FuelNote = "  |  0.25% FUEL/SEC WHILE HELD";
   switch (FStage) {
   case fsLaunch:
     return "HOLD SPACE TO CLIMB (2.5% FUEL/SEC)  |  A / D TO STEER";
@@ -421,19 +418,7 @@ std::string TMoonFlightModel::FlightHint() const {
     if (FUpDown && FDownDown) {
       return "UP + DOWN CANCEL OUT  |  NO THRUST OR FUEL USED";
     }
-    if (FVerticalSpeed > 0.02 && FAltitude >= 95) {
-      return "CLIMBING  |  TAP DOWN TO SLOW" + FuelNote;
-    }
-    if (FVerticalSpeed < -0.02 && FAltitude <= 105) {
-      return "FALLING  |  TAP UP TO SLOW" + FuelNote;
-    }
-    if (FAltitude < 98) {
-      return "BELOW TARGET  |  TAP UP TO RAISE ORBIT" + FuelNote;
-    }
-    if (FAltitude > 102) {
-      return "ABOVE TARGET  |  TAP DOWN TO LOWER ORBIT" + FuelNote;
-    }
-    return "NEAR TARGET  |  RELEASE KEYS AND LET THE ROCKET SETTLE";
+    return OrbitHint({FAltitude, FVerticalSpeed, OrbitPush()});
   case fsLanding:
     return FLandingMode == lmAutomatic
                ? "AUTO LANDING  |  AUTOPILOT GUIDES TO PAD  |  PRESS M FOR MANUAL"

@@ -109,6 +109,8 @@ private:
   TKeyResponse PauseKeyDown();
   void LaunchStep(double DeltaTime);
   void OrbitStep(double DeltaTime);
+  // What the keys held now do to the radial speed (km/s^2): nothing without fuel or with both held.
+  double OrbitPush() const;
   void LandingStep(double DeltaTime);
   void AutopilotStep(double DeltaTime, double& Thrust);
   void ManualLandingStep(double DeltaTime, double& Thrust);

@@ -189,41 +189,23 @@ TEST_P(FlightHintTest, FirstMatchingRuleOfTheStageSpeaks) {
   EXPECT_EQ(Flight->FlightHint(), Case.Hint);
 }
 
-const std::string FuelNote = "  |  0.25% FUEL/SEC WHILE HELD";
-const std::string Below = "BELOW TARGET  |  TAP UP TO RAISE ORBIT" + FuelNote;
-const std::string Above = "ABOVE TARGET  |  TAP DOWN TO LOWER ORBIT" + FuelNote;
-const std::string Falling = "FALLING  |  TAP UP TO SLOW" + FuelNote;
-const std::string Climbing = "CLIMBING  |  TAP DOWN TO SLOW" + FuelNote;
-const std::string Near = "NEAR TARGET  |  RELEASE KEYS AND LET THE ROCKET SETTLE";
 const std::string Cancel = "UP + DOWN CANCEL OUT  |  NO THRUST OR FUEL USED";
 const std::string Locked = "ORBIT LOCKED  |  LANDING STARTS AUTOMATICALLY";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FlightHintTest,
-    ::testing::Values(
-        THintCase{"Ascent", fsLaunch, false, 0, 0, false, false, false,
-                  "HOLD SPACE TO CLIMB (2.5% FUEL/SEC)  |  A / D TO STEER"},
-        THintCase{"BelowFallingSlowly", fsOrbit, false, 97, -0.01, false, false, false, Below},
-        THintCase{"BelowFallingFast", fsOrbit, false, 97, -0.03, false, false, false, Falling},
-        THintCase{"HighFallingFast", fsOrbit, false, 110, -0.03, false, false, false, Above},
-        THintCase{"FallingAt105", fsOrbit, false, 105, -0.03, false, false, false, Falling},
-        THintCase{"FallingAbove105", fsOrbit, false, 105.1, -0.03, false, false, false, Above},
-        THintCase{"ClimbingAt95", fsOrbit, false, 95, 0.03, false, false, false, Climbing},
-        THintCase{"ClimbingBelow95", fsOrbit, false, 94.9, 0.03, false, false, false, Below},
-        THintCase{"AtTwentyMetresPerSecond", fsOrbit, false, 102, 0.02, false, false, false, Near},
-        THintCase{"AboveBand", fsOrbit, false, 102.1, 0, false, false, false, Above},
-        THintCase{"OnTarget", fsOrbit, false, 100, 0, false, false, false, Near},
-        THintCase{"BothKeysWhileClimbing", fsOrbit, false, 97, 0.03, true, true, false, Cancel},
-        THintCase{"OneKeyWhileClimbing", fsOrbit, false, 97, 0.03, true, false, false, Climbing},
-        THintCase{"CapturedWithBothKeys", fsOrbit, true, 100, 0, true, true, false, Locked},
-        THintCase{"CapturedAndFalling", fsOrbit, true, 90, -0.05, false, false, false, Locked},
-        THintCase{"ManualLanding", fsLanding, false, 0, 0, false, false, false,
-                  "MANUAL  |  SPACE BRAKES AGAINST GRAVITY  |  A / D STEER  |  M = AUTO"},
-        THintCase{"AutoLanding", fsLanding, false, 0, 0, false, false, true,
-                  "AUTO LANDING  |  AUTOPILOT GUIDES TO PAD  |  PRESS M FOR MANUAL"},
-        THintCase{"Ready", fsReady, false, 0, 0, false, false, false, ""},
-        THintCase{"Landed", fsLanded, false, 0, 0, false, false, false, ""},
-        THintCase{"Crashed", fsCrashed, false, 0, 0, false, false, false, ""}),
+    ::testing::Values(THintCase{"Ascent", fsLaunch, false, 0, 0, false, false, false,
+                                "HOLD SPACE TO CLIMB (2.5% FUEL/SEC)  |  A / D TO STEER"},
+                      THintCase{"BothKeysWhileClimbing", fsOrbit, false, 97, 0.03, true, true, false, Cancel},
+                      THintCase{"CapturedWithBothKeys", fsOrbit, true, 100, 0, true, true, false, Locked},
+                      THintCase{"CapturedAndFalling", fsOrbit, true, 90, -0.05, false, false, false, Locked},
+                      THintCase{"ManualLanding", fsLanding, false, 0, 0, false, false, false,
+                                "MANUAL  |  SPACE BRAKES AGAINST GRAVITY  |  A / D STEER  |  M = AUTO"},
+                      THintCase{"AutoLanding", fsLanding, false, 0, 0, false, false, true,
+                                "AUTO LANDING  |  AUTOPILOT GUIDES TO PAD  |  PRESS M FOR MANUAL"},
+                      THintCase{"Ready", fsReady, false, 0, 0, false, false, false, ""},
+                      THintCase{"Landed", fsLanded, false, 0, 0, false, false, false, ""},
+                      THintCase{"Crashed", fsCrashed, false, 0, 0, false, false, false, ""}),
     [](const ::testing::TestParamInfo<THintCase>& Info) { return Info.param.Name; });
 
 struct TEndCase {
