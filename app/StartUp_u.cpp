@@ -3,7 +3,6 @@
 #include "Access_u.h"
 #include "ErrorReport_u.h"
 #include "Fonts_u.h"
-#include "PartSelection_u.h"
 #include "Pictures_u.h"
 #include "Scale_u.h"
 
@@ -25,6 +24,10 @@ TfrmStart::TfrmStart(QWidget* Parent) : QWidget(Parent) {
 
 void TfrmStart::SetDesignWindow(std::function<QWidget*()> Game) {
   FDesignWindow = std::move(Game);
+}
+
+void TfrmStart::SetChosenRocket(std::function<std::string()> RocketPicture) {
+  FChosenRocket = std::move(RocketPicture);
 }
 
 void TfrmStart::SetMoonFlight(TMoonFlight Flight) {
@@ -110,7 +113,7 @@ void TfrmStart::btnStartClick() {
 
 // A practice flight with a full tank; its outcome does not count.
 void TfrmStart::btnHowClick() {
-  FMoonFlight(ChosenRocketPicture(), 100);
+  FMoonFlight(this, FChosenRocket(), 100, {});
 }
 
 // Before "Start" this is the only window, so closing it ends the program.

@@ -3,10 +3,12 @@
 #pragma once
 
 #include "MoonFlight_u.h"
+#include "PartSelection_u.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <string>
 
 class QLabel;
 class QProgressBar;
@@ -20,6 +22,8 @@ public:
 
   // The design window is asked for when "Start" shows it.
   void SetDesignWindow(std::function<QWidget*()> Game);
+  // The picture of the chosen hull, asked for when "How to play" starts a practice flight.
+  void SetChosenRocket(std::function<std::string()> RocketPicture);
   void SetMoonFlight(TMoonFlight Flight);
 
   // Handlers.
@@ -43,6 +47,8 @@ private:
   void FormCreate();
 
   std::function<QWidget*()> FDesignWindow;
-  TMoonFlight FMoonFlight = ShowOrbivaneMission;
+  // Before the design window exists, the choice it starts with.
+  std::function<std::string()> FChosenRocket = [] { return ChosenRocketPicture(TPartSelection()); };
+  TMoonFlight FMoonFlight = FlyOrbivaneMission;
   bool FStarted = false;
 };

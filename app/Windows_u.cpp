@@ -26,11 +26,13 @@ void SetUpOrbivaneApplication() {
 
 TOrbivaneWindows::TOrbivaneWindows() {
   frmStart.SetDesignWindow([this]() { return &Game(); });
+  frmStart.SetChosenRocket([this]() { return ChosenRocketPicture(Game().Parts()); });
   frmStart.installEventFilter(this);
 }
 
-// The launch window goes before the design window that points at it.
+// The run goes before the windows it connects.
 TOrbivaneWindows::~TOrbivaneWindows() {
+  FRun.reset();
   FLaunch.reset();
   FGame.reset();
 }
@@ -43,6 +45,11 @@ TfrmGame& TOrbivaneWindows::Game() {
 TfrmLaunch& TOrbivaneWindows::Launch() {
   CreateHiddenWindows();
   return *FLaunch;
+}
+
+TMissionRun& TOrbivaneWindows::Run() {
+  CreateHiddenWindows();
+  return *FRun;
 }
 
 // The start screen's first paint is under way; the hidden windows are built once it is on screen.
@@ -60,5 +67,5 @@ void TOrbivaneWindows::CreateHiddenWindows() {
   }
   FGame = std::make_unique<TfrmGame>();
   FLaunch = std::make_unique<TfrmLaunch>();
-  FGame->SetLaunchWindow(FLaunch.get());
+  FRun = std::make_unique<TMissionRun>(*FGame, *FLaunch);
 }

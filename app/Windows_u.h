@@ -4,6 +4,7 @@
 
 #include "Game.h"
 #include "Launch_u.h"
+#include "MissionRun_u.h"
 #include "StartUp_u.h"
 
 #include <QObject>
@@ -22,6 +23,7 @@ public:
 
   TfrmGame& Game();
   TfrmLaunch& Launch();
+  TMissionRun& Run();
 
   TfrmStart frmStart;
 
@@ -33,4 +35,5 @@ private:
 
   std::unique_ptr<TfrmGame> FGame;
   std::unique_ptr<TfrmLaunch> FLaunch;
+  std::unique_ptr<TMissionRun> FRun;
 };

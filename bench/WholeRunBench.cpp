@@ -5,7 +5,6 @@
 // memory and CPU time. Under /usr/bin/time -v the same peak shows as "Maximum resident set size".
 #include "Game.h"
 #include "Launch_u.h"
-#include "PartSelection_u.h"
 #include "Unit1.h"
 #include "Windows_u.h"
 
@@ -13,29 +12,13 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
 
 #include <sys/resource.h>
 
 #include <cstdint>
 #include <cstdio>
-#include <functional>
 
 namespace {
-
-// Calls Answer with the next modal window (the Moon flight, the report) once it is up.
-void WhenModalOpens(std::function<void(QWidget* Modal)> Answer) {
-  auto* Poll = new QTimer(qApp);
-  QObject::connect(Poll, &QTimer::timeout, Poll, [Poll, Answer = std::move(Answer)] {
-    QWidget* Modal = QApplication::activeModalWidget();
-    if (Modal != nullptr && Modal->isVisible()) {
-      Poll->stop();
-      Poll->deleteLater();
-      Answer(Modal);
-    }
-  });
-  Poll->start(10);
-}
 
 // Ticks the Moon flight on its own clock, painting every tick, until Done or MaxTicks.
 template <typename TDone> void FlyMoon(TForm1& Flight, uint32_t& Now, TDone Done, int MaxTicks = 20000) {
@@ -68,11 +51,15 @@ void FlyToTheMoonAndLand(QWidget* Modal) {
   FlyMoon(*Flight, Now, [Flight] { return Flight->Stage() != fsLanding; });
   std::printf("Moon flight ended: %s\n", Flight->StageName().c_str());
   Flight->SetMillisecondCounter(SystemMilliseconds);
-  WhenModalOpens([](QWidget* Report) {
-    Report->repaint();
-    Report->close();
-  });
   Flight->FormKeyDown(Flight->Stage() == fsLanded ? vkReturn : vkEscape);
+  QWidget* Report = QApplication::activeModalWidget();
+  if (Report == nullptr) {
+    std::fprintf(stderr, "no report followed the flight\n");
+    return;
+  }
+  QCoreApplication::processEvents();
+  Report->repaint();
+  Report->close();
 }
 
 double Milliseconds(const timeval& Time) {
@@ -93,8 +80,6 @@ int main(int argc, char** argv) {
   }
   Start.btnStart->click();
 
-  Rocket = 1;
-  Thruster = 1;
   TfrmGame& Game = Windows.Game();
   Game.FMissionCombo->setCurrentIndex(0);
   Game.FBoosterCombo->setCurrentIndex(0);
@@ -118,8 +103,8 @@ int main(int argc, char** argv) {
     Launch.repaint();
   }
   Launch.SetStopwatchClock(SteadySeconds);
-  WhenModalOpens(FlyToTheMoonAndLand);
   Launch.ContinueClick();
+  FlyToTheMoonAndLand(QApplication::activeModalWidget());
 
   rusage Usage{};
   getrusage(RUSAGE_SELF, &Usage);

@@ -6,10 +6,8 @@
 #include "ErrorReport_u.h"
 #include "FileProblem_u.h"
 #include "Fonts_u.h"
-#include "Launch_u.h"
 #include "NumberFormat_u.h"
 #include "Pictures_u.h"
-#include "Report_u.h"
 #include "ReviewBoard_u.h"
 #include "Scale_u.h"
 #include "TextLines_u.h"
@@ -17,7 +15,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -32,7 +29,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -115,10 +111,6 @@ TfrmGame::TfrmGame(QWidget* Parent) : QWidget(Parent) {
   setFont(SegoeFont(12));
   CreateBuildPage();
   FormCreate();
-}
-
-void TfrmGame::SetLaunchWindow(TfrmLaunch* Launch) {
-  FLaunch = Launch;
 }
 
 void TfrmGame::SetPartFiles(TPartFiles Files) {
@@ -403,7 +395,7 @@ void TfrmGame::GameFormClose() {
 // ---- Part browser -----------------------------------------------------------------------------
 
 void TfrmGame::btnBaseClick() {
-  SelectedPart = 1;
+  FParts.SelectedPart = 1;
   SwapBrowseButton(btnBase, btnThrust);
   btnPrevious->setVisible(true);
   btnNext->setVisible(true);
@@ -411,7 +403,7 @@ void TfrmGame::btnBaseClick() {
 }
 
 void TfrmGame::btnThrustClick() {
-  SelectedPart = 2;
+  FParts.SelectedPart = 2;
   SwapBrowseButton(btnThrust, btnBase);
   btnPrevious->setVisible(true);
   btnNext->setVisible(true);
@@ -438,7 +430,7 @@ void TfrmGame::btnPreviousClick() {
 
 // The arrows stop at the ends of the list; a step at an end still reloads and re-judges the design.
 void TfrmGame::BrowseBy(int Step) {
-  int& Choice = SelectedPart == 1 ? Rocket : Thruster;
+  int& Choice = FParts.SelectedPart == 1 ? FParts.Rocket : FParts.Thruster;
   Choice = std::clamp(Choice + Step, 1, 3);
   LoadPartImages();
   ShowPartInfo();
@@ -462,9 +454,10 @@ void TfrmGame::NameRocketPictures(bool PartsKnown) {
 
 void TfrmGame::LoadPartImages() {
   QStringList Problems;
-  Problems << ShowPartPicture({ImgRocket}, FPartFiles.Locate("Assets/Base_Models/" + ChosenRocketPicture()))
+  Problems << ShowPartPicture({ImgRocket},
+                              FPartFiles.Locate("Assets/Base_Models/" + ChosenRocketPicture(FParts)))
            << ShowPartPicture({imgThrust_1, imgThrust_2, imgThrust_3, imgThrust_4},
-                              FPartFiles.Locate("Assets/Thrusters/" + ChosenThrusterPicture()));
+                              FPartFiles.Locate("Assets/Thrusters/" + ChosenThrusterPicture(FParts)));
   for (QLabel* Behind : {imgThrust_3, imgThrust_4}) {
     if (!Behind->pixmap().isNull()) {
       Behind->setPixmap(InShadow(Behind->pixmap()));
@@ -486,7 +479,8 @@ void TfrmGame::ShowBoosterPictures() {
 
 void TfrmGame::ShowPartInfo() {
   const std::string InfoFile =
-      FPartFiles.Locate("Assets/TextFile/" + (SelectedPart == 2 ? ChosenThrusterInfo() : ChosenRocketInfo()));
+      FPartFiles.Locate("Assets/TextFile/" +
+                        (FParts.SelectedPart == 2 ? ChosenThrusterInfo(FParts) : ChosenRocketInfo(FParts)));
   if (FileExists(InfoFile)) {
     meminfo->setPlainText(ReadText(InfoFile));
   } else {
@@ -578,8 +572,8 @@ void TfrmGame::ShowVerdict(bool Ready) {
 // Reads the chosen hull and thruster files. Returns what keeps the review from judging them, one
 // line per fault, or nothing when both can be used.
 QString TfrmGame::LoadPartSpecs() {
-  const std::string ShipFile = FPartFiles.Locate("Assets/TextFile/" + ChosenRocketInfo());
-  const std::string ThrusterFile = FPartFiles.Locate("Assets/TextFile/" + ChosenThrusterInfo());
+  const std::string ShipFile = FPartFiles.Locate("Assets/TextFile/" + ChosenRocketInfo(FParts));
+  const std::string ThrusterFile = FPartFiles.Locate("Assets/TextFile/" + ChosenThrusterInfo(FParts));
   const TPartFileRead ShipRead = ReadPartFile(ShipFile);
   const TPartFileRead ThrusterRead = ReadPartFile(ThrusterFile);
   FShip = ShipRead.Spec;
@@ -611,60 +605,26 @@ void TfrmGame::btnLaunchClick() {
     QMessageBox::information(this, QStringLiteral("Information"), SignOffText);
     return;
   }
-  FLaunch->OnContinue = [this](TfrmLaunch* Sender) {
-    RunGuarded([this, Sender]() { LaunchContinue(Sender); });
-  };
-  FLaunch->OnBackToDesign = [this](TfrmLaunch* Sender) {
-    RunGuarded([this, Sender]() { LaunchBack(Sender); });
-  };
-  // Every booster burns at the thruster type's rate from the hull's one tank.
-  FLaunch->PrepareLaunch(FPlan.LaunchMassKg, FPlan.ThrustN, FShip.FuelGal,
-                         BoosterCount() * FThrusterSpec.BurnGalPerS, ChosenRocketPicture(),
-                         ChosenThrusterPicture(), BoosterCount());
-  FLaunch->show();
-  hide();
+  emit LaunchAccepted(FlownDesign());
+}
+
+TFlownDesign TfrmGame::FlownDesign() const {
+  return {GetMission(FMissionCombo->currentIndex()),
+          FParts,
+          FShip,
+          FThrusterSpec,
+          BoosterCount(),
+          FCrewCombo->currentIndex() + 1,
+          FPlan};
 }
 
 // A practice flight with a full tank; nothing on the design window changes.
 void TfrmGame::btnMoonMissionClick() {
-  FMoonFlight(ChosenRocketPicture(), 100);
+  FMoonFlight(this, ChosenRocketPicture(FParts), 100, {});
 }
 
 // The brief can be put away for good; it goes on being written while hidden.
 void TfrmGame::btnCloseClick() {
   btnClose->setVisible(false);
   RichEdit1->setVisible(false);
-}
-
-void TfrmGame::LaunchBack(TfrmLaunch* /*Sender*/) {
-  show();
-}
-
-void TfrmGame::LaunchContinue(TfrmLaunch* /*Sender*/) {
-  const double StartFuel = MoonFuelPercent(FPlan);
-  TMoonOutcome Outcome;
-  try {
-    Outcome = FMoonFlight(ChosenRocketPicture(), StartFuel);
-  } catch (...) {
-    // The launch window has already hidden itself: bring the design back before the error is told,
-    // so the player is never left without a window.
-    show();
-    throw;
-  }
-  show();
-  ShowReport(Outcome.Flown, Outcome.Landed, Outcome.FuelLeft, {FLaunch->FlightRecord(), Outcome.Record});
-}
-
-void TfrmGame::ShowReport(bool Flown, bool Landed, double FuelLeft, const TReportFlights& Flights) {
-  const TMissionSpec Mission = GetMission(FMissionCombo->currentIndex());
-  auto Report = std::make_unique<TReportForm>(QString::fromStdString(Mission.Name), Flights, this);
-  TPlainTextLines Lines(Report->Text);
-  Report->Text->setAccessibleName(QStringLiteral("Mission report"));
-  SetUpWindowAccess(Report.get());
-  Lines.BeginUpdate();
-  ReportLines(Mission, FPlan, Flown, Landed, FuelLeft, Lines);
-  Lines.EndUpdate();
-  Report->exec();
-  Report.reset();
-  MissionChanged();
 }

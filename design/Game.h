@@ -1,9 +1,9 @@
 // The design window: the hub of a run. The player assembles a rocket on the left, chooses the
 // mission, boosters and crew in the mission panel on the right, watches the live review board,
-// signs off and launches; the window then drives the launch, the Moon flight and the report.
+// signs off and launches; the run then leads on to the launch, the Moon flight and the report.
 #pragma once
 
-#include "FlightPlots_u.h"
+#include "FlownDesign_u.h"
 #include "MissionPlan_u.h"
 #include "MoonFlight_u.h"
 #include "PartSelection_u.h"
@@ -21,7 +21,6 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QTextEdit;
-class TfrmLaunch;
 class TVerdictStrip;
 
 // The four crew roles; line i of the sign-off list belongs to role i.
@@ -43,7 +42,6 @@ public:
 
   explicit TfrmGame(QWidget* Parent = nullptr);
 
-  void SetLaunchWindow(TfrmLaunch* Launch);
   void SetPartFiles(TPartFiles Files);
   void SetMoonFlight(TMoonFlight Flight);
 
@@ -57,13 +55,11 @@ public:
   void btnLaunchClick();
   void btnMoonMissionClick();
   void btnCloseClick();
-  void LaunchBack(TfrmLaunch* Sender);
-  void LaunchContinue(TfrmLaunch* Sender);
-  void ShowReport(bool Flown, bool Landed, double FuelLeft, const TReportFlights& Flights = {});
 
   bool AllSignedOff() const;
   int BoosterCount() const;
   const TPlanResult& Plan() const { return FPlan; }
+  const TPartSelection& Parts() const { return FParts; }
 
   // The rocket build page.
   QTabWidget* Orbivane = nullptr;
@@ -97,6 +93,10 @@ public:
   TVerdictStrip* FVerdictStrip = nullptr;
   QListWidget* FSignOffBox = nullptr;
 
+signals:
+  // LAUNCH was pressed on a design that is ready and signed off; Design is its fresh evaluation.
+  void LaunchAccepted(const TFlownDesign& Design);
+
 protected:
   void showEvent(QShowEvent* Event) override;
   void closeEvent(QCloseEvent* Event) override;
@@ -124,9 +124,11 @@ private:
   void SetTabOrder();
   void NameRocketPictures(bool PartsKnown);
 
-  TfrmLaunch* FLaunch = nullptr;
+  TFlownDesign FlownDesign() const;
+
+  TPartSelection FParts;
   TPartFiles FPartFiles;
-  TMoonFlight FMoonFlight = ShowOrbivaneMission;
+  TMoonFlight FMoonFlight = FlyOrbivaneMission;
   TPlanResult FPlan;
   TPartSpec FShip;
   TPartSpec FThrusterSpec;

@@ -1,5 +1,5 @@
-// How the windows start a Moon flight: the real modal flight in the game, a stand-in in tests
-// that must not fly.
+// How the windows start a Moon flight: the real window-modal flight in the game, a stand-in in
+// tests that must not fly.
 #pragma once
 
 #include "Unit1.h"
@@ -7,4 +7,7 @@
 #include <functional>
 #include <string>
 
-using TMoonFlight = std::function<TMoonOutcome(const std::string& RocketFileName, double StartFuelPercent)>;
+class QWidget;
+
+using TMoonFlight = std::function<void(QWidget* Owner, const std::string& RocketFileName,
+                                       double StartFuelPercent, TMoonFlightEnded Ended)>;

@@ -459,9 +459,7 @@ std::string TfrmLaunch::AssetPath(const std::string& FileName) const {
 void TfrmLaunch::ContinueClick() {
   StopTimers();
   hide();
-  if (OnContinue) {
-    OnContinue(this);
-  }
+  emit OnContinue(this);
 }
 
 void TfrmLaunch::BackClick() {
@@ -475,9 +473,7 @@ void TfrmLaunch::closeEvent(QCloseEvent* Event) {
 
 void TfrmLaunch::LaunchFormClose() {
   StopTimers();
-  if (OnBackToDesign) {
-    OnBackToDesign(this);
-  }
+  emit OnBackToDesign(this);
 }
 
 // Leaving the window stops both timers; the flight keeps its state for the next look.

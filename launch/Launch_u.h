@@ -29,9 +29,6 @@ class TfrmLaunch : public QWidget {
 public:
   explicit TfrmLaunch(QWidget* Parent = nullptr);
 
-  std::function<void(TfrmLaunch* Sender)> OnContinue;
-  std::function<void(TfrmLaunch* Sender)> OnBackToDesign;
-
   // Mass in kg, thrust in N, tank in US gallons, burn rate in US gallons per second, and the bare
   // file names of the hull and booster pictures. Throws, before anything changes,
   // std::invalid_argument when the launch cannot fly these figures (LaunchFiguresProblem) and
@@ -89,6 +86,12 @@ public:
   const TFlightRecord& FlightRecord() const { return FFlight.Record(); }
   // Composes one frame at the scene's current size, exactly as a repaint does, and returns it.
   const QImage& ComposeSceneFrame();
+
+signals:
+  // Each visit ends with exactly one of them, after the timers have stopped: the player continues
+  // to the Moon (the window has hidden), or goes back to the design (the window is closing).
+  void OnContinue(TfrmLaunch* Sender);
+  void OnBackToDesign(TfrmLaunch* Sender);
 
 protected:
   void closeEvent(QCloseEvent* Event) override;

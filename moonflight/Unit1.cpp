@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QScreen>
 #include <QString>
 
 #include <algorithm>
@@ -348,23 +349,44 @@ void TForm1::QueueTrackPreparation(double Ratio) {
 
 namespace {
 
-TMoonOutcome FlyMission(std::unique_ptr<TForm1> MissionForm, const std::string& RocketFileName,
-                        double StartFuelPercent) {
+// A window over another one is placed as a window of its own would be: in the middle of the screen.
+void CentreOnScreen(TForm1& MissionForm, const QWidget& Owner) {
+  QRect Placed(QPoint(), MissionForm.frameGeometry().size());
+  Placed.moveCenter(Owner.screen()->availableGeometry().center());
+  MissionForm.move(Placed.topLeft());
+}
+
+TForm1* OpenMission(std::unique_ptr<TForm1> MissionForm, QWidget* Owner, const std::string& RocketFileName,
+                    double StartFuelPercent) {
   MissionForm->setObjectName(QStringLiteral("MissionForm"));
+  MissionForm->setAttribute(Qt::WA_DeleteOnClose);
   MissionForm->SetRocketImage(RocketFileName);
   MissionForm->SetStartFuel(StartFuelPercent);
-  MissionForm->exec();
-  return MissionForm->Outcome();
+  if (Owner != nullptr) {
+    CentreOnScreen(*MissionForm, *Owner);
+  }
+  MissionForm->open();
+  return MissionForm.release();
 }
 
 } // namespace
 
-// Owning the window here destroys it on every way out, errors included.
-TMoonOutcome ShowOrbivaneMissionFrom(const std::string& ProgramFolder, const std::string& RocketFileName,
-                                     double StartFuelPercent) {
-  return FlyMission(std::make_unique<TForm1>(nullptr, ProgramFolder), RocketFileName, StartFuelPercent);
+// Until it is open the window is owned here, so an error on the way destroys it.
+TForm1* ShowOrbivaneMissionFrom(const std::string& ProgramFolder, QWidget* Owner,
+                                const std::string& RocketFileName, double StartFuelPercent) {
+  return OpenMission(std::make_unique<TForm1>(Owner, ProgramFolder), Owner, RocketFileName, StartFuelPercent);
 }
 
-TMoonOutcome ShowOrbivaneMission(const std::string& RocketFileName, double StartFuelPercent) {
-  return FlyMission(std::make_unique<TForm1>(nullptr), RocketFileName, StartFuelPercent);
+TForm1* ShowOrbivaneMission(QWidget* Owner, const std::string& RocketFileName, double StartFuelPercent) {
+  return OpenMission(std::make_unique<TForm1>(Owner), Owner, RocketFileName, StartFuelPercent);
+}
+
+void FlyOrbivaneMission(QWidget* Owner, const std::string& RocketFileName, double StartFuelPercent,
+                        TMoonFlightEnded Ended) {
+  TForm1* MissionForm = ShowOrbivaneMission(Owner, RocketFileName, StartFuelPercent);
+  if (Ended) {
+    QObject::connect(MissionForm, &QDialog::finished, MissionForm, [MissionForm, Ended = std::move(Ended)] {
+      RunGuarded([&] { Ended(MissionForm->Outcome()); });
+    });
+  }
 }

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -108,7 +109,16 @@ private:
   std::string FWorkingFolder;
 };
 
-TMoonOutcome ShowOrbivaneMission(const std::string& RocketFileName, double StartFuelPercent);
+// Opens a Moon flight window-modal over Owner (none: over no window) and returns at once. The
+// window answers through `finished`, when its Outcome() is final, and deletes itself afterwards.
+// Throws, and opens nothing, when a picture is missing.
+TForm1* ShowOrbivaneMission(QWidget* Owner, const std::string& RocketFileName, double StartFuelPercent);
 // ShowOrbivaneMission for a program in ProgramFolder (the pictures are looked up from there).
-TMoonOutcome ShowOrbivaneMissionFrom(const std::string& ProgramFolder, const std::string& RocketFileName,
-                                     double StartFuelPercent);
+TForm1* ShowOrbivaneMissionFrom(const std::string& ProgramFolder, QWidget* Owner,
+                                const std::string& RocketFileName, double StartFuelPercent);
+
+// Told how a Moon flight ended, once its window has closed.
+using TMoonFlightEnded = std::function<void(const TMoonOutcome& Outcome)>;
+// ShowOrbivaneMission that hands the outcome to Ended (which may be empty) when the window closes.
+void FlyOrbivaneMission(QWidget* Owner, const std::string& RocketFileName, double StartFuelPercent,
+                        TMoonFlightEnded Ended);

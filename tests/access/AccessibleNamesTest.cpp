@@ -2,11 +2,13 @@
 #include "AccessTestSupport.h"
 #include "Clock_u.h"
 #include "Launch_u.h"
+#include "PartChoice.h"
 #include "QtTestSupport.h"
 #include "Unit1.h"
 #include "Windows_u.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -22,11 +24,6 @@ namespace {
 
 class AccessibleNames : public ::testing::Test {
 protected:
-  void SetUp() override {
-    Rocket = 1;
-    Thruster = 1;
-    SelectedPart = 1;
-  }
   void FinishLoading() {
     for (int Tick = 0; Tick < 100; ++Tick) {
       Windows.frmStart.Timer1Timer();
@@ -126,8 +123,7 @@ TEST_F(AccessibleNames, TheRocketPicturesAreNamedFromThePartFilesAndTheBoosterCo
   };
   Game.show();
   for (const auto& Case : Cases) {
-    Rocket = Case.Hull;
-    Thruster = Case.ThrusterType;
+    ChooseParts(Game, Case.Hull, Case.ThrusterType);
     Game.FBoosterCombo->setCurrentIndex(Case.BoosterIndex);
     Game.MissionChanged();
     EXPECT_EQ(AccessibleName(Game.ImgRocket), Case.Rocket);
@@ -153,16 +149,12 @@ TEST_F(AccessibleNames, WithoutPartFilesThePicturesStillSayWhatTheyAre) {
 
 TEST_F(AccessibleNames, TheReportNamesItsText) {
   Game.show();
-  auto Seen = std::make_shared<QStringList>(QStringList{QStringLiteral("(no report)")});
-  auto Name = std::make_shared<QString>();
-  AnswerNextModal([Seen, Name](QWidget* Report) {
-    *Seen = UnnamedControls(Report);
-    *Name = AccessibleName(Report->findChild<QPlainTextEdit*>());
-    Report->close();
-  });
-  Game.ShowReport(true, true, 60);
-  EXPECT_EQ(*Seen, QStringList());
-  EXPECT_EQ(*Name, QStringLiteral("Mission report"));
+  Windows.Run().MoonFlightEnded({true, true, 60});
+  QWidget* Report = QApplication::activeModalWidget();
+  ASSERT_NE(Report, nullptr);
+  EXPECT_EQ(UnnamedControls(Report), QStringList());
+  EXPECT_EQ(AccessibleName(Report->findChild<QPlainTextEdit*>()), QStringLiteral("Mission report"));
+  Report->close();
 }
 
 TEST_F(AccessibleNames, TheLaunchWindowNamesEveryControlOnThePadInTheClimbAndAtSeparation) {

@@ -45,12 +45,12 @@ struct TMoonSeen {
 };
 
 // Flies the Moon flight on the keyboard: SPACE for the ascent, UP and DOWN into the capture
-// window, M for the autopilot landing, Enter to leave; then reads the report and closes it with Esc.
+// window, M for the autopilot landing, Enter to leave; then reads the report that opens and closes it
+// with Esc.
 void FlyToTheMoonByKeyboard(QWidget* Modal, const std::shared_ptr<TMoonSeen>& Seen) {
   auto* Flight = qobject_cast<TForm1*>(Modal);
   if (Flight == nullptr) {
     Seen->Failure = "the Moon flight window did not come up";
-    Modal->close();
     return;
   }
   TMoonPilot Pilot(*Flight, [Flight](int Key, bool Down) {
@@ -61,17 +61,20 @@ void FlyToTheMoonByKeyboard(QWidget* Modal, const std::shared_ptr<TMoonSeen>& Se
   if (!Seen->Landed) {
     Seen->Failure = "the flight ended in stage " + Flight->StageName();
   }
-  AnswerNextModal([Seen](QWidget* Report) {
-    ShowActive(Report);
-    if (auto* Box = Report->findChild<QPlainTextEdit*>()) {
-      Seen->Report = Box->toPlainText();
-      Seen->ReportHadFocus = Box->hasFocus();
-    }
-    PressKey(Qt::Key_Escape);
-    Seen->ReportClosedByEscape = !Report->isVisible();
-    Report->close();
-  });
   QTest::keyClick(Flight, Seen->Landed ? Qt::Key_Return : Qt::Key_Escape);
+  QWidget* Report = QApplication::activeModalWidget();
+  if (Report == nullptr) {
+    Seen->Failure = "no report followed the flight";
+    return;
+  }
+  ShowActive(Report);
+  if (auto* Box = Report->findChild<QPlainTextEdit*>()) {
+    Seen->Report = Box->toPlainText();
+    Seen->ReportHadFocus = Box->hasFocus();
+  }
+  PressKey(Qt::Key_Escape);
+  Seen->ReportClosedByEscape = !Report->isVisible();
+  Report->close();
 }
 
 TEST(KeyboardRun, FromTheStartScreenToTheReportAndBackToTheDesign) {
@@ -119,8 +122,8 @@ TEST(KeyboardRun, FromTheStartScreenToTheReportAndBackToTheDesign) {
   ASSERT_TRUE(TabTo(Continue));
 
   auto Seen = std::make_shared<TMoonSeen>();
-  AnswerNextModal([Seen](QWidget* Modal) { FlyToTheMoonByKeyboard(Modal, Seen); });
   PressKey(Qt::Key_Space);
+  FlyToTheMoonByKeyboard(QApplication::activeModalWidget(), Seen);
 
   EXPECT_EQ(Seen->Failure, "");
   EXPECT_TRUE(Seen->Landed);

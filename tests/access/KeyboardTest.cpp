@@ -34,12 +34,9 @@ std::vector<bool> TicksOf(const QListWidget* SignOff) {
 class Keyboard : public ::testing::Test {
 protected:
   void SetUp() override {
-    Rocket = 1;
-    Thruster = 1;
-    SelectedPart = 1;
-    const auto Practice = [this](const std::string& RocketFile, double StartFuel) {
+    const auto Practice = [this](QWidget* /*Owner*/, const std::string& RocketFile, double StartFuel,
+                                 const TMoonFlightEnded& /*Ended*/) {
       Flights.push_back(RocketFile + " at " + std::to_string(static_cast<int>(StartFuel)));
-      return TMoonOutcome{};
     };
     Start.SetMoonFlight(Practice);
     Game.SetMoonFlight(Practice);
@@ -123,9 +120,9 @@ TEST_F(Keyboard, EnterAndSpacePressTheFocusedButton) {
   ShowDesign(1);
   ASSERT_TRUE(TabTo(Game.btnNext));
   PressKey(Qt::Key_Return);
-  EXPECT_EQ(Rocket, 2);
+  EXPECT_EQ(Game.Parts().Rocket, 2);
   PressKey(Qt::Key_Space);
-  EXPECT_EQ(Rocket, 3);
+  EXPECT_EQ(Game.Parts().Rocket, 3);
 }
 
 TEST_F(Keyboard, AltKeysReachTheMainButtons) {
@@ -137,9 +134,9 @@ TEST_F(Keyboard, AltKeysReachTheMainButtons) {
 
   ShowDesign(1);
   PressAltKey(Qt::Key_T);
-  EXPECT_EQ(SelectedPart, 2) << "Alt+T: Thrusters";
+  EXPECT_EQ(Game.Parts().SelectedPart, 2) << "Alt+T: Thrusters";
   PressAltKey(Qt::Key_B);
-  EXPECT_EQ(SelectedPart, 1) << "Alt+B: Base";
+  EXPECT_EQ(Game.Parts().SelectedPart, 1) << "Alt+B: Base";
   PressAltKey(Qt::Key_M);
   EXPECT_EQ(Flights.size(), 2u) << "Alt+M: Moon Mission";
   PressAltKey(Qt::Key_C);
@@ -189,14 +186,14 @@ TEST_F(Keyboard, TheArrowKeysBrowseThePartsWhileTheBuildPageHasTheFocus) {
   for (const auto& Case : Cases) {
     Case.Focus->setFocus(Qt::TabFocusReason);
     PressKey(Case.Key);
-    EXPECT_EQ(Rocket, Case.Rocket) << Case.Where;
+    EXPECT_EQ(Game.Parts().Rocket, Case.Rocket) << Case.Where;
   }
   EXPECT_EQ(Game.FMissionCombo->currentIndex(), 0);
   Game.btnThrust->setFocus(Qt::TabFocusReason);
   PressKey(Qt::Key_Space);
   PressKey(Qt::Key_Right);
-  EXPECT_EQ(Thruster, 2) << "after Thrusters the arrows browse the thrusters";
-  EXPECT_EQ(Rocket, 1);
+  EXPECT_EQ(Game.Parts().Thruster, 2) << "after Thrusters the arrows browse the thrusters";
+  EXPECT_EQ(Game.Parts().Rocket, 1);
 }
 
 TEST_F(Keyboard, ThrustersAndBaseHandTheFocusToEachOther) {
@@ -204,10 +201,10 @@ TEST_F(Keyboard, ThrustersAndBaseHandTheFocusToEachOther) {
   ASSERT_TRUE(TabTo(Game.btnThrust));
   const QString DataSheet = Game.meminfo->toPlainText();
   PressKey(Qt::Key_Space);
-  EXPECT_EQ(SelectedPart, 2);
+  EXPECT_EQ(Game.Parts().SelectedPart, 2);
   EXPECT_EQ(QApplication::focusWidget(), Game.btnBase);
   PressKey(Qt::Key_Return);
-  EXPECT_EQ(SelectedPart, 1);
+  EXPECT_EQ(Game.Parts().SelectedPart, 1);
   EXPECT_EQ(QApplication::focusWidget(), Game.btnThrust);
   PressKey(Qt::Key_Space);
   PressKey(Qt::Key_Space);
@@ -250,18 +247,13 @@ TEST_F(Keyboard, AClickAnywhereOnARoleTicksIt) {
 
 TEST_F(Keyboard, TheReportTakesTheFocusPassesTabOnAndClosesOnEscape) {
   ShowDesign(1);
-  auto Seen = std::make_shared<QStringList>();
-  auto ClosedByEscape = std::make_shared<bool>(false);
-  AnswerNextModal([Seen, ClosedByEscape](QWidget* Report) {
-    ShowActive(Report);
-    *Seen = TabChain();
-    PressKey(Qt::Key_Escape);
-    *ClosedByEscape = !Report->isVisible();
-    Report->close();
-  });
-  Game.ShowReport(true, true, 60);
-  EXPECT_EQ(*Seen, (QStringList{"Mission report", "Save...", "Print...", "(back to) Mission report"}));
-  EXPECT_TRUE(*ClosedByEscape);
+  Windows.Run().MoonFlightEnded({true, true, 60});
+  QWidget* Report = QApplication::activeModalWidget();
+  ASSERT_NE(Report, nullptr);
+  ShowActive(Report);
+  EXPECT_EQ(TabChain(), (QStringList{"Mission report", "Save...", "Print...", "(back to) Mission report"}));
+  PressKey(Qt::Key_Escape);
+  EXPECT_FALSE(Report->isVisible()) << "Escape closes the report";
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

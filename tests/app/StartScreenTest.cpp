@@ -1,5 +1,4 @@
 // The start screen: the loading bar, the two buttons, and how the program ends from it.
-#include "PartSelection_u.h"
 #include "QtTestSupport.h"
 #include "StartUp_u.h"
 
@@ -22,12 +21,11 @@ namespace {
 class StartScreen : public ::testing::Test {
 protected:
   void SetUp() override {
-    Rocket = 1;
     Start = std::make_unique<TfrmStart>();
     Start->SetDesignWindow([this]() { return &Design; });
-    Start->SetMoonFlight([this](const std::string& RocketFile, double StartFuel) {
-      Flights.push_back({RocketFile, StartFuel});
-      return TMoonOutcome{true, true, 80};
+    Start->SetMoonFlight([this](QWidget* Owner, const std::string& RocketFile, double StartFuel,
+                                const TMoonFlightEnded& /*Ended*/) {
+      Flights.push_back({Owner, RocketFile, StartFuel});
     });
     Start->show();
   }
@@ -39,6 +37,7 @@ protected:
   }
 
   struct TFlight {
+    QWidget* Owner;
     std::string RocketFile;
     double StartFuel;
   };
@@ -98,20 +97,21 @@ TEST_F(StartScreen, StartShowsTheDesignWindowAndHidesForGood) {
 TEST_F(StartScreen, HowToPlayFliesAPracticeFlightWithAFullTankEveryTime) {
   Tick(100);
   Start->btnHow->click();
-  Rocket = 3;
+  Start->SetChosenRocket([] { return std::string("Rocket_3_3.png"); });
   Start->btnHow->click();
   ASSERT_EQ(Flights.size(), 2u);
   EXPECT_EQ(Flights[0].RocketFile, "Rocket_1_1.png");
   EXPECT_EQ(Flights[1].RocketFile, "Rocket_3_3.png");
   EXPECT_EQ(Flights[0].StartFuel, 100);
   EXPECT_EQ(Flights[1].StartFuel, 100);
+  EXPECT_EQ(Flights[0].Owner, Start.get()) << "the flight blocks the start screen";
   EXPECT_TRUE(Start->isVisible());
   EXPECT_TRUE(Start->btnStart->isVisible());
   EXPECT_FALSE(Design.isVisible());
 }
 
 TEST_F(StartScreen, AFailedPracticeFlightIsReportedAndTheScreenStaysReady) {
-  Start->SetMoonFlight([](const std::string&, double) -> TMoonOutcome {
+  Start->SetMoonFlight([](QWidget*, const std::string&, double, const TMoonFlightEnded&) {
     throw std::runtime_error("Game images were not found in /nowhere/");
   });
   Tick(100);

@@ -4,17 +4,20 @@
 #include "GameWindows.h"
 #include "Launch_u.h"
 #include "MoonPilot.h"
+#include "PartChoice.h"
 #include "QtTestSupport.h"
 #include "StartUp_u.h"
 #include "Unit1.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -82,43 +85,48 @@ std::shared_ptr<QString> ReadNextMessage() {
   return Text;
 }
 
-std::shared_ptr<QString> ReadNextReport() {
-  auto Text = std::make_shared<QString>();
-  AnswerNextModal([Text](QWidget* Modal) {
-    if (auto* Box = Modal->findChild<QPlainTextEdit*>()) {
-      *Text = Box->toPlainText();
-    }
-    Modal->close();
-  });
+// The text of the report that is open now, read as it is closed; the report is gone afterwards.
+QString ReadOpenReport() {
+  QWidget* Modal = QApplication::activeModalWidget();
+  if (Modal == nullptr) {
+    return QStringLiteral("(no report)");
+  }
+  const auto* Box = Modal->findChild<QPlainTextEdit*>();
+  const QString Text = Box != nullptr ? Box->toPlainText() : QStringLiteral("(not a report)");
+  Modal->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   return Text;
 }
 
 class DesignFlow : public ::testing::Test {
 protected:
   void SetUp() override {
-    Rocket = 1;
-    Thruster = 1;
-    SelectedPart = 1;
-    Game.SetLaunchWindow(&Launch);
-    Game.SetMoonFlight([this](const std::string& RocketFile, double StartFuel) {
-      Flights.push_back({RocketFile, StartFuel, Game.isVisible()});
+    const TMoonFlight Flight = [this](QWidget* Owner, const std::string& RocketFile, double StartFuel,
+                                      const TMoonFlightEnded& Ended) {
+      Flights.push_back({Owner, RocketFile, StartFuel, Game.isVisible()});
       if (FlightError) {
         throw std::runtime_error("Game images were not found in /nowhere/");
       }
-      return Outcome;
-    });
+      if (Ended) {
+        Ended(Outcome);
+      }
+    };
+    Game.SetMoonFlight(Flight);
+    Run.SetMoonFlight(Flight);
     Game.show();
   }
 
   void SetPlayers(int Players) { Game.FCrewCombo->setCurrentIndex(Players - 1); }
 
   struct TFlight {
+    QWidget* Owner;
     std::string RocketFile;
     double StartFuel;
     bool DesignVisible;
   };
   TfrmGame Game;
   TfrmLaunch Launch;
+  TMissionRun Run{Game, Launch};
   std::vector<TFlight> Flights;
   TMoonOutcome Outcome{true, true, 80};
   bool FlightError = false;
@@ -140,9 +148,8 @@ TEST_F(DesignFlow, HandsAFreshEvaluationToTheLaunchWindowAndHides) {
       Looked.push_back(RelPath);
       return AssetFile(RelPath);
     });
-    Rocket = Case.Hull;
-    Thruster = Case.ThrusterType;
     Game.show();
+    ChooseParts(Game, Case.Hull, Case.ThrusterType);
     Game.FMissionCombo->setCurrentIndex(Case.Mission);
     Game.FBoosterCombo->setCurrentIndex(Case.BoosterIndex);
     Game.btnLaunch->click();
@@ -204,24 +211,64 @@ TEST_F(DesignFlow, ContinuesToTheMoonAndReportsEveryOutcome) {
       {{true, false, 40}, QStringLiteral("Final score: 41 / 100   Grade: D - Back to the drawing board")},
       {{false, false, 100}, QStringLiteral("Final score: 41 / 100   Grade: D - Back to the drawing board")},
   };
+  std::vector<std::pair<TFlownDesign, TMoonOutcome>> Opened;
+  QObject::connect(&Run, &TMissionRun::ReportOpened, &Run,
+                   [&Opened](const TFlownDesign& Design, const TMoonOutcome& Ended) {
+                     Opened.emplace_back(Design, Ended);
+                   });
   SetPlayers(2);
   for (const auto& Case : Cases) {
     Flights.clear();
+    Opened.clear();
     Outcome = Case.Outcome;
     TickEveryLine(Game.FSignOffBox);
     Game.btnLaunch->click();
     ASSERT_TRUE(Launch.isVisible());
-    const auto Report = ReadNextReport();
     Launch.ContinueClick();
     ASSERT_EQ(Flights.size(), 1u);
     EXPECT_EQ(Flights[0].RocketFile, "Rocket_1_1.png");
     EXPECT_DOUBLE_EQ(Flights[0].StartFuel, MoonFuelPercent(Game.Plan()));
     EXPECT_FALSE(Flights[0].DesignVisible);
-    EXPECT_TRUE(Report->contains(Case.ScoreLine)) << Report->toStdString();
-    EXPECT_TRUE(Game.isVisible());
+    EXPECT_TRUE(Game.isVisible()) << "the design is back under the report";
+    EXPECT_EQ(TicksOf(Game.FSignOffBox), AllTicked) << "until the report is closed";
+    const QString Report = ReadOpenReport();
+    EXPECT_TRUE(Report.contains(Case.ScoreLine)) << Report.toStdString();
+    ASSERT_EQ(Opened.size(), 1u) << "the results hear of each report once";
+    EXPECT_EQ(Opened[0].first.Players, 2);
+    EXPECT_EQ(Opened[0].first.Plan.DesignScore, Game.Plan().DesignScore);
+    EXPECT_EQ(Opened[0].second.Landed, Case.Outcome.Landed);
+    EXPECT_EQ(Opened[0].second.FuelLeft, Case.Outcome.FuelLeft);
     EXPECT_FALSE(Launch.isVisible());
     EXPECT_EQ(TicksOf(Game.FSignOffBox), NoneTicked);
   }
+}
+
+TEST_F(DesignFlow, TheReportOpensWindowModalOverTheDesignAndIsGoneWhenClosed) {
+  Outcome = {false, false, 0};
+  SetPlayers(2);
+  TickEveryLine(Game.FSignOffBox);
+  Game.btnLaunch->click();
+  Launch.ContinueClick();
+  auto* Report = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+  ASSERT_NE(Report, nullptr);
+  EXPECT_EQ(Report->parentWidget(), &Game);
+  EXPECT_EQ(Report->windowModality(), Qt::WindowModal);
+  EXPECT_EQ(Report->windowTitle(), QStringLiteral("Orbivane | Mission Report"));
+  EXPECT_TRUE(Game.screen()->availableGeometry().contains(Report->frameGeometry()));
+  const auto* Box = Report->findChild<QPlainTextEdit*>();
+  const auto* Plots = Report->findChild<QWidget*>(QStringLiteral("FlightPlots"));
+  ASSERT_NE(Box, nullptr);
+  ASSERT_NE(Plots, nullptr);
+  EXPECT_GE(Plots->geometry().left(), Box->geometry().right()) << "the plots stand beside the text";
+  EXPECT_GE(Plots->height(), Box->height() / 2);
+  EXPECT_TRUE(Box->isReadOnly());
+  EXPECT_TRUE(Box->fontInfo().fixedPitch()) << Box->fontInfo().family().toStdString();
+  EXPECT_EQ(Box->fontInfo().family(), Game.FReviewMemo->fontInfo().family());
+  const QString Text = ReadOpenReport();
+  EXPECT_TRUE(Text.startsWith(QStringLiteral("MISSION REPORT - CubeSat Pathfinder"))) << Text.toStdString();
+  EXPECT_TRUE(Text.contains(QStringLiteral("Flight: the lunar phase was not completed (0 / 40).")));
+  EXPECT_EQ(Game.findChild<QDialog*>(QStringLiteral("ReportForm")), nullptr);
+  EXPECT_EQ(TicksOf(Game.FSignOffBox), NoneTicked);
 }
 
 TEST_F(DesignFlow, AFailedMoonFlightBringsTheDesignBackAndTellsWhy) {
@@ -260,6 +307,7 @@ TEST_F(DesignFlow, PracticeFlightStartsFullAndChangesNothing) {
   ASSERT_EQ(Flights.size(), 1u);
   EXPECT_EQ(Flights[0].RocketFile, "Rocket_2_2.png");
   EXPECT_EQ(Flights[0].StartFuel, 100);
+  EXPECT_EQ(Flights[0].Owner, &Game) << "the flight blocks the design window";
   EXPECT_TRUE(Flights[0].DesignVisible);
   EXPECT_EQ(Game.FReviewMemo->toPlainText(), Board);
   EXPECT_EQ(TicksOf(Game.FSignOffBox), AllTicked);
@@ -306,61 +354,42 @@ TEST(WholeRun, FromTheStartScreenToTheReportAndBackToTheDesign) {
   ASSERT_TRUE(Pilot.FlyUntil([&Launch]() { return Launch.IsContinueVisible(); }));
   EXPECT_TRUE(Launch.ThrustersDetached());
 
-  struct TSeen {
-    bool Landed = false;
-    double FuelLeft = 0;
-    std::string Failure;
-    QString Report;
-    QString Plots;
-  };
-  auto Seen = std::make_shared<TSeen>();
-  AnswerNextModal([Seen](QWidget* Modal) {
-    auto* Flight = qobject_cast<TForm1*>(Modal);
-    if (Flight == nullptr) {
-      Seen->Failure = "the Moon flight window did not come up";
-      Modal->close();
-      return;
-    }
-    TMoonPilot Moon(
-        *Flight, [Flight](int Key, bool Down) { Down ? Flight->FormKeyDown(Key) : Flight->FormKeyUp(Key); });
-    Moon.FlyToTouchdown();
-    Seen->Landed = Flight->Stage() == fsLanded;
-    Seen->FuelLeft = Flight->Outcome().FuelLeft;
-    if (!Seen->Landed) {
-      Seen->Failure = "the flight ended in stage " + Flight->StageName();
-    }
-    AnswerNextModal([Seen](QWidget* Report) {
-      if (auto* Box = Report->findChild<QPlainTextEdit*>()) {
-        Seen->Report = Box->toPlainText();
-      }
-      if (auto* Plots = Report->findChild<QWidget*>(QStringLiteral("FlightPlots"))) {
-        Seen->Plots = Plots->accessibleDescription();
-      }
-      Report->close();
-    });
-    Flight->FormKeyDown(Seen->Landed ? vkReturn : vkEscape);
-  });
   Launch.ContinueClick();
+  auto* Flight = qobject_cast<TForm1*>(QApplication::activeModalWidget());
+  ASSERT_NE(Flight, nullptr) << "the Moon flight window did not come up";
+  EXPECT_FALSE(Game.isVisible());
+  TMoonPilot Moon(*Flight,
+                  [Flight](int Key, bool Down) { Down ? Flight->FormKeyDown(Key) : Flight->FormKeyUp(Key); });
+  Moon.FlyToTouchdown();
+  ASSERT_EQ(Flight->Stage(), fsLanded) << "the flight ended in stage " << Flight->StageName();
+  const double FuelLeft = Flight->Outcome().FuelLeft;
+  Flight->FormKeyDown(vkReturn);
 
-  EXPECT_EQ(Seen->Failure, "");
-  ASSERT_TRUE(Seen->Landed);
+  QWidget* Report = QApplication::activeModalWidget();
+  ASSERT_NE(Report, nullptr) << "no report followed the flight";
+  ASSERT_NE(Report->findChild<QPlainTextEdit*>(), nullptr);
+  const QString Text = Report->findChild<QPlainTextEdit*>()->toPlainText();
+  const auto* PlotsView = Report->findChild<QWidget*>(QStringLiteral("FlightPlots"));
+  ASSERT_NE(PlotsView, nullptr);
+  const QString Plots = PlotsView->accessibleDescription();
+  Report->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
   std::string Grade;
-  const int Score = FinalScore(Game.Plan(), true, true, Seen->FuelLeft, Grade);
+  const int Score = FinalScore(Game.Plan(), true, true, FuelLeft, Grade);
   // The landing is worth 30 points on top of the design score, whatever fuel is left.
   EXPECT_GE(Score, Game.Plan().DesignScore + 30);
-  EXPECT_TRUE(Seen->Report.contains(
+  EXPECT_TRUE(Text.contains(
       QString::fromStdString("Final score: " + std::to_string(Score) + " / 100   Grade: " + Grade)))
-      << Seen->Report.toStdString();
-  EXPECT_TRUE(Seen->Report.contains(QStringLiteral("Flight: landed safely with")))
-      << Seen->Report.toStdString();
+      << Text.toStdString();
+  EXPECT_TRUE(Text.contains(QStringLiteral("Flight: landed safely with"))) << Text.toStdString();
   // The plots show both flights as they were flown: the launch up to separation, the Moon flight
   // down to its touchdown.
-  EXPECT_TRUE(Seen->Plots.startsWith(QStringLiteral("Launch: Lift-off at 0.0 s; ")))
-      << Seen->Plots.toStdString();
-  EXPECT_TRUE(Seen->Plots.contains(QStringLiteral("; Separation at "))) << Seen->Plots.toStdString();
-  EXPECT_TRUE(Seen->Plots.contains(QStringLiteral("Moon flight: Orbit at "))) << Seen->Plots.toStdString();
-  EXPECT_TRUE(Seen->Plots.contains(QStringLiteral("; Captured at "))) << Seen->Plots.toStdString();
-  EXPECT_TRUE(Seen->Plots.contains(QStringLiteral("; Touchdown at "))) << Seen->Plots.toStdString();
+  EXPECT_TRUE(Plots.startsWith(QStringLiteral("Launch: Lift-off at 0.0 s; "))) << Plots.toStdString();
+  EXPECT_TRUE(Plots.contains(QStringLiteral("; Separation at "))) << Plots.toStdString();
+  EXPECT_TRUE(Plots.contains(QStringLiteral("Moon flight: Orbit at "))) << Plots.toStdString();
+  EXPECT_TRUE(Plots.contains(QStringLiteral("; Captured at "))) << Plots.toStdString();
+  EXPECT_TRUE(Plots.contains(QStringLiteral("; Touchdown at "))) << Plots.toStdString();
   EXPECT_TRUE(Game.isVisible());
   EXPECT_FALSE(Launch.isVisible());
   EXPECT_EQ(TicksOf(Game.FSignOffBox), NoneTicked);

@@ -1,6 +1,7 @@
 // The design window: its layout at 96 DPI, the part browser, the review board and the sign-off.
 #include "Colours_u.h"
 #include "Game.h"
+#include "PartChoice.h"
 #include "QtTestSupport.h"
 #include "ReviewBoard_u.h"
 
@@ -64,20 +65,20 @@ int CountPixels(const QImage& Shot, const QRect& Area, const QColor& Colour) {
   return Count;
 }
 
+void TickEveryLine(TfrmGame& Game) {
+  for (int Row = 0; Row < Game.FSignOffBox->count(); ++Row) {
+    Game.FSignOffBox->item(Row)->setCheckState(Qt::Checked);
+  }
+}
+
 class DesignWindow : public ::testing::Test {
 protected:
-  void SetUp() override {
-    Rocket = 1;
-    Thruster = 1;
-    SelectedPart = 1;
-    Game = std::make_unique<TfrmGame>();
-  }
+  void SetUp() override { Game = std::make_unique<TfrmGame>(); }
 
   void ShowWindow() { Game->show(); }
 
   void Choose(const TDesign& Design) {
-    Rocket = Design.Hull;
-    Thruster = Design.ThrusterType;
+    ChooseParts(*Game, Design.Hull, Design.ThrusterType);
     Game->FBoosterCombo->setCurrentIndex(Design.Boosters == 4 ? 1 : 0);
     Game->FMissionCombo->setCurrentIndex(Design.Mission);
     Game->MissionChanged();
@@ -85,11 +86,7 @@ protected:
 
   void SetPlayers(int Players) { Game->FCrewCombo->setCurrentIndex(Players - 1); }
 
-  void TickAll() {
-    for (int Row = 0; Row < Game->FSignOffBox->count(); ++Row) {
-      Game->FSignOffBox->item(Row)->setCheckState(Qt::Checked);
-    }
-  }
+  void TickAll() { TickEveryLine(*Game); }
 
   std::vector<bool> Ticks() const {
     std::vector<bool> Result;
@@ -281,7 +278,8 @@ TEST_F(DesignWindow, ChangesOfTheDesignClearTheTicksAndSwitchingListsKeepsThem) 
   } Cases[] = {
       {"mission", [](TfrmGame& G) { G.FMissionCombo->setCurrentIndex(1); }, true},
       {"boosters", [](TfrmGame& G) { G.FBoosterCombo->setCurrentIndex(1); }, true},
-      {"> at the last hull", [](TfrmGame& G) { Rocket = 3, G.btnNext->click(); }, true},
+      {"> at the last hull", [](TfrmGame& G) { ChooseParts(G, 3, 1), TickEveryLine(G), G.btnNext->click(); },
+       true},
       {"< at the first hull", [](TfrmGame& G) { G.btnPrevious->click(); }, true},
       {"> on thrusters", [](TfrmGame& G) { G.btnThrust->click(), G.btnNext->click(); }, true},
       {"Thrusters", [](TfrmGame& G) { G.btnThrust->click(); }, false},
@@ -624,25 +622,25 @@ TEST_F(DesignWindow, BrowsesHullsAndThrustersAndStopsAtTheEnds) {
   for (int Press = 0; Press < 4; ++Press) {
     Game->btnNext->click();
   }
-  EXPECT_EQ(Rocket, 3);
-  EXPECT_EQ(Thruster, 1);
+  EXPECT_EQ(Game->Parts().Rocket, 3);
+  EXPECT_EQ(Game->Parts().Thruster, 1);
   Game->btnThrust->click();
-  EXPECT_EQ(SelectedPart, 2);
+  EXPECT_EQ(Game->Parts().SelectedPart, 2);
   EXPECT_TRUE(Game->btnBase->isVisible());
   EXPECT_FALSE(Game->btnThrust->isVisible());
   EXPECT_TRUE(Game->meminfo->toPlainText().contains(QStringLiteral("Light Booster")));
   Game->btnPrevious->click();
-  EXPECT_EQ(Thruster, 1);
+  EXPECT_EQ(Game->Parts().Thruster, 1);
   Game->btnNext->click();
-  EXPECT_EQ(Thruster, 2);
-  EXPECT_EQ(Rocket, 3);
+  EXPECT_EQ(Game->Parts().Thruster, 2);
+  EXPECT_EQ(Game->Parts().Rocket, 3);
   Game->btnBase->click();
-  EXPECT_EQ(SelectedPart, 1);
+  EXPECT_EQ(Game->Parts().SelectedPart, 1);
   for (int Press = 0; Press < 4; ++Press) {
     Game->btnPrevious->click();
   }
-  EXPECT_EQ(Rocket, 1);
-  EXPECT_EQ(Thruster, 2);
+  EXPECT_EQ(Game->Parts().Rocket, 1);
+  EXPECT_EQ(Game->Parts().Thruster, 2);
   EXPECT_TRUE(Game->meminfo->toPlainText().contains(QStringLiteral("Small Scout Hull")));
   EXPECT_FALSE(Game->ImgRocket->pixmap().isNull());
   EXPECT_FALSE(Game->imgThrust_1->pixmap().isNull());
@@ -756,51 +754,6 @@ TEST_F(DesignWindowWithOwnAssets, NamesAPartFileThatCannotBeUsedAndWhy) {
                              Thruster +
                              " cannot be used: it gives no mass above 0 (a line such as \"Mass: 21,000 "
                              "kg\" is needed)."));
-}
-
-TEST_F(DesignWindow, ShowsTheReportAndThenAsksForFreshSignOffs) {
-  ShowWindow();
-  Choose(GoDesign);
-  SetPlayers(2);
-  TickAll();
-  struct TSeen {
-    QString Title;
-    bool OnScreen = false;
-    QString Text;
-    bool ReadOnly = false;
-    QString Family;
-    bool FixedPitch = false;
-    bool PlotsBesideText = false;
-  };
-  auto Seen = std::make_shared<TSeen>();
-  QWidget* Owner = Game.get();
-  AnswerNextModal([Seen, Owner](QWidget* Modal) {
-    auto* Box = Modal->findChild<QPlainTextEdit*>();
-    ASSERT_NE(Box, nullptr);
-    auto* Plots = Modal->findChild<QWidget*>(QStringLiteral("FlightPlots"));
-    ASSERT_NE(Plots, nullptr);
-    *Seen = {Modal->windowTitle(),
-             Owner->screen()->availableGeometry().contains(Modal->frameGeometry()),
-             Box->toPlainText(),
-             Box->isReadOnly(),
-             Box->fontInfo().family(),
-             Box->fontInfo().fixedPitch(),
-             Plots->geometry().left() >= Box->geometry().right() && Plots->height() >= Box->height() / 2};
-    Modal->close();
-  });
-  Game->ShowReport(false, false, 0);
-  EXPECT_EQ(Seen->Title, QStringLiteral("Orbivane | Mission Report"));
-  EXPECT_TRUE(Seen->OnScreen);
-  EXPECT_TRUE(Seen->PlotsBesideText);
-  EXPECT_TRUE(Seen->ReadOnly);
-  EXPECT_TRUE(Seen->FixedPitch) << Seen->Family.toStdString();
-  EXPECT_EQ(Seen->Family, Game->FReviewMemo->fontInfo().family());
-  EXPECT_TRUE(Seen->Text.startsWith(QStringLiteral("MISSION REPORT - CubeSat Pathfinder")))
-      << Seen->Text.toStdString();
-  EXPECT_TRUE(Seen->Text.contains(QStringLiteral("Final score: 41 / 100")));
-  EXPECT_TRUE(Seen->Text.contains(QStringLiteral("Flight: the lunar phase was not completed (0 / 40).")));
-  EXPECT_EQ(Game->findChild<QDialog*>(QStringLiteral("ReportForm")), nullptr);
-  EXPECT_EQ(Ticks(), NoneTicked);
 }
 
 } // namespace

@@ -724,12 +724,15 @@ TEST_F(LaunchTest, TheExtremesTheLaunchFliesKeepEveryTextReadable) {
 class HandOverTest : public LaunchTest {
 protected:
   HandOverTest() {
-    Launch->OnContinue = [this](TfrmLaunch* Sender) { Record(Sender, Continues); };
-    Launch->OnBackToDesign = [this](TfrmLaunch* Sender) { Record(Sender, Backs); };
+    QObject::connect(Launch.get(), &TfrmLaunch::OnContinue, Launch.get(),
+                     [this](TfrmLaunch* Sender) { Record(Sender, Continues); });
+    QObject::connect(Launch.get(), &TfrmLaunch::OnBackToDesign, Launch.get(),
+                     [this](TfrmLaunch* Sender) { Record(Sender, Backs); });
   }
 
   void Record(TfrmLaunch* Sender, int& Count) {
     ++Count;
+    HiddenAtSignal = !Sender->isVisible();
     EXPECT_EQ(Sender, Launch.get());
     EXPECT_FALSE(Sender->IsAnimationTimerActive());
     EXPECT_FALSE(Sender->IsCountdownTimerActive());
@@ -742,6 +745,7 @@ protected:
 
   int Continues = 0;
   int Backs = 0;
+  bool HiddenAtSignal = false;
 };
 
 TEST_F(HandOverTest, ContinueIsOfferedOnlyFromSeparationAndEndsTheVisitWithOneSignal) {
@@ -751,15 +755,10 @@ TEST_F(HandOverTest, ContinueIsOfferedOnlyFromSeparationAndEndsTheVisitWithOneSi
   FinishCountdown();
   FlyUntil([this] { return Launch->ThrustersDetached(); });
   EXPECT_TRUE(Launch->IsContinueVisible());
-  bool HiddenBeforeSignal = false;
-  Launch->OnContinue = [&](TfrmLaunch* Sender) {
-    Record(Sender, Continues);
-    HiddenBeforeSignal = !Sender->isVisible();
-  };
   Launch->ContinueClick();
   EXPECT_EQ(Continues, 1);
   EXPECT_EQ(Backs, 0);
-  EXPECT_TRUE(HiddenBeforeSignal);
+  EXPECT_TRUE(HiddenAtSignal);
   EXPECT_FALSE(Launch->isVisible());
   EXPECT_TRUE(Launch->ThrustersDetached()); // the flight state is left as it was
 }
@@ -786,9 +785,9 @@ TEST_F(HandOverTest, TheCloseCommandBehavesAsTheBackButton) {
   EXPECT_FALSE(Launch->IsAnimationTimerActive());
 }
 
-TEST_F(HandOverTest, WithoutCallbacksTheWindowStillStopsAndHides) {
-  Launch->OnContinue = nullptr;
-  Launch->OnBackToDesign = nullptr;
+TEST_F(HandOverTest, WithNobodyListeningTheWindowStillStopsAndHides) {
+  QObject::disconnect(Launch.get(), &TfrmLaunch::OnContinue, nullptr, nullptr);
+  QObject::disconnect(Launch.get(), &TfrmLaunch::OnBackToDesign, nullptr, nullptr);
   Visit();
   Launch->BackClick();
   EXPECT_FALSE(Launch->isVisible());

@@ -112,7 +112,7 @@ TEST_F(LaunchKeyboardTest, AltAndTheUnderlinedLetterPressEachButton) {
   FinishCountdown();
   FlyUntil([this] { return Launch->IsContinueVisible(); });
   int Continued = 0;
-  Launch->OnContinue = [&Continued](TfrmLaunch* /*Sender*/) { ++Continued; };
+  QObject::connect(Launch.get(), &TfrmLaunch::OnContinue, Launch.get(), [&Continued] { ++Continued; });
   QTest::keyClick(Launch->windowHandle(), Qt::Key_C, Qt::AltModifier);
   EXPECT_TRUE(WaitFor([&Continued] { return Continued == 1; }));
 }

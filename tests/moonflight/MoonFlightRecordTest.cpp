@@ -185,24 +185,24 @@ TEST(Record, TicksOfTenAndEightyMillisecondsGiveSamplesAtTheSameTimes) {
 
 TEST(Record, ShowOrbivaneMissionHandsBackWhatWasFlownWhenThePlayerLeavesEarly) {
   TMoonFolder Folder;
-  AnswerNextModal([&](QWidget* Modal) {
-    auto* Form = qobject_cast<TForm1*>(Modal);
-    ASSERT_NE(Form, nullptr);
-    uint32_t Now = 0;
-    Form->SetMillisecondCounter([&Now] { return Now; });
-    Form->FormKeyDown(vkSpace);
-    for (int I = 0; I < 50; ++I) { // 1.5 s
-      Now += 30;
-      Form->GameTick();
-    }
-    QKeyEvent Esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(Form, &Esc);
-  });
-  const TMoonOutcome Outcome = ShowOrbivaneMissionFrom(Folder.ProgramFolder(), "Rocket_1_1.png", 70);
+  const TOpenedMission Opened(ShowOrbivaneMissionFrom(Folder.ProgramFolder(), nullptr, "Rocket_1_1.png", 70));
+  TForm1* Form = Opened.Form;
+  uint32_t Now = 0;
+  Form->SetMillisecondCounter([&Now] { return Now; });
+  Form->FormKeyDown(vkSpace);
+  for (int I = 0; I < 50; ++I) { // 1.5 s
+    Now += 30;
+    Form->GameTick();
+  }
+  QKeyEvent Esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(Form, &Esc);
+  ASSERT_TRUE(Opened.Outcome->has_value());
+  const TMoonOutcome Outcome = Opened.Outcome->value();
   EXPECT_FALSE(Outcome.Flown);
   ASSERT_EQ(Outcome.Record.Samples.size(), 16u);
   EXPECT_NEAR(Outcome.Record.Samples.back().TimeS, 1.5, 1e-9);
   EXPECT_EQ(Outcome.Record.Samples.back().Stage, fsLaunch);
   EXPECT_NEAR(Outcome.Record.Samples.back().Fuel, 70 - 1.5, 1e-9);
   EXPECT_TRUE(Outcome.Record.Events.empty());
+  EXPECT_TRUE(Opened.Gone());
 }

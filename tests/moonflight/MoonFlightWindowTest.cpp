@@ -381,36 +381,35 @@ struct TModalCase {
 
 class ModalCloseTest : public ::testing::TestWithParam<TModalCase> {};
 
-TEST_P(ModalCloseTest, ShowOrbivaneMissionReturnsTheStateAtClosing) {
+TEST_P(ModalCloseTest, ShowOrbivaneMissionTellsTheStateAtClosing) {
   const TModalCase Case = GetParam();
   TMoonFolder Folder;
-  bool Answered = false;
-  AnswerNextModal([&](QWidget* Modal) {
-    auto* Form = qobject_cast<TForm1*>(Modal);
-    ASSERT_NE(Form, nullptr);
-    Answered = true;
-    if (Case.CloseIn == fsCrashed) {
-      uint32_t Now = 0;
-      Form->SetMillisecondCounter([&Now] { return Now; });
-      Form->FormKeyDown(vkSpace);
-      Form->FormKeyUp(vkSpace);
-      for (int I = 0; I < 200 && Form->Stage() == fsLaunch; ++I) {
-        Now += 30;
-        Form->GameTick();
-      }
+  const TOpenedMission Opened(ShowOrbivaneMissionFrom(Folder.ProgramFolder(), nullptr, "Rocket_1_1.png", 42));
+  TForm1* Form = Opened.Form;
+  ASSERT_EQ(QApplication::activeModalWidget(), Form);
+  if (Case.CloseIn == fsCrashed) {
+    uint32_t Now = 0;
+    Form->SetMillisecondCounter([&Now] { return Now; });
+    Form->FormKeyDown(vkSpace);
+    Form->FormKeyUp(vkSpace);
+    for (int I = 0; I < 200 && Form->Stage() == fsLaunch; ++I) {
+      Now += 30;
+      Form->GameTick();
     }
-    ASSERT_EQ(Form->Stage(), Case.CloseIn);
-    if (Case.CloseKey == 0) {
-      Form->close();
-    } else {
-      PressKey(Form, Case.CloseKey);
-    }
-  });
-  const TMoonOutcome Outcome = ShowOrbivaneMissionFrom(Folder.ProgramFolder(), "Rocket_1_1.png", 42);
-  EXPECT_TRUE(Answered);
+  }
+  ASSERT_EQ(Form->Stage(), Case.CloseIn);
+  EXPECT_FALSE(Opened.Outcome->has_value()) << "nothing is told while the window is open";
+  if (Case.CloseKey == 0) {
+    Form->close();
+  } else {
+    PressKey(Form, Case.CloseKey);
+  }
+  ASSERT_TRUE(Opened.Outcome->has_value()) << "the window told nothing as it closed";
+  const TMoonOutcome Outcome = Opened.Outcome->value();
   EXPECT_EQ(Outcome.Flown, Case.Expected.Flown);
   EXPECT_EQ(Outcome.Landed, Case.Expected.Landed);
   EXPECT_EQ(Outcome.FuelLeft, Case.Expected.FuelLeft);
+  EXPECT_TRUE(Opened.Gone());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -421,31 +420,33 @@ INSTANTIATE_TEST_SUITE_P(
                       TModalCase{"CloseBoxAfterACrash", fsCrashed, 0, {true, false, 42}}),
     [](const ::testing::TestParamInfo<TModalCase>& Info) { return Info.param.Name; });
 
-TEST(ShowOrbivaneMission, FliesModallyFromTheHelpBoxToALandingAndReturnsTheOutcome) {
+TEST(ShowOrbivaneMission, FliesWindowModalFromTheHelpBoxToALandingAndTellsTheOutcome) {
   TMoonFolder Folder;
-  double FuelAtClose = -1;
-  std::string ObjectName;
-  AnswerNextModal([&](QWidget* Modal) {
-    auto* Form = qobject_cast<TForm1*>(Modal);
-    ASSERT_NE(Form, nullptr);
-    ObjectName = Form->objectName().toStdString();
-    ASSERT_EQ(Form->Stage(), fsReady);
-    ASSERT_EQ(Form->Fuel(), 80);
-    uint32_t Now = 0xFFFFF000u; // the flight crosses a wrap of the counter
-    Form->SetMillisecondCounter([&Now] { return Now; });
-    FlyToLandingAndConfirm(Form, Now);
-    ASSERT_EQ(Form->Stage(), fsLanded);
-    FuelAtClose = Form->Fuel();
-    PressKey(Form, Qt::Key_Return);
-  });
+  QWidget Owner;
+  Owner.show();
   const int WindowsBefore = static_cast<int>(TopLevelWindows());
-  const TMoonOutcome Outcome = ShowOrbivaneMissionFrom(Folder.ProgramFolder(), "Rocket_1_1.png", 80);
-  EXPECT_EQ(ObjectName, "MissionForm");
+  const TOpenedMission Opened(ShowOrbivaneMissionFrom(Folder.ProgramFolder(), &Owner, "Rocket_1_1.png", 80));
+  TForm1* Form = Opened.Form;
+  ASSERT_EQ(QApplication::activeModalWidget(), Form);
+  EXPECT_EQ(Form->objectName(), QStringLiteral("MissionForm"));
+  EXPECT_EQ(Form->windowModality(), Qt::WindowModal);
+  EXPECT_EQ(Form->parentWidget(), &Owner) << "the flight blocks the window it was started from";
+  ASSERT_EQ(Form->Stage(), fsReady);
+  ASSERT_EQ(Form->Fuel(), 80);
+  uint32_t Now = 0xFFFFF000u; // the flight crosses a wrap of the counter
+  Form->SetMillisecondCounter([&Now] { return Now; });
+  FlyToLandingAndConfirm(Form, Now);
+  ASSERT_EQ(Form->Stage(), fsLanded);
+  const double FuelAtClose = Form->Fuel();
+  PressKey(Form, Qt::Key_Return);
+  ASSERT_TRUE(Opened.Outcome->has_value());
+  const TMoonOutcome Outcome = Opened.Outcome->value();
   EXPECT_TRUE(Outcome.Flown);
   EXPECT_TRUE(Outcome.Landed);
   EXPECT_EQ(Outcome.FuelLeft, FuelAtClose);
   EXPECT_GT(Outcome.FuelLeft, 60);
   EXPECT_LT(Outcome.FuelLeft, 80);
+  EXPECT_TRUE(Opened.Gone());
   EXPECT_EQ(TopLevelWindows(), WindowsBefore);
 }
 
@@ -524,7 +525,7 @@ TEST_P(MissingPictureTest, EachMissingPictureStopsTheWindowNamingTheFileAndTheFo
     EXPECT_EQ(std::string(Error.what()), Message);
   }
   try {
-    ShowOrbivaneMissionFrom(Folder.ProgramFolder(), "Rocket_1_1.png", 100);
+    ShowOrbivaneMissionFrom(Folder.ProgramFolder(), nullptr, "Rocket_1_1.png", 100);
     ADD_FAILURE() << "the flight ran without " << Case.Picture;
   } catch (const std::runtime_error& Error) {
     EXPECT_EQ(std::string(Error.what()), Message);
@@ -612,7 +613,7 @@ TEST(MissingPicture, AMissingRocketStopsShowOrbivaneMissionAndLeavesNoWindow) {
   TMoonFolder Folder;
   const qsizetype WindowsBefore = TopLevelWindows();
   try {
-    ShowOrbivaneMissionFrom(Folder.ProgramFolder(), "Rocket_9_9.png", 100);
+    ShowOrbivaneMissionFrom(Folder.ProgramFolder(), nullptr, "Rocket_9_9.png", 100);
     ADD_FAILURE() << "the flight ran without its rocket";
   } catch (const std::runtime_error& Error) {
     EXPECT_EQ(std::string(Error.what()), "Selected rocket image was not found: Rocket_9_9.png");
@@ -621,15 +622,16 @@ TEST(MissingPicture, AMissingRocketStopsShowOrbivaneMissionAndLeavesNoWindow) {
 }
 
 TEST(ShowOrbivaneMission, FindsTheShippedPicturesNextToTheProgram) {
-  AnswerNextModal([&](QWidget* Modal) {
-    auto* Form = qobject_cast<TForm1*>(Modal);
-    ASSERT_NE(Form, nullptr);
-    PressKey(Form, Qt::Key_Escape);
-  });
-  const TMoonOutcome Outcome = ShowOrbivaneMission("Rocket_2_2.png", 55);
+  TMoonOutcome Outcome{true, true, 0};
+  FlyOrbivaneMission(nullptr, "Rocket_2_2.png", 55,
+                     [&Outcome](const TMoonOutcome& Ended) { Outcome = Ended; });
+  auto* Form = qobject_cast<TForm1*>(QApplication::activeModalWidget());
+  ASSERT_NE(Form, nullptr);
+  PressKey(Form, Qt::Key_Escape);
   EXPECT_FALSE(Outcome.Flown);
   EXPECT_FALSE(Outcome.Landed);
   EXPECT_EQ(Outcome.FuelLeft, 55);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 struct TPauseCase {

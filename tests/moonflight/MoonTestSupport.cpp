@@ -1,5 +1,6 @@
 #include "MoonTestSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -99,4 +100,14 @@ void BringTo(TMoonFlight& Flight, TFlightStage Stage) {
   if (Flight->Stage() != Stage) {
     throw std::runtime_error("the flight did not reach the stage asked for");
   }
+}
+
+TOpenedMission::TOpenedMission(TForm1* Opened) : Form(Opened) {
+  QObject::connect(Opened, &QDialog::finished, Opened,
+                   [Opened, Told = Outcome] { *Told = Opened->Outcome(); });
+}
+
+bool TOpenedMission::Gone() const {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  return Form.isNull();
 }

@@ -5,10 +5,12 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 // A program folder ("<root>/games/bin/") with the five flight pictures in Assets/MoonMission/ and a
@@ -58,6 +60,19 @@ public:
 
 private:
   std::unique_ptr<TForm1> FForm;
+};
+
+// A Moon flight as the game opens it (ShowOrbivaneMission), with the outcome its window told
+// through `finished`.
+class TOpenedMission {
+public:
+  explicit TOpenedMission(TForm1* Opened);
+  TForm1* operator->() const { return Form.data(); }
+  // Whether the closed window is gone once the deletions it left for the event loop have run.
+  bool Gone() const;
+
+  QPointer<TForm1> Form;
+  std::shared_ptr<std::optional<TMoonOutcome>> Outcome = std::make_shared<std::optional<TMoonOutcome>>();
 };
 
 // Puts the flight into Stage the way play gets there, or as close as a test needs: the landing

@@ -1,0 +1,75 @@
+#include "MissionRun_u.h"
+
+#include "Access_u.h"
+#include "ErrorReport_u.h"
+#include "Game.h"
+#include "Launch_u.h"
+#include "Report_u.h"
+#include "TextLines_u.h"
+
+#include <QPlainTextEdit>
+
+TMissionRun::TMissionRun(TfrmGame& Game, TfrmLaunch& Launch) : FGame(Game), FLaunch(Launch) {
+  connect(&FGame, &TfrmGame::LaunchAccepted, this,
+          [this](const TFlownDesign& Design) { RunGuarded([this, &Design] { LaunchDesign(Design); }); });
+  connect(&FLaunch, &TfrmLaunch::OnBackToDesign, this, [this] { RunGuarded([this] { LaunchBack(); }); });
+  connect(&FLaunch, &TfrmLaunch::OnContinue, this, [this] { RunGuarded([this] { LaunchContinue(); }); });
+}
+
+void TMissionRun::SetMoonFlight(TMoonFlight Flight) {
+  FMoonFlight = std::move(Flight);
+}
+
+// Every booster burns at the thruster type's rate from the hull's one tank. A launch that cannot
+// be prepared leaves the design window up and the last design flown as it was.
+void TMissionRun::LaunchDesign(const TFlownDesign& Design) {
+  FLaunch.PrepareLaunch(Design.Plan.LaunchMassKg, Design.Plan.ThrustN, Design.Ship.FuelGal,
+                        Design.Boosters * Design.ThrusterSpec.BurnGalPerS, ChosenRocketPicture(Design.Parts),
+                        ChosenThrusterPicture(Design.Parts), Design.Boosters);
+  FDesign = Design;
+  FLaunch.show();
+  FGame.hide();
+}
+
+void TMissionRun::LaunchBack() {
+  FGame.show();
+}
+
+// The flight is over no window that shows: the launch window has hidden itself, and the design
+// window comes back when the flight ends.
+void TMissionRun::LaunchContinue() {
+  try {
+    FMoonFlight(nullptr, ChosenRocketPicture(FDesign.Parts), MoonFuelPercent(FDesign.Plan),
+                [this](const TMoonOutcome& Outcome) { MoonFlightEnded(Outcome); });
+  } catch (...) {
+    // Bring the design back before the error is told, so the player is never left without a window.
+    FGame.show();
+    throw;
+  }
+}
+
+// The report follows every Moon flight, whatever its outcome.
+void TMissionRun::MoonFlightEnded(const TMoonOutcome& Outcome) {
+  FGame.show();
+  ShowReport(Outcome);
+}
+
+void TMissionRun::ShowReport(const TMoonOutcome& Outcome) {
+  auto* Report = new TReportForm(QString::fromStdString(FDesign.Mission.Name),
+                                 {FLaunch.FlightRecord(), Outcome.Record}, &FGame);
+  Report->setAttribute(Qt::WA_DeleteOnClose);
+  TPlainTextLines Lines(Report->Text);
+  Report->Text->setAccessibleName(QStringLiteral("Mission report"));
+  SetUpWindowAccess(Report);
+  Lines.BeginUpdate();
+  ReportLines(FDesign.Mission, FDesign.Plan, Outcome.Flown, Outcome.Landed, Outcome.FuelLeft, Lines);
+  Lines.EndUpdate();
+  connect(Report, &QDialog::finished, this, [this] { RunGuarded([this] { ReportClosed(); }); });
+  emit ReportOpened(FDesign, Outcome);
+  Report->open();
+}
+
+// With more than one player the next launch needs fresh sign-offs.
+void TMissionRun::ReportClosed() {
+  FGame.MissionChanged();
+}
