@@ -1,13 +1,9 @@
 #include "MissionRun_u.h"
 
-#include "Access_u.h"
 #include "ErrorReport_u.h"
 #include "Game.h"
 #include "Launch_u.h"
 #include "Report_u.h"
-#include "TextLines_u.h"
-
-#include <QPlainTextEdit>
 
 TMissionRun::TMissionRun(TfrmGame& Game, TfrmLaunch& Launch) : FGame(Game), FLaunch(Launch) {
   connect(&FGame, &TfrmGame::LaunchAccepted, this,
@@ -55,15 +51,9 @@ void TMissionRun::MoonFlightEnded(const TMoonOutcome& Outcome) {
 }
 
 void TMissionRun::ShowReport(const TMoonOutcome& Outcome) {
-  auto* Report = new TReportForm(QString::fromStdString(FDesign.Mission.Name),
-                                 {FLaunch.FlightRecord(), Outcome.Record}, &FGame);
+  auto* Report =
+      new TReportForm(MissionReport(FDesign.Mission, FDesign.Plan, FLaunch.FlightRecord(), Outcome), &FGame);
   Report->setAttribute(Qt::WA_DeleteOnClose);
-  TPlainTextLines Lines(Report->Text);
-  Report->Text->setAccessibleName(QStringLiteral("Mission report"));
-  SetUpWindowAccess(Report);
-  Lines.BeginUpdate();
-  ReportLines(FDesign.Mission, FDesign.Plan, Outcome.Flown, Outcome.Landed, Outcome.FuelLeft, Lines);
-  Lines.EndUpdate();
   connect(Report, &QDialog::finished, this, [this] { RunGuarded([this] { ReportClosed(); }); });
   emit ReportOpened(FDesign, Outcome);
   Report->open();

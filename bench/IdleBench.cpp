@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
   });
   Measure(Lost->OrbitFailed() ? "Moon orbit lost" : "Moon orbit lost (NOT reached)", *Lost);
 
-  TReportForm Report(QStringLiteral("Moon landing"), {Launch.FlightRecord(), Landed->Outcome().Record},
+  TReportForm Report({QStringLiteral("Moon landing"), {}, {Launch.FlightRecord(), Landed->Outcome().Record}},
                      nullptr);
   Measure("report", Report);
   return 0;

@@ -68,14 +68,14 @@ void BuildCharts(benchmark::State& State) {
 }
 
 void ReportWindow(benchmark::State& State) {
-  TReportForm Window(QStringLiteral("Lunar Science Orbiter"), Flights(), nullptr);
-  Window.Text->setPlainText(ReportText);
+  TReportForm Window(
+      {QStringLiteral("Lunar Science Orbiter"), ReportText.split(QLatin1Char('\n')), Flights()}, nullptr);
   Render(Window, State);
 }
 
 void ReportPage(benchmark::State& State) {
-  TReportForm Window(QStringLiteral("Lunar Science Orbiter"), Flights(), nullptr);
-  Window.Text->setPlainText(ReportText);
+  TReportForm Window(
+      {QStringLiteral("Lunar Science Orbiter"), ReportText.split(QLatin1Char('\n')), Flights()}, nullptr);
   QImage Page((A4PageSize() * 2).toSize(), QImage::Format_RGB32);
   for (auto _ : State) {
     QPainter Painter(&Page);

@@ -1,5 +1,7 @@
 #include "Report_u.h"
 
+#include "Access_u.h"
+
 #include "ReportFile_u.h"
 
 #include <QBuffer>
@@ -75,6 +77,16 @@ QString SafeForFileName(QString Name) {
 
 } // namespace
 
+TMissionReport MissionReport(const TMissionSpec& Mission, const TPlanResult& Plan,
+                             const TFlightRecord& Launch, const TMoonOutcome& Outcome) {
+  TStringLines Lines;
+  ReportLines(Mission, Plan, Outcome.Flown, Outcome.Landed, Outcome.FuelLeft, Lines);
+  TMissionReport Report{QString::fromStdString(Mission.Name), {}, {Launch, Outcome.Record}};
+  for (const std::string& Line : Lines.Lines)
+    Report.Lines << QString::fromStdString(Line);
+  return Report;
+}
+
 TFlightPlotsView::TFlightPlotsView(const TReportFlights& Flights, QWidget* Parent)
     : QWidget(Parent), FFlights(Flights) {
   setObjectName(QStringLiteral("FlightPlots"));
@@ -94,13 +106,14 @@ QString FlightPlotsSummary(const TReportFlights& Flights, const TNumberFormat& F
          EventSentence(QStringLiteral("Moon flight"), Flights.Moon, Fmt);
 }
 
-TReportForm::TReportForm(const QString& MissionName, const TReportFlights& Flights, QWidget* Parent)
+TReportForm::TReportForm(const TMissionReport& Report, QWidget* Parent)
     : QDialog(Parent), ChooseSaveFile(ChooseReportFile), MakeFile(MakeSaveFile),
-      SetUpPrinter(SetUpWithDialog), FMissionName(MissionName), FFlights(Flights) {
+      SetUpPrinter(SetUpWithDialog), FReport(Report) {
   setObjectName(QStringLiteral("ReportForm"));
   setWindowTitle(QStringLiteral("Orbivane | Mission Report"));
   BuildLayout();
   FitOnScreen();
+  SetUpWindowAccess(this);
 }
 
 void TReportForm::BuildLayout() {
@@ -110,7 +123,9 @@ void TReportForm::BuildLayout() {
   QFont Mono(QStringLiteral("Consolas"));
   Mono.setPointSize(10);
   Text->setFont(Mono);
-  Plots = new TFlightPlotsView(FFlights, this);
+  Text->setAccessibleName(QStringLiteral("Mission report"));
+  Text->setPlainText(FReport.Lines.join(QLatin1Char('\n')));
+  Plots = new TFlightPlotsView(FReport.Flights, this);
   btnSave = new QPushButton(QStringLiteral("&Save..."), this);
   btnPrint = new QPushButton(QStringLiteral("&Print..."), this);
   // ENTER must not save or print by surprise: only a click or SPACE on the button does.
@@ -151,23 +166,20 @@ void TReportForm::FitOnScreen() {
   move(Placed.topLeft());
 }
 
-QStringList TReportForm::ReportTextLines() const {
-  return Text->toPlainText().split(QLatin1Char('\n'));
-}
-
 void TReportForm::PaintPage(QPainter& Painter, const QRectF& Target) const {
   const QSizeF Page = A4PageSize();
   const double Scale = std::min(Target.width() / Page.width(), Target.height() / Page.height());
   Painter.save();
   Painter.translate(Target.topLeft());
   Painter.scale(Scale, Scale);
-  PaintReportPage(Painter, QRectF(QPointF(0, 0), Page), ReportTextLines(), FFlights, UserNumberFormat());
+  PaintReportPage(Painter, QRectF(QPointF(0, 0), Page), FReport.Lines, FReport.Flights, UserNumberFormat());
   Painter.restore();
 }
 
 QString TReportForm::SuggestedFileName() const {
-  const QString Name = QStringLiteral("Orbivane report - %1 - %2.pdf")
-                           .arg(SafeForFileName(FMissionName), QDate::currentDate().toString(Qt::ISODate));
+  const QString Name =
+      QStringLiteral("Orbivane report - %1 - %2.pdf")
+          .arg(SafeForFileName(FReport.MissionName), QDate::currentDate().toString(Qt::ISODate));
   return QDir(ReportFolder()).filePath(Name);
 }
 
@@ -177,7 +189,7 @@ bool TReportForm::WritePdf(QIODevice& Device) const {
   Writer.setPageOrientation(QPageLayout::Portrait);
   Writer.setPageMargins(QMarginsF(0, 0, 0, 0));
   Writer.setResolution(PdfResolution);
-  Writer.setTitle(QStringLiteral("Orbivane report - %1").arg(FMissionName));
+  Writer.setTitle(QStringLiteral("Orbivane report - %1").arg(FReport.MissionName));
   Writer.setCreator(QStringLiteral("Orbivane"));
   QPainter Painter;
   if (!Painter.begin(&Writer))
@@ -229,7 +241,7 @@ void TReportForm::btnPrintClick() {
   QPrinter Printer(QPrinter::HighResolution);
   Printer.setPageSize(QPageSize(QPageSize::A4));
   Printer.setPageOrientation(QPageLayout::Portrait);
-  Printer.setDocName(QStringLiteral("Orbivane report - %1").arg(FMissionName));
+  Printer.setDocName(QStringLiteral("Orbivane report - %1").arg(FReport.MissionName));
   if (!SetUpPrinter(Printer, this))
     return;
   QPainter Painter;

@@ -1,11 +1,15 @@
 // The mission report window: the report's text beside the plots of the flights just flown, and
-// the page they make together, which the player may save (PDF or PNG) or print.
+// the page they make together, which the player may save (PDF or PNG) or print. The window, the
+// saved files and the printed page all draw from one value, the report.
 #pragma once
 
 #include "FlightPlots_u.h"
+#include "MissionPlan_u.h"
+#include "MoonFlightModel_u.h"
 #include "ReportFile_u.h"
 
 #include <QDialog>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -14,6 +18,18 @@ class QPainter;
 class QPlainTextEdit;
 class QPrinter;
 class QPushButton;
+
+// What a mission report shows: its lines and the flights as they were flown, which the plots draw.
+struct TMissionReport {
+  QString MissionName;
+  QStringList Lines;
+  TReportFlights Flights;
+};
+
+// The report on Mission flown with Plan: the report's lines for how the Moon flight ended, and the
+// launch and the Moon flight as recorded.
+TMissionReport MissionReport(const TMissionSpec& Mission, const TPlanResult& Plan,
+                             const TFlightRecord& Launch, const TMoonOutcome& Outcome);
 
 // Paints the plots of the report into the widget; screen readers get the flights' milestones.
 class TFlightPlotsView : public QWidget {
@@ -39,7 +55,7 @@ public:
   // Lets the player set up the printer; false cancels.
   using TPrinterSetUp = std::function<bool(QPrinter& Printer, QWidget* Parent)>;
 
-  TReportForm(const QString& MissionName, const TReportFlights& Flights, QWidget* Parent);
+  TReportForm(const TMissionReport& Report, QWidget* Parent);
 
   void btnSaveClick();
   void btnPrintClick();
@@ -65,10 +81,8 @@ public:
 private:
   void BuildLayout();
   void FitOnScreen();
-  QStringList ReportTextLines() const;
   bool WritePdf(QIODevice& Device) const;
   bool WritePng(QIODevice& Device) const;
 
-  QString FMissionName;
-  TReportFlights FFlights;
+  TMissionReport FReport;
 };

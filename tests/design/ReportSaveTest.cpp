@@ -55,8 +55,11 @@ class ReportSaveFaults : public testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(Folder.isValid());
-    Form = std::make_unique<TReportForm>(QStringLiteral("Cargo Lander"), SampleFlights(), nullptr);
-    Form->Text->setPlainText(QStringLiteral("MISSION REPORT - Cargo Lander\n\nFinal score: 61 / 100"));
+    Form = std::make_unique<TReportForm>(TMissionReport{QStringLiteral("Cargo Lander"),
+                                                        {QStringLiteral("MISSION REPORT - Cargo Lander"),
+                                                         QString(), QStringLiteral("Final score: 61 / 100")},
+                                                        SampleFlights()},
+                                         nullptr);
   }
   void WriteOldReport(const QString& Name) const {
     QFile Old(Folder.filePath(Name));

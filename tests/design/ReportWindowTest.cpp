@@ -249,9 +249,12 @@ class ReportSaving : public testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(Folder.isValid());
-    Form = std::make_unique<TReportForm>(QStringLiteral("Lunar Science Orbiter"), SampleFlights(), nullptr);
-    Form->Text->setPlainText(
-        QStringLiteral("MISSION REPORT - Lunar Science Orbiter\n\nFinal score: 73 / 100"));
+    Form = std::make_unique<TReportForm>(
+        TMissionReport{QStringLiteral("Lunar Science Orbiter"),
+                       {QStringLiteral("MISSION REPORT - Lunar Science Orbiter"), QString(),
+                        QStringLiteral("Final score: 73 / 100")},
+                       SampleFlights()},
+        nullptr);
   }
   void SaveAs(const QString& FileName) {
     Form->ChooseSaveFile = [FileName](QWidget*, const QString&) { return FileName; };
@@ -290,6 +293,23 @@ TEST_F(ReportSaving, SavesOnePdfPageWithTextAndPlots) {
   SaveAs(FileName);
   ExpectOnePdfPageWithTheReport(FileName);
   EXPECT_EQ(QDir(Folder.path()).entryList(QDir::Files), QStringList({"report.pdf"}));
+}
+
+// The window shows the report's lines; the saved and printed pages draw from the report itself, so
+// whatever happens to the text box cannot change what is kept.
+TEST_F(ReportSaving, TheWindowAndEveryPageDrawFromTheReportNotFromTheTextBox) {
+  EXPECT_EQ(Form->Text->toPlainText().split(QLatin1Char('\n')),
+            QStringList({"MISSION REPORT - Lunar Science Orbiter", "", "Final score: 73 / 100"}));
+  Form->Text->setPlainText(QStringLiteral("Nothing to see here"));
+  const QString Saved = Folder.filePath(QStringLiteral("saved.pdf"));
+  const QString Printed = Folder.filePath(QStringLiteral("printed.pdf"));
+  SaveAs(Saved);
+  PrintInto(Printed, true);
+  for (const QString& FileName : {Saved, Printed}) {
+    const QString Text = RunTool(QStringLiteral("pdftotext"), {FileName, QStringLiteral("-")});
+    EXPECT_TRUE(Text.contains(QStringLiteral("Final score: 73 / 100"))) << Text.toStdString();
+    EXPECT_FALSE(Text.contains(QStringLiteral("Nothing to see here"))) << Text.toStdString();
+  }
 }
 
 TEST_F(ReportSaving, SavesAPictureWhenThePlayerAsksForPng) {
