@@ -196,7 +196,8 @@ TEST(Record, ShowOrbivaneMissionHandsBackWhatWasFlownWhenThePlayerLeavesEarly) {
       Form->GameTick();
     }
     QKeyEvent Esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(Form, &Esc);
+    QApplication::sendEvent(Form, &Esc); // asks
+    QApplication::sendEvent(Form, &Esc); // leaves
   });
   const TMoonOutcome Outcome = ShowOrbivaneMissionFrom(Folder.ProgramFolder(), "Rocket_1_1.png", 70);
   EXPECT_FALSE(Outcome.Flown);
