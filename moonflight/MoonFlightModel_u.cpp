@@ -42,6 +42,7 @@ void TMoonFlightModel::ResetMission() {
   FOrbitLockedTime = 0;
   FLandingStarted = false;
   FPaused = false;
+  FLeaveAsked = false;
   FFlightTime = 0;
   FRecorder.Clear();
 }
@@ -114,7 +115,25 @@ TKeyResponse TMoonFlightModel::PauseKeyDown() {
   return Response;
 }
 
+void TMoonFlightModel::AskToLeave() {
+  FPausedBeforeAsking = FPaused;
+  Pause();
+  FLeaveAsked = true;
+}
+
+TKeyResponse TMoonFlightModel::AnswerLeaveQuestion(int Key) {
+  if (Key == vkEscape || Key == vkReturn) {
+    return krCloseRejected;
+  }
+  FLeaveAsked = false;
+  FPaused = FPausedBeforeAsking;
+  return FPaused ? krNone : krRestartClock;
+}
+
 TKeyResponse TMoonFlightModel::KeyDown(int Key) {
+  if (FLeaveAsked) {
+    return AnswerLeaveQuestion(Key);
+  }
   if (Key == vkP) {
     return PauseKeyDown();
   }
@@ -133,6 +152,11 @@ TKeyResponse TMoonFlightModel::KeyDown(int Key) {
     }
     break;
   case vkEscape:
+    // A flight under way is not thrown away by one stray key: ESC asks first.
+    if (Flying()) {
+      AskToLeave();
+      return krNone;
+    }
     return krCloseRejected;
   case vkSpace:
     FSpaceDown = true;
@@ -436,7 +460,9 @@ std::string TMoonFlightModel::StatusText() const {
       FLandingStarted ? Format("%.0f m", {std::max(FAltitude, 0.0)}) : Format("%.0f km", {FAltitude});
   std::string Text =
       "Flight status: " + StageName() + ", altitude " + Altitude + ", fuel " + Format("%.0f %%", {FFuel});
-  if (FPaused) {
+  if (FLeaveAsked) {
+    Text += ", leave the flight? ESC or ENTER leaves, any other key flies on";
+  } else if (FPaused) {
     Text += ", paused: press P to resume";
   }
   return Text;

@@ -79,6 +79,8 @@ public:
   TLandingMode LandingMode() const { return FLandingMode; }
   bool SpaceDown() const { return FSpaceDown; }
   bool Paused() const { return FPaused; }
+  // ESC during the flight holds it and asks: ESC again or ENTER leaves, any other key flies on.
+  bool LeaveAsked() const { return FLeaveAsked; }
   // The main engine burns: it is asked for, the flight is not paused and there is fuel to burn.
   bool EngineFiring() const;
   // UP or DOWN alone pushes the orbit up or down: it is not captured yet, the flight is not paused
@@ -107,6 +109,8 @@ public:
 private:
   bool Flying() const;
   TKeyResponse PauseKeyDown();
+  void AskToLeave();
+  TKeyResponse AnswerLeaveQuestion(int Key);
   void LaunchStep(double DeltaTime);
   void OrbitStep(double DeltaTime);
   // What the keys held now do to the radial speed (km/s^2): nothing without fuel or with both held.
@@ -125,6 +129,8 @@ private:
   bool FModeKeyDown = false;
   bool FPauseKeyDown = false; // one pause or resume per press, whatever the key repeat sends
   bool FPaused = false;
+  bool FLeaveAsked = false;
+  bool FPausedBeforeAsking = false;
   bool FLeftDown = false;
   bool FRightDown = false;
   bool FUpDown = false;

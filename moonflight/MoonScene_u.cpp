@@ -273,6 +273,8 @@ void TFramePainter::Paint() {
     DrawMessage("ORBIT LOST", "Left the 60-140 km orbit. ENTER: report   R: retry");
   } else if (FFlight.Stage() == fsCrashed) {
     DrawMessage("MISSION FAILED", "Too hard or off the pad. ENTER: report   R: retry");
+  } else if (FFlight.LeaveAsked()) {
+    DrawMessage("LEAVE THE FLIGHT?", "ESC or ENTER: leave   any other key: fly on");
   } else if (FFlight.Paused()) {
     DrawMessage("PAUSED", "The flight is on hold.   P: resume   ESC: leave");
   }
@@ -591,11 +593,16 @@ TRocketPose TFramePainter::DrawLandingScene() {
            QColor(211, 197, 225), true, true);
   // The rocket leans against its sideways motion. A lander that climbs or drifts far off stays at the
   // edge of the picture, so the player never loses it; its figures still tell how far it is.
+  // Nor does it hide behind the status panel: up there it is shown just right of the panel.
   constexpr int EdgeMargin = 41;
-  return {std::clamp(W / 2 + RoundEven(FFlight.HorizontalPosition() * 0.48), EdgeMargin,
-                     std::max(EdgeMargin, W - EdgeMargin)),
-          std::max(GroundY - 28 - RoundEven(std::max(FFlight.Altitude(), 0.0) * 0.32), EdgeMargin),
-          -FFlight.HorizontalSpeed() * 0.012};
+  int X = std::clamp(W / 2 + RoundEven(FFlight.HorizontalPosition() * 0.48), EdgeMargin,
+                     std::max(EdgeMargin, W - EdgeMargin));
+  const int Y = std::max(GroundY - 28 - RoundEven(std::max(FFlight.Altitude(), 0.0) * 0.32), EdgeMargin);
+  const QRect PanelReach = StatusPanel.adjusted(-EdgeMargin, -EdgeMargin, EdgeMargin, EdgeMargin);
+  if (PanelReach.contains(X, Y)) {
+    X = PanelReach.right() + 1;
+  }
+  return {X, Y, -FFlight.HorizontalSpeed() * 0.012};
 }
 
 void TFramePainter::DrawMessage(const std::string& Title, const std::string& Detail) {
@@ -673,6 +680,7 @@ TMoonLayerKey LayerKey(const TMoonFlightModel& Flight, QSize Size, double Ratio)
   Key.Ratio = Ratio;
   Key.Stage = Flight.Stage();
   Key.Paused = Flight.Paused();
+  Key.LeaveAsked = Flight.LeaveAsked();
   Key.OrbitCaptured = Flight.OrbitCaptured();
   Key.OrbitFailed = Flight.OrbitFailed();
   Key.LandingMode = Flight.LandingMode();

@@ -86,6 +86,7 @@ struct TMoonLayerKey {
   double Ratio = 0;
   TFlightStage Stage = fsReady;
   bool Paused = false;
+  bool LeaveAsked = false;
   bool OrbitCaptured = false;
   bool OrbitFailed = false;
   TLandingMode LandingMode = lmManual;

@@ -150,13 +150,58 @@ INSTANTIATE_TEST_SUITE_P(
                       TKeyCase{"EnterAfterLanding", fsLanded, vkReturn, krCloseAccepted, fsLanded},
                       TKeyCase{"EnterAfterACrash", fsCrashed, vkReturn, krCloseAccepted, fsCrashed},
                       TKeyCase{"EscOnThePad", fsReady, vkEscape, krCloseRejected, fsReady},
-                      TKeyCase{"EscInTheLanding", fsLanding, vkEscape, krCloseRejected, fsLanding},
+                      TKeyCase{"EscInTheLanding", fsLanding, vkEscape, krNone, fsLanding},
+                      TKeyCase{"EscAfterLanding", fsLanded, vkEscape, krCloseRejected, fsLanded},
                       TKeyCase{"RAfterLanding", fsLanded, vkR, krRestartClock, fsReady},
                       TKeyCase{"RAfterACrash", fsCrashed, vkR, krRestartClock, fsReady},
                       TKeyCase{"RInFlight", fsLaunch, vkR, krNone, fsLaunch},
                       TKeyCase{"SpaceOnThePad", fsReady, vkSpace, krNone, fsLaunch},
                       TKeyCase{"AnotherKey", fsLanding, 'B', krNone, fsLanding}),
     [](const ::testing::TestParamInfo<TKeyCase>& Info) { return Info.param.Name; });
+
+struct TLeaveCase {
+  const char* Name;
+  TFlightStage Stage;
+  bool PausedFirst;
+  int Answer;
+  TKeyResponse Response;
+  bool HeldAfter; // the flight still stands still after the answer
+};
+
+class LeaveQuestionTest : public ::testing::TestWithParam<TLeaveCase> {};
+
+// ESC in flight holds the flight and asks; the answer leaves, or flies on as before the question.
+TEST_P(LeaveQuestionTest, EscAsksAndTheNextKeyAnswers) {
+  const TLeaveCase Case = GetParam();
+  TMoonFlightModel Flight = FlightIn(Case.Stage);
+  Flight.KeyDown(vkUp);
+  if (Case.PausedFirst) {
+    Flight.KeyDown(vkP);
+    Flight.KeyUp(vkP);
+  }
+  EXPECT_EQ(Flight.KeyDown(vkEscape), krNone);
+  EXPECT_TRUE(Flight.LeaveAsked());
+  EXPECT_NE(Flight.StatusText().find("ESC or ENTER leaves"), std::string::npos) << Flight.StatusText();
+  const TFlightValues Asked = Flight.FlightValues();
+  Flight.Step(Tick);
+  EXPECT_EQ(Flight.FlightValues(), Asked) << "the flight moved while the question stood";
+  EXPECT_EQ(Flight.KeyDown(Case.Answer), Case.Response);
+  EXPECT_EQ(Flight.Stage(), Case.Stage) << "an answer changed the stage";
+  EXPECT_EQ(Flight.LeaveAsked(), Case.Response == krCloseRejected);
+  const TFlightValues Answered = Flight.FlightValues();
+  Flight.Step(Tick);
+  EXPECT_EQ(Flight.FlightValues() == Answered, Case.HeldAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, LeaveQuestionTest,
+    ::testing::Values(TLeaveCase{"EscAgainLeavesTheOrbit", fsOrbit, false, vkEscape, krCloseRejected, true},
+                      TLeaveCase{"EnterLeavesTheAscent", fsLaunch, false, vkReturn, krCloseRejected, true},
+                      TLeaveCase{"AnyOtherKeyFliesOn", fsOrbit, false, vkM, krRestartClock, false},
+                      TLeaveCase{"SpaceFliesTheLandingOn", fsLanding, false, vkSpace, krRestartClock, false},
+                      TLeaveCase{"APausedFlightStaysPaused", fsOrbit, true, 'B', krNone, true},
+                      TLeaveCase{"APausedFlightCanBeLeft", fsLanding, true, vkEscape, krCloseRejected, true}),
+    [](const ::testing::TestParamInfo<TLeaveCase>& Info) { return Info.param.Name; });
 
 struct TStageCase {
   TFlightStage Stage;

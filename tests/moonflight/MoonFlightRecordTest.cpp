@@ -195,7 +195,8 @@ TEST(Record, ShowOrbivaneMissionHandsBackWhatWasFlownWhenThePlayerLeavesEarly) {
     Form->GameTick();
   }
   QKeyEvent Esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-  QApplication::sendEvent(Form, &Esc);
+  QApplication::sendEvent(Form, &Esc); // asks
+  QApplication::sendEvent(Form, &Esc); // leaves
   ASSERT_TRUE(Opened.Outcome->has_value());
   const TMoonOutcome Outcome = Opened.Outcome->value();
   EXPECT_FALSE(Outcome.Flown);

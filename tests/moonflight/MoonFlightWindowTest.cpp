@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TKeyCase{fsLanded, Qt::Key_Return, true, QDialog::Accepted, fsLanded},
                       TKeyCase{fsCrashed, Qt::Key_Enter, true, QDialog::Accepted, fsCrashed},
                       TKeyCase{fsReady, Qt::Key_Escape, true, QDialog::Rejected, fsReady},
-                      TKeyCase{fsOrbit, Qt::Key_Escape, true, QDialog::Rejected, fsOrbit},
+                      TKeyCase{fsOrbit, Qt::Key_Escape, false, 0, fsOrbit},
                       TKeyCase{fsLanded, Qt::Key_Escape, true, QDialog::Rejected, fsLanded},
                       TKeyCase{fsLanded, Qt::Key_R, false, 0, fsReady},
                       TKeyCase{fsCrashed, Qt::Key_R, false, 0, fsReady},
@@ -751,14 +751,22 @@ TEST(Pause, AHeldPPausesOnceAndThePadAndTheEndDoNotPause) {
   EXPECT_FALSE(Landed->Flight().Paused());
 }
 
-TEST(Pause, EscStillLeavesAPausedFlight) {
-  TMoonFlight Flight;
-  BringTo(Flight, fsLaunch);
-  Flight->show();
-  PressKey(&Flight.Form(), Qt::Key_P);
-  PressKey(&Flight.Form(), Qt::Key_Escape);
-  EXPECT_FALSE(Flight->isVisible());
-  EXPECT_EQ(Flight->result(), QDialog::Rejected);
+// In flight ESC asks first (the flight stands still meanwhile); a second ESC leaves, paused or not.
+TEST(Pause, EscTwiceLeavesAFlightPausedOrNot) {
+  for (const bool PausedFirst : {false, true}) {
+    TMoonFlight Flight;
+    BringTo(Flight, fsLaunch);
+    Flight->show();
+    if (PausedFirst) {
+      PressKey(&Flight.Form(), Qt::Key_P);
+    }
+    PressKey(&Flight.Form(), Qt::Key_Escape);
+    EXPECT_TRUE(Flight->isVisible()) << "one ESC left the flight";
+    EXPECT_TRUE(Flight->Flight().LeaveAsked());
+    PressKey(&Flight.Form(), Qt::Key_Escape);
+    EXPECT_FALSE(Flight->isVisible());
+    EXPECT_EQ(Flight->result(), QDialog::Rejected);
+  }
 }
 
 TEST(Accessibility, ThePaintedSceneIsNamedAndDescribesTheStateAtMostOnceASecond) {

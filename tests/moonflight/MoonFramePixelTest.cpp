@@ -103,7 +103,7 @@ const TFrameCase FrameCases[] = {
        Place(Flight, {800, 20, 120, -6, 45});
        Flight.Press(vkM);
      }},
-    {"LandingHighBehindThePanel", DesignSize,
+    {"LandingHighBesideThePanel", DesignSize,
      [](TMoonFlight& Flight) {
        BringTo(Flight, fsLanding);
        Place(Flight, {1300, 0, -500, 0, 50});
