@@ -12,6 +12,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTimer;
+class TSoundControls;
 
 class TfrmStart : public QWidget {
   Q_OBJECT
@@ -33,6 +34,7 @@ public:
   QProgressBar* ProgressBar1 = nullptr;
   QPushButton* btnStart = nullptr;
   QPushButton* btnHow = nullptr;
+  TSoundControls* FSoundControls = nullptr;
   QTimer* Timer1 = nullptr;
 
 protected:

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 class QComboBox;
@@ -22,6 +23,7 @@ class QPushButton;
 class QTabWidget;
 class QTextEdit;
 class TfrmLaunch;
+class TSoundControls;
 class TVerdictStrip;
 
 // The four crew roles; line i of the sign-off list belongs to role i.
@@ -96,6 +98,7 @@ public:
   QPlainTextEdit* FReviewMemo = nullptr;
   TVerdictStrip* FVerdictStrip = nullptr;
   QListWidget* FSignOffBox = nullptr;
+  TSoundControls* FSoundControls = nullptr;
 
 protected:
   void showEvent(QShowEvent* Event) override;
@@ -128,6 +131,8 @@ private:
   TPartFiles FPartFiles;
   TMoonFlight FMoonFlight = ShowOrbivaneMission;
   TPlanResult FPlan;
+  // The verdict the player last heard, so that only a change sounds; none before the first review.
+  std::optional<bool> FHeardVerdict;
   TPartSpec FShip;
   TPartSpec FThrusterSpec;
   // Why the part files cannot be judged (missing or unusable), empty when they can.

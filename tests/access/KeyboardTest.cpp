@@ -67,15 +67,18 @@ const QString RocketBuildTabs = QStringLiteral("Rocket Build");
 TEST_F(Keyboard, TheStartScreenOffersStartWithTheFocusAndTabGoesRound) {
   ReadyStartScreen();
   EXPECT_EQ(QApplication::focusWidget(), Start.btnStart);
-  EXPECT_EQ(TabChain(), (QStringList{"Start", "How to play", "(back to) Start"}));
-  EXPECT_EQ(TabChain(true), (QStringList{"Start", "How to play", "(back to) Start"}));
+  EXPECT_EQ(TabChain(),
+            (QStringList{"Start", "How to play", "Sound", "Volume", "Audio guidance", "(back to) Start"}));
+  EXPECT_EQ(TabChain(true),
+            (QStringList{"Start", "Audio guidance", "Volume", "Sound", "How to play", "(back to) Start"}));
 }
 
 TEST_F(Keyboard, TheDesignWindowTabsInReadingOrderInEveryState) {
   const QStringList BuildPage = {RocketBuildTabs, "LAUNCH",    "Part data sheet",
                                  "Previous part", "Next part", "Thrusters",
                                  "Moon Mission",  "Close",     "Mission director's brief"};
-  const QStringList Panel = {"1. MISSION", "2. BOOSTERS", "CREW", "Review board"};
+  const QStringList Panel = {"1. MISSION", "2. BOOSTERS", "CREW",          "Review board",
+                             "Sound",      "Volume",      "Audio guidance"};
   ShowDesign(1);
   EXPECT_EQ(TabChain(), BuildPage + Panel + QStringList{"(back to) " + RocketBuildTabs})
       << "solo: the ticked sign-off list is closed to changes";
