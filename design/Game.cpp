@@ -17,6 +17,7 @@
 #include "TextLines_u.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QSlider>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>

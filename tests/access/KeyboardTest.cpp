@@ -118,7 +118,7 @@ TEST_F(Keyboard, EnterAndSpacePressTheFocusedButton) {
   PressKey(Qt::Key_Return);
   PressKey(Qt::Key_Space);
   EXPECT_EQ(Flights, (std::vector<std::string>{"Rocket_1_1.png at 100", "Rocket_1_1.png at 100"}));
-  PressKey(Qt::Key_Tab);
+  PressKey(Qt::Key_Backtab);
   PressKey(Qt::Key_Enter);
   EXPECT_TRUE(Game.isVisible());
   EXPECT_FALSE(Start.isVisible());
