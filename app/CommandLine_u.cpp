@@ -55,14 +55,28 @@ std::vector<std::string> ShownCharacters(const std::string& Argument) {
   return Shown;
 }
 
+// --mute and --audio-guidance start the game, each at most once, in any order.
+bool ReadGameOptions(const std::vector<std::string>& Args, TCommandLine& Line) {
+  for (const std::string& Option : Args) {
+    bool& Flag = Option == "--mute" ? Line.Mute : Line.AudioGuidance;
+    if ((Option != "--mute" && Option != "--audio-guidance") || Flag) {
+      return false;
+    }
+    Flag = true;
+  }
+  return true;
+}
+
 } // namespace
 
 TCommandLine ParseCommandLine(const std::vector<std::string>& Args) {
-  if (Args.empty()) {
-    return {TCommand::cmGame, ""};
+  TCommandLine Game;
+  if (ReadGameOptions(Args, Game)) {
+    return Game;
   }
   if (Args.size() > 1) {
-    return {TCommand::cmWrong, "orbivane: give at most one option" + PointerToHelp()};
+    return {TCommand::cmWrong,
+            "orbivane: give at most one option, or --mute and --audio-guidance" + PointerToHelp()};
   }
   const std::string& Option = Args.front();
   if (Option == "--help") {
@@ -82,10 +96,13 @@ std::string HelpText() {
          "Design a Moon rocket, launch it and land it on the Moon.\n"
          "Without an option the game starts.\n"
          "\n"
-         "  --check     check that every picture and part file is found and can be read;\n"
-         "              print one line for each file that cannot, then exit\n"
-         "  --help      show this help and exit\n"
-         "  --version   show the version and exit\n"
+         "  --mute            start the game without sound, whatever the settings say\n"
+         "  --audio-guidance  start the game with audio guidance: the flights' tones and\n"
+         "                    spoken callouts (Ctrl+M turns all sound on and off)\n"
+         "  --check           check that every picture and part file is found and can be\n"
+         "                    read; print one line for each file that cannot, then exit\n"
+         "  --help            show this help and exit\n"
+         "  --version         show the version and exit\n"
          "\n"
          "Exit status: 0 when all is well; 1 when --check finds a missing or broken file,\n"
          "when the output cannot be written, or without a graphical display; 2 for a wrong option.\n";

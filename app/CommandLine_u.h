@@ -11,6 +11,9 @@ enum class TCommand { cmGame, cmHelp, cmVersion, cmCheck, cmWrong };
 struct TCommandLine {
   TCommand Command = TCommand::cmGame;
   std::string Error; // the one-line message for cmWrong
+  // The game's own options, for this run only: silence, and the flights' tones and callouts.
+  bool Mute = false;
+  bool AudioGuidance = false;
 };
 
 // Args are the program's arguments without the program name.

@@ -2,6 +2,7 @@
 #include "AssetCheck_u.h"
 #include "CommandLine_u.h"
 #include "NoDisplay_u.h"
+#include "SoundMixer_u.h"
 #include "Windows_u.h"
 
 #include <QApplication>
@@ -17,9 +18,13 @@ std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
   return std::make_unique<QApplication>(argc, argv);
 }
 
-int RunGame(int& argc, char** argv) {
+int RunGame(int& argc, char** argv, const TCommandLine& Line) {
   const std::unique_ptr<QApplication> App = MakeApplication(argc, argv);
   SetUpOrbivaneApplication();
+  TSoundSettings Sound = SoundMixer().Settings();
+  Sound.Enabled = Sound.Enabled && !Line.Mute;
+  Sound.Guidance = Sound.Guidance || Line.AudioGuidance;
+  SoundMixer().ApplySettings(Sound);
   TOrbivaneWindows Windows;
   Windows.frmStart.show();
   return QApplication::exec();
@@ -38,7 +43,7 @@ int main(int argc, char** argv) {
   const TCommandLine Line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   switch (Line.Command) {
   case TCommand::cmGame:
-    return RunGame(argc, argv);
+    return RunGame(argc, argv, Line);
   case TCommand::cmHelp:
     std::cout << HelpText();
     return Written(std::cout, ExitOk);

@@ -5,6 +5,7 @@
 #include "Fonts_u.h"
 #include "Pictures_u.h"
 #include "Scale_u.h"
+#include "SoundControls_u.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -73,6 +74,9 @@ void TfrmStart::CreateControls() {
   Place(btnStart, 32, 336, 233, 25);
   btnHow = new QPushButton(QStringLiteral("&How to play"), this);
   Place(btnHow, 352, 336, 233, 25);
+  FSoundControls = new TSoundControls(this);
+  Place(FSoundControls, 32, 380, 553, 28);
+  FSoundControls->setAutoFillBackground(true);
   connect(btnStart, &QPushButton::clicked, this, [this]() { RunGuarded([this]() { btnStartClick(); }); });
   connect(btnHow, &QPushButton::clicked, this, [this]() { RunGuarded([this]() { btnHowClick(); }); });
 

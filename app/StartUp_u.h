@@ -14,6 +14,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTimer;
+class TSoundControls;
 
 class TfrmStart : public QWidget {
   Q_OBJECT
@@ -37,6 +38,7 @@ public:
   QProgressBar* ProgressBar1 = nullptr;
   QPushButton* btnStart = nullptr;
   QPushButton* btnHow = nullptr;
+  TSoundControls* FSoundControls = nullptr;
   QTimer* Timer1 = nullptr;
 
 protected:

@@ -3,6 +3,7 @@
 #include "Access_u.h"
 #include "Colours_u.h"
 #include "Fonts_u.h"
+#include "SoundControls_u.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -19,6 +20,7 @@ void SetUpOrbivaneApplication() {
   SetUpFontSubstitutions();
   SetUpReadablePalette();
   SetUpProgramAccess();
+  InstallSoundKeys(*qApp);
   // The start screen hides for good and the design window hides during every flight, so the
   // program ends only where it says so: closing the start screen before "Start", or the design window.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -103,6 +103,7 @@ void TSonification::Reset() {
 
 TSoundFrame TSonification::Update(const TSoundInput& Input) {
   TSoundFrame Frame;
+  Frame.Paused = Input.Paused;
   if (!Input.Paused) {
     SetTones(Input, Frame);
   }

@@ -112,6 +112,8 @@ struct TCallout {
 
 // Everything that should sound after one tick.
 struct TSoundFrame {
+  // The flight is paused: nothing sounds until it resumes.
+  bool Paused = false;
   // The engine's roar: its level follows the thrust, its pitch the kind of engine.
   double EngineLevel = 0;
   double EnginePitchHz = 0;

@@ -10,9 +10,12 @@
 #include "Pictures_u.h"
 #include "ReviewBoard_u.h"
 #include "Scale_u.h"
+#include "SoundControls_u.h"
+#include "SoundMixer_u.h"
 #include "TextLines_u.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
@@ -24,6 +27,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QSlider>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -233,10 +237,24 @@ void TfrmGame::FormCreate() {
 // Tab follows the reading order: the build page from top to bottom and left to right, then the
 // mission panel.
 void TfrmGame::SetTabOrder() {
-  QWidget* const Order[] = {
-      Orbivane->tabBar(), btnLaunch,      meminfo,    btnPrevious, btnNext,       btnBase,
-      btnThrust,          btnMoonMission, btnClose,   RichEdit1,   FMissionCombo, FBoosterCombo,
-      FCrewCombo,         FReviewMemo,    FSignOffBox};
+  QWidget* const Order[] = {Orbivane->tabBar(),
+                            btnLaunch,
+                            meminfo,
+                            btnPrevious,
+                            btnNext,
+                            btnBase,
+                            btnThrust,
+                            btnMoonMission,
+                            btnClose,
+                            RichEdit1,
+                            FMissionCombo,
+                            FBoosterCombo,
+                            FCrewCombo,
+                            FReviewMemo,
+                            FSoundControls->chkSound,
+                            FSoundControls->trkVolume,
+                            FSoundControls->chkGuidance,
+                            FSignOffBox};
   for (size_t Index = 1; Index < std::size(Order); ++Index) {
     setTabOrder(Order[Index - 1], Order[Index]);
   }
@@ -320,7 +338,7 @@ void TfrmGame::BuildMissionPanel() {
   FReviewMemo = new QPlainTextEdit(FSidePanel);
   FReviewMemo->setAccessibleName(QStringLiteral("Review board"));
   BoardLabel->setBuddy(FReviewMemo);
-  FReviewMemo->setGeometry(Sc(12), Y + Sc(20), W, ClientHeight - (Y + Sc(20)) - Sc(126));
+  FReviewMemo->setGeometry(Sc(12), Y + Sc(20), W, ClientHeight - (Y + Sc(20)) - Sc(158));
   Anchor(FReviewMemo, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
   FReviewMemo->setReadOnly(true);
   FReviewMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -330,6 +348,10 @@ void TfrmGame::BuildMissionPanel() {
   SetColours(FReviewMemo, QPalette::Text, Rgb(235, 228, 245));
   new TReviewHighlighter(FReviewMemo->document());
 
+  FSoundControls = new TSoundControls(FSidePanel);
+  FSoundControls->setGeometry(Sc(6), ClientHeight - Sc(150), W + Sc(12), Sc(28));
+  FSoundControls->setAutoFillBackground(true);
+  Anchor(FSoundControls, Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge);
   QLabel* SignOffLabel =
       AddLabel(QStringLiteral("4. TEAM GO / NO-GO  (each role signs off)"), ClientHeight - Sc(118));
   Anchor(SignOffLabel, Qt::LeftEdge | Qt::BottomEdge);
@@ -560,6 +582,10 @@ void TfrmGame::RefreshReview() {
   ReviewLines(M, FShip, FThrusterSpec, BoosterCount(), FPlan, Lines);
   ShowVerdict(FPlan.Ready);
   ShowVerdictColour(btnLaunch, FPlan.Ready);
+  if (FHeardVerdict.has_value() && *FHeardVerdict != FPlan.Ready) {
+    SoundMixer().PlayCue(FPlan.Ready ? scVerdictGo : scVerdictNoGo);
+  }
+  FHeardVerdict = FPlan.Ready;
   FVerdictStrip->ShowPlan(FPlan);
 }
 

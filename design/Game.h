@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 class QComboBox;
@@ -21,6 +22,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QTextEdit;
+class TSoundControls;
 class TVerdictStrip;
 
 // The four crew roles; line i of the sign-off list belongs to role i.
@@ -92,6 +94,7 @@ public:
   QPlainTextEdit* FReviewMemo = nullptr;
   TVerdictStrip* FVerdictStrip = nullptr;
   QListWidget* FSignOffBox = nullptr;
+  TSoundControls* FSoundControls = nullptr;
 
 signals:
   // LAUNCH was pressed on a design that is ready and signed off; Design is its fresh evaluation.
@@ -130,6 +133,8 @@ private:
   TPartFiles FPartFiles;
   TMoonFlight FMoonFlight = FlyOrbivaneMission;
   TPlanResult FPlan;
+  // The verdict the player last heard, so that only a change sounds; none before the first review.
+  std::optional<bool> FHeardVerdict;
   TPartSpec FShip;
   TPartSpec FThrusterSpec;
   // Why the part files cannot be judged (missing or unusable), empty when they can.

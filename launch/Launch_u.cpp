@@ -1,11 +1,13 @@
 #include "Launch_u.h"
 
 #include "ErrorReport_u.h"
+#include "FlightSound_u.h"
 #include "Fonts_u.h"
 #include "MissionPlan_u.h"
 #include "Pictures_u.h"
 #include "ReadingLabel_u.h"
 #include "Scale_u.h"
+#include "SoundMixer_u.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -232,6 +234,11 @@ template <typename TChange> void TfrmLaunch::Drive(TChange&& Change) {
   const int FlightStarts = FFlight.FlightStarts();
   std::forward<TChange>(Change)();
   ShowFlight(CountdownStarts, FlightStarts);
+  PlayFlightSound();
+}
+
+void TfrmLaunch::PlayFlightSound() {
+  SoundMixer().Play(FSonification.Update(SoundInputOf(FFlight)));
 }
 
 // Labels, gauge, buttons and timers follow the flight; a new countdown or a new start of the
@@ -341,6 +348,10 @@ void TfrmLaunch::FastButtonToggle(bool On) {
 
 // F switches fast-forward as the button does.
 void TfrmLaunch::keyPressEvent(QKeyEvent* Event) {
+  if (Event->key() == Qt::Key_S && Event->modifiers() == Qt::NoModifier) {
+    SoundMixer().Say(TSonification::Status(SoundInputOf(FFlight)));
+    return;
+  }
   if (Event->key() == Qt::Key_F && Event->modifiers() == Qt::NoModifier) {
     if (!Event->isAutoRepeat()) {
       FFastButton->toggle();
@@ -482,6 +493,8 @@ void TfrmLaunch::StopTimers() {
   FCountdownTimer->stop();
   FFlight.StopCountdown();
   FSceneStale = true;
+  SoundMixer().StopFlight();
+  FSonification.Reset();
 }
 
 // ---- The scene -------------------------------------------------------------------------------

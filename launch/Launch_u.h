@@ -6,6 +6,7 @@
 #include "Clock_u.h"
 #include "LaunchFlight_u.h"
 #include "LaunchScene_u.h"
+#include "Sonification_u.h"
 
 #include <QImage>
 #include <QWidget>
@@ -102,6 +103,8 @@ private:
   // What a handler does to the flight: run Change on it, then show the result.
   template <typename TChange> void Drive(TChange&& Change);
   void ShowFlight(int CountdownStartsBefore, int FlightStartsBefore);
+  // What this moment of the flight sounds like, handed to the mixer.
+  void PlayFlightSound();
   void CreateControls();
   void LayOutControls();
   void LoadRocketImages(const std::string& RocketFile, const std::string& ThrusterFile, int Boosters);
@@ -139,5 +142,6 @@ private:
   bool FDescribed = false;
   TAssetLookup FAssetLookup;
   TLaunchScene FScene;
+  TSonification FSonification;
   bool FSceneStale = true; // the flight has changed since the frame was composed
 };

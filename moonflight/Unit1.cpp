@@ -2,8 +2,10 @@
 
 #include "ErrorReport_u.h"
 #include "FileProblem_u.h"
+#include "FlightSound_u.h"
 #include "MissionPlan_u.h"
 #include "Pictures_u.h"
+#include "SoundMixer_u.h"
 
 #include <QColor>
 #include <QFont>
@@ -131,7 +133,9 @@ TForm1::TForm1(QWidget* AOwner, const std::string& ProgramFolder, const std::str
   UpdateStatusText();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  SoundMixer().StopFlight();
+}
 
 void TForm1::LoadGameImages() {
   const std::vector<std::string> Searched = MoonPictureFolders(FProgramFolder, FWorkingFolder);
@@ -222,6 +226,7 @@ bool TForm1::Moving() const {
 // The timer runs only while the flight moves: on the pad, after the end and in a pause nothing
 // changes until a key is pressed, and the window takes no time at all.
 void TForm1::FollowTheFlight() {
+  SoundMixer().Play(FSonification.Update(SoundInputOf(FFlight)));
   if (!Moving()) {
     FTimer.stop();
     UpdateStatusText();
@@ -281,6 +286,10 @@ void TForm1::FormKeyUp(int Key) {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* Event) {
+  if (Event->key() == Qt::Key_S && Event->modifiers() == Qt::NoModifier) {
+    SoundMixer().Say(TSonification::Status(SoundInputOf(FFlight)));
+    return;
+  }
   const int Key = VirtualKeyOf(Event->key());
   if (Key == 0) {
     QDialog::keyPressEvent(Event);

@@ -5,6 +5,7 @@
 #include "Clock_u.h"
 #include "MoonFlightModel_u.h"
 #include "MoonScene_u.h"
+#include "Sonification_u.h"
 
 #include <QDialog>
 #include <QTimer>
@@ -101,6 +102,7 @@ private:
   QTimer FTimer;
   TMoonFlightModel FFlight;
   TMoonScene FScene;
+  TSonification FSonification;
   uint32_t FLastTick = 0;
   uint32_t FLastStatusTick = 0;
   bool FTrackQueued = false;

@@ -64,15 +64,18 @@ const QString RocketBuildTabs = QStringLiteral("Rocket Build");
 TEST_F(Keyboard, TheStartScreenOffersStartWithTheFocusAndTabGoesRound) {
   ReadyStartScreen();
   EXPECT_EQ(QApplication::focusWidget(), Start.btnStart);
-  EXPECT_EQ(TabChain(), (QStringList{"Start", "How to play", "(back to) Start"}));
-  EXPECT_EQ(TabChain(true), (QStringList{"Start", "How to play", "(back to) Start"}));
+  EXPECT_EQ(TabChain(),
+            (QStringList{"Start", "How to play", "Sound", "Volume", "Audio guidance", "(back to) Start"}));
+  EXPECT_EQ(TabChain(true),
+            (QStringList{"Start", "Audio guidance", "Volume", "Sound", "How to play", "(back to) Start"}));
 }
 
 TEST_F(Keyboard, TheDesignWindowTabsInReadingOrderInEveryState) {
   const QStringList BuildPage = {RocketBuildTabs, "LAUNCH",    "Part data sheet",
                                  "Previous part", "Next part", "Thrusters",
                                  "Moon Mission",  "Close",     "Mission director's brief"};
-  const QStringList Panel = {"1. MISSION", "2. BOOSTERS", "CREW", "Review board"};
+  const QStringList Panel = {"1. MISSION", "2. BOOSTERS", "CREW",          "Review board",
+                             "Sound",      "Volume",      "Audio guidance"};
   ShowDesign(1);
   EXPECT_EQ(TabChain(), BuildPage + Panel + QStringList{"(back to) " + RocketBuildTabs})
       << "solo: the ticked sign-off list is closed to changes";
@@ -112,7 +115,7 @@ TEST_F(Keyboard, EnterAndSpacePressTheFocusedButton) {
   PressKey(Qt::Key_Return);
   PressKey(Qt::Key_Space);
   EXPECT_EQ(Flights, (std::vector<std::string>{"Rocket_1_1.png at 100", "Rocket_1_1.png at 100"}));
-  PressKey(Qt::Key_Tab);
+  PressKey(Qt::Key_Backtab);
   PressKey(Qt::Key_Enter);
   EXPECT_TRUE(Game.isVisible());
   EXPECT_FALSE(Start.isVisible());

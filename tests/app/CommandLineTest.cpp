@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -82,6 +83,39 @@ TEST(ParseCommandLine, EchoesAnUnknownOptionOnOneSafeLine) {
   EXPECT_FALSE(HasControlBytes(Line.Error)) << Line.Error;
   EXPECT_TRUE(Line.Error.starts_with("orbivane: unknown option '--\\x1b]0;owned\\x07xxx")) << Line.Error;
   EXPECT_TRUE(Line.Error.ends_with("...' (see 'orbivane --help')")) << Line.Error;
+}
+
+TEST(CommandLine, SoundOptionsStartTheGameAndCombineOnlyWithEachOther) {
+  struct TCase {
+    std::vector<std::string> Args;
+    TCommand Command;
+    bool Mute;
+    bool Guidance;
+  };
+  const std::vector<TCase> Cases = {
+      {{}, TCommand::cmGame, false, false},
+      {{"--mute"}, TCommand::cmGame, true, false},
+      {{"--audio-guidance"}, TCommand::cmGame, false, true},
+      {{"--audio-guidance", "--mute"}, TCommand::cmGame, true, true},
+      {{"--mute", "--mute"}, TCommand::cmWrong, false, false},
+      {{"--mute", "--check"}, TCommand::cmWrong, false, false},
+      {{"--check"}, TCommand::cmCheck, false, false},
+      {{"--muted"}, TCommand::cmWrong, false, false},
+  };
+  for (const TCase& Case : Cases) {
+    const TCommandLine Line = ParseCommandLine(Case.Args);
+    const std::string Name = Case.Args.empty() ? "(none)" : Case.Args.front();
+    EXPECT_EQ(Line.Command, Case.Command) << Name;
+    if (Line.Command == TCommand::cmGame) {
+      EXPECT_EQ(Line.Mute, Case.Mute) << Name;
+      EXPECT_EQ(Line.AudioGuidance, Case.Guidance) << Name;
+    } else if (Line.Command == TCommand::cmWrong) {
+      EXPECT_NE(Line.Error.find("--help"), std::string::npos) << Line.Error;
+    }
+  }
+  for (const char* Option : {"--mute", "--audio-guidance"}) {
+    EXPECT_NE(HelpText().find(Option), std::string::npos) << Option;
+  }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "PartChoice.h"
 #include "QtTestSupport.h"
 #include "ReviewBoard_u.h"
+#include "SoundControls_u.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -147,9 +148,9 @@ TEST_F(DesignWindow, LaysOutTheMissionPanelAtNinetySixDpi) {
     QWidget* Control;
     QRect Expected;
   } Controls[] = {
-      {Game->FMissionCombo, QRect(12, 28, 376, 23)}, {Game->FBoosterCombo, QRect(12, 82, 182, 23)},
-      {Game->FCrewCombo, QRect(206, 82, 182, 23)},   {Game->FReviewMemo, QRect(12, 156, 376, 318)},
-      {Game->FSignOffBox, QRect(12, 504, 376, 88)},
+      {Game->FMissionCombo, QRect(12, 28, 376, 23)},  {Game->FBoosterCombo, QRect(12, 82, 182, 23)},
+      {Game->FCrewCombo, QRect(206, 82, 182, 23)},    {Game->FReviewMemo, QRect(12, 156, 376, 286)},
+      {Game->FSoundControls, QRect(6, 450, 388, 28)}, {Game->FSignOffBox, QRect(12, 504, 376, 88)},
   };
   for (const auto& C : Controls) {
     EXPECT_EQ(C.Control->geometry(), C.Expected) << C.Control->metaObject()->className();
@@ -182,7 +183,8 @@ TEST_F(DesignWindow, TallerWindowGrowsTheBoardAndKeepsTheSignOffAtTheBottom) {
   const int BriefHeight = Game->RichEdit1->height();
   Game->resize(1024, 700);
   EXPECT_EQ(Game->FSidePanel->geometry(), QRect(624, 0, 400, 700));
-  EXPECT_EQ(Game->FReviewMemo->geometry(), QRect(12, 156, 376, 418));
+  EXPECT_EQ(Game->FReviewMemo->geometry(), QRect(12, 156, 376, 386));
+  EXPECT_EQ(Game->FSoundControls->geometry(), QRect(6, 550, 388, 28));
   EXPECT_EQ(PanelLabel(QStringLiteral("4. TEAM GO / NO-GO  (each role signs off)"))->pos(), QPoint(12, 582));
   EXPECT_EQ(Game->FSignOffBox->geometry(), QRect(12, 604, 376, 88));
   EXPECT_EQ(Game->FMissionCombo->geometry(), QRect(12, 28, 376, 23));

@@ -2,11 +2,13 @@
 #include "Access_u.h"
 #include "Colours_u.h"
 #include "Fonts_u.h"
+#include "RecordedSound.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -30,7 +32,13 @@ int main(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
   }
+  // The player's and the school's settings of this machine stay out of the tests, and the tests
+  // write none there.
+  const QTemporaryDir Settings;
+  setenv("XDG_CONFIG_HOME", qPrintable(Settings.filePath(QStringLiteral("user"))), 1);
+  setenv("XDG_CONFIG_DIRS", qPrintable(Settings.filePath(QStringLiteral("system"))), 1);
   QApplication App(argc, argv);
+  RecordSound();
   QApplication::setQuitOnLastWindowClosed(false);
   SetUpFontSubstitutions();
   SetUpReadablePalette();
