@@ -3,6 +3,7 @@
 #include "CommandLine_u.h"
 #include "FileProblem_u.h"
 #include "MissionPlan_u.h"
+#include "PartFileCheck_u.h"
 #include "PartSelection_u.h"
 #include "Pictures_u.h"
 #include "Unit1.h"
@@ -53,12 +54,15 @@ void CheckPicture(const std::string& Path, TAssetCheck& Check) {
   }
 }
 
-void CheckPartFile(const std::string& Path, TAssetCheck& Check) {
+// Read as strictly as the game reads it, so --check passes exactly the files the game can use.
+void CheckPartFile(const std::string& Path, TPartKind Kind, TAssetCheck& Check) {
   ++Check.FilesChecked;
-  if (!FileExists(Path)) {
-    Check.Problems.push_back(Path + ": missing");
-  } else if (!LoadPartSpecFile(Path)) {
-    Check.Problems.push_back(Path + ": not a usable part file (it needs a mass and a cost above 0)");
+  const std::string Problem = FileProblem(Path);
+  const TStrictPartRead Read = ReadPartFileStrictly(Path, Kind);
+  if (!Problem.empty()) {
+    Check.Problems.push_back(Path + ": " + Problem);
+  } else if (!Read.Spec) {
+    Check.Problems.push_back(Path + ": not a usable part file: " + Read.Reason);
   }
 }
 
@@ -82,10 +86,11 @@ TAssetCheck CheckAssetsIn(const std::string& ProgramFolder, const std::string& W
   const auto Locate = [&](const std::string& RelPath) {
     return PathToCheck(RelPath, ProgramFolder, WorkingFolder);
   };
-  for (const auto* Names : {&arrRocketInfo, &arrThrustInfo}) {
-    for (const std::string& Name : *Names) {
-      CheckPartFile(Locate("Assets/TextFile/" + Name), Check);
-    }
+  for (const std::string& Name : arrRocketInfo) {
+    CheckPartFile(Locate("Assets/TextFile/" + Name), TPartKind::pkHull, Check);
+  }
+  for (const std::string& Name : arrThrustInfo) {
+    CheckPartFile(Locate("Assets/TextFile/" + Name), TPartKind::pkThruster, Check);
   }
   for (const std::string& Name : arrRocket) {
     CheckPicture(Locate("Assets/Base_Models/" + Name), Check);

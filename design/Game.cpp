@@ -7,6 +7,7 @@
 #include "FileProblem_u.h"
 #include "Fonts_u.h"
 #include "NumberFormat_u.h"
+#include "PartFileCheck_u.h"
 #include "Pictures_u.h"
 #include "ReviewBoard_u.h"
 #include "Scale_u.h"
@@ -53,16 +54,12 @@ QFont PointFont(const QString& Family, int Points, bool Bold = false) {
   return Font;
 }
 
-QString ReadText(const std::string& Path) {
-  const std::optional<QByteArray> Bytes = ReadFileBytes(Path);
-  if (!Bytes) {
-    return {};
+QString JoinedLines(const std::vector<std::string>& Lines) {
+  QStringList Joined;
+  for (const std::string& Line : Lines) {
+    Joined << QString::fromStdString(Line);
   }
-  QStringList Lines;
-  for (const std::string& Line : SplitLines(Bytes->toStdString())) {
-    Lines << QString::fromStdString(Line);
-  }
-  return Lines.join(QLatin1Char('\n'));
+  return Joined.join(QLatin1Char('\n'));
 }
 
 // Puts the picture at Path into the boxes, or empties them and returns what went wrong: another
@@ -105,8 +102,7 @@ const QString NoGoText =
 const QString SignOffText = QStringLiteral(
     "Not every role has signed off.\n"
     "Each player ticks their role in the TEAM GO / NO-GO list when they agree with the design.");
-const char* const MissingPartFilesText =
-    "Part data files were not found in Assets/TextFile. Keep the Assets folder next to the program.";
+const char* const KeepAssetsText = "Keep the Assets folder next to the program.";
 
 } // namespace
 
@@ -499,14 +495,20 @@ void TfrmGame::ShowBoosterPictures() {
   imgThrust_4->setVisible(BoosterCount() == 4);
 }
 
+// The data sheet is the part file as its writer wrote it; a file the game refuses shows why
+// instead, so no figure the game cannot use (or a file of megabytes) is laid out.
 void TfrmGame::ShowPartInfo() {
-  const std::string InfoFile =
-      FPartFiles.Locate("Assets/TextFile/" +
-                        (FParts.SelectedPart == 2 ? ChosenThrusterInfo(FParts) : ChosenRocketInfo(FParts)));
-  if (FileExists(InfoFile)) {
-    meminfo->setPlainText(ReadText(InfoFile));
-  } else {
+  const bool Thrusters = FParts.SelectedPart == 2;
+  const std::string InfoFile = FPartFiles.Locate(
+      "Assets/TextFile/" + (Thrusters ? ChosenThrusterInfo(FParts) : ChosenRocketInfo(FParts)));
+  const TStrictPartRead Read =
+      ReadPartFileStrictly(InfoFile, Thrusters ? TPartKind::pkThruster : TPartKind::pkHull);
+  if (Read.Missing) {
     meminfo->setPlainText(QString::fromStdString("Missing file: " + InfoFile));
+  } else if (!Read.Spec) {
+    meminfo->setPlainText(QString::fromStdString(Read.Problem));
+  } else {
+    meminfo->setPlainText(JoinedLines(Read.Lines));
   }
 }
 
@@ -572,9 +574,14 @@ void TfrmGame::RefreshReview() {
   FPartProblem = LoadPartSpecs();
   NameRocketPictures(FPartProblem.isEmpty());
   if (!FPartProblem.isEmpty()) {
-    FReviewMemo->setPlainText(FPartProblem);
+    // A part the game cannot judge is a RED finding of its own: the design is never GO.
+    FReviewMemo->setPlainText(
+        FindingStyles[fkRed].Tag +
+        FPartProblem.split(QLatin1Char('\n')).join(QLatin1Char('\n') + FindingStyles[fkRed].Tag));
     FPlan = TPlanResult();
     FVerdictStrip->hide();
+    ShowVerdict(false);
+    ShowVerdictColour(btnLaunch, false);
     return;
   }
   FPlan = EvaluatePlan(M, FShip, FThrusterSpec, BoosterCount());
@@ -596,23 +603,18 @@ void TfrmGame::ShowVerdict(bool Ready) {
 }
 
 // Reads the chosen hull and thruster files. Returns what keeps the review from judging them, one
-// line per fault, or nothing when both can be used.
+// line per file, each naming the file (and the line in it), or nothing when both can be used.
 QString TfrmGame::LoadPartSpecs() {
-  const std::string ShipFile = FPartFiles.Locate("Assets/TextFile/" + ChosenRocketInfo(FParts));
-  const std::string ThrusterFile = FPartFiles.Locate("Assets/TextFile/" + ChosenThrusterInfo(FParts));
-  const TPartFileRead ShipRead = ReadPartFile(ShipFile);
-  const TPartFileRead ThrusterRead = ReadPartFile(ThrusterFile);
-  FShip = ShipRead.Spec;
-  FThrusterSpec = ThrusterRead.Spec;
+  const std::pair<TPartKind, std::string> Files[] = {
+      {TPartKind::pkHull, FPartFiles.Locate("Assets/TextFile/" + ChosenRocketInfo(FParts))},
+      {TPartKind::pkThruster, FPartFiles.Locate("Assets/TextFile/" + ChosenThrusterInfo(FParts))},
+  };
   QStringList Problems;
-  if (ShipRead.State == TPartFileState::psMissing || ThrusterRead.State == TPartFileState::psMissing) {
-    Problems << QString::fromLatin1(MissingPartFilesText);
-  }
-  for (const auto& [Path, State] :
-       {std::pair{ShipFile, ShipRead.State}, std::pair{ThrusterFile, ThrusterRead.State}}) {
-    const std::string Problem = PartFileProblem(Path, State);
-    if (!Problem.empty()) {
-      Problems << QString::fromStdString(Problem);
+  for (const auto& [Kind, Path] : Files) {
+    const TStrictPartRead Read = ReadPartFileStrictly(Path, Kind);
+    (Kind == TPartKind::pkHull ? FShip : FThrusterSpec) = Read.Spec.value_or(TPartSpec());
+    if (!Read.Spec) {
+      Problems << QString::fromStdString(Read.Missing ? Read.Problem + " " + KeepAssetsText : Read.Problem);
     }
   }
   return Problems.join(QLatin1Char('\n'));

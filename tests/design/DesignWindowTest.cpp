@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -658,11 +659,14 @@ TEST_F(DesignWindow, TellsOfMissingPartFilesOnTheBoardAndInTheInfoBox) {
   SetPlayers(2);
   TickAll();
   ShowWindow();
-  EXPECT_EQ(
-      Game->FReviewMemo->toPlainText(),
-      QStringLiteral("Part data files were not found in Assets/TextFile. Keep the Assets folder next to "
-                     "the program."));
-  EXPECT_EQ(Caption(Game->btnLaunch), QStringLiteral("Launch"));
+  const auto MissingText = [&Folder](const char* Name) {
+    return "Part data file " + Folder + "Assets/TextFile/" + Name +
+           " is missing. Keep the Assets folder next to the program.";
+  };
+  const std::string Problems = MissingText("Rocket_1_1.txt") + "\n" + MissingText("Thrust_1_1.txt");
+  EXPECT_EQ(Game->FReviewMemo->toPlainText().toStdString(),
+            "  [RED] " + MissingText("Rocket_1_1.txt") + "\n  [RED] " + MissingText("Thrust_1_1.txt"));
+  EXPECT_EQ(Caption(Game->btnLaunch), QStringLiteral("NO-GO"));
   EXPECT_FALSE(Game->Plan().Ready);
   EXPECT_EQ(Game->Plan().LaunchMassKg, 0);
   EXPECT_EQ(Game->meminfo->toPlainText(),
@@ -671,8 +675,7 @@ TEST_F(DesignWindow, TellsOfMissingPartFilesOnTheBoardAndInTheInfoBox) {
   EXPECT_TRUE(Game->imgThrust_1->pixmap().isNull());
   const auto [Icon, Text] = PressLaunchAndReadMessage();
   EXPECT_EQ(Icon, QMessageBox::Warning);
-  EXPECT_EQ(Text, QStringLiteral("The review board says NO-GO.\n\nPart data files were not found in "
-                                 "Assets/TextFile. Keep the Assets folder next to the program."));
+  EXPECT_EQ(Text.toStdString(), "The review board says NO-GO.\n\n" + Problems);
 }
 
 // A copy of the shipped Assets folder in a temporary folder, for tests that spoil one file of it.
@@ -685,6 +688,10 @@ protected:
     std::filesystem::copy(ProgramFolder() + "Assets", Folder + "Assets",
                           std::filesystem::copy_options::recursive);
     Game->SetPartFiles({[this](const std::string& RelPath) { return AssetFileIn(RelPath, Folder, Folder); }});
+  }
+  static std::string Contents(const std::string& Path) {
+    std::ifstream File(Path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>()};
   }
   void Spoil(const std::string& RelPath, const std::string& Text) const {
     std::ofstream(Folder + RelPath, std::ios::binary | std::ios::trunc) << Text;
@@ -723,39 +730,59 @@ TEST_F(DesignWindowWithOwnAssets, AMissingOrBrokenPictureLeavesItsBoxEmptyAndSay
   EXPECT_FALSE(Game->lblPictureProblem->isVisible());
 }
 
-TEST_F(DesignWindowWithOwnAssets, NamesAPartFileThatCannotBeUsedAndWhy) {
-  const std::string Thruster = Folder + "Assets/TextFile/Thrust_1_1.txt";
-  const std::string Hull = Folder + "Assets/TextFile/Rocket_1_1.txt";
-  Spoil("Assets/TextFile/Thrust_1_1.txt", "Thruster: Light Booster\nMass: 6,000 kg\nThrust fo");
+struct TRefusedPartCase {
+  const char* File;
+  std::string Text;
+  const char* Says; // what the board's RED line says after the file's name
+};
+
+TEST_F(DesignWindowWithOwnAssets, ARefusedPartIsARedFindingThatNamesTheFileAndLine) {
+  const TRefusedPartCase Cases[] = {
+      {"Thrust_1_1.txt", "Thruster: Light Booster\nMass: 6,000 kg\nThrust fo",
+       " cannot be used: it gives no thrust"},
+      {"Thrust_1_1.txt",
+       "Thruster: Light Booster\nMass: 6,000 kg\nThrust force: 400 kN\nFuel consumption rate: 0 gal/s\n"
+       "Cost: $16,000,000",
+       " cannot be used: line 4: the burn rate \"0 gal/s\""},
+      {"Rocket_1_1.txt",
+       "Space-ship: Small Scout Hull\nStructural mass: 16 tonnes\nMaximum payload mass: 20 t\n"
+       "Fuel tank: 320,000 gal\nCost: $50,000,000",
+       " cannot be used: line 2: the mass \"16 tonnes\" is in a unit"},
+      {"Rocket_1_1.txt", std::string(64, '\xFF'), " cannot be used: it gives no name"},
+      {"Rocket_1_1.txt", std::string(100 * 1024, '\n'), " cannot be used: it is larger than 64 KB"},
+  };
   ShowWindow();
-  const QString ThrusterProblem = QString::fromStdString(
-      "Part data file " + Thruster +
-      " cannot be used: it gives no cost above 0 (a line such as \"Cost: $25,000,000\" is needed).");
-  EXPECT_EQ(Game->FReviewMemo->toPlainText(), ThrusterProblem);
-  EXPECT_FALSE(Game->Plan().Ready);
-  const auto [Icon, Text] = PressLaunchAndReadMessage();
-  EXPECT_EQ(Icon, QMessageBox::Warning);
-  EXPECT_EQ(Text, QStringLiteral("The review board says NO-GO.\n\n") + ThrusterProblem);
+  for (const TRefusedPartCase& Case : Cases) {
+    const std::string Path = Folder + "Assets/TextFile/" + Case.File;
+    const std::string Saved = Contents(Path);
+    Spoil(std::string("Assets/TextFile/") + Case.File, Case.Text);
+    Game->MissionChanged();
+    const std::string Board = Game->FReviewMemo->toPlainText().toStdString();
+    EXPECT_TRUE(Board.starts_with("  [RED] Part data file " + Path + Case.Says)) << Board;
+    EXPECT_FALSE(Game->Plan().Ready) << Board;
+    EXPECT_EQ(Caption(Game->btnLaunch), QStringLiteral("NO-GO"));
+    (std::string(Case.File).starts_with("Thrust") ? Game->btnThrust : Game->btnBase)->click();
+    EXPECT_EQ(Game->meminfo->toPlainText().toStdString(), Board.substr(std::string("  [RED] ").size()))
+        << "the data sheet tells why instead of laying out the file";
+    Spoil(std::string("Assets/TextFile/") + Case.File, Saved);
+  }
+  Game->MissionChanged();
+  EXPECT_TRUE(Game->Plan().Ready || !Game->Plan().Problems.empty()) << "the shipped files are judged again";
+  EXPECT_EQ(Game->FReviewMemo->toPlainText().indexOf(QStringLiteral("Part data file")), -1);
+}
 
+TEST_F(DesignWindowWithOwnAssets, AFolderOrALoopingLinkInPlaceOfAPartFileIsNamedSo) {
+  const std::string Hull = Folder + "Assets/TextFile/Rocket_1_1.txt";
   std::filesystem::remove(Hull);
-  Game->MissionChanged();
-  EXPECT_EQ(
-      Game->FReviewMemo->toPlainText(),
-      QStringLiteral("Part data files were not found in Assets/TextFile. Keep the Assets folder next to "
-                     "the program.\n") +
-          ThrusterProblem);
-
-  Spoil("Assets/TextFile/Rocket_1_1.txt", std::string(64, '\xFF'));
-  Spoil("Assets/TextFile/Thrust_1_1.txt", "Thruster: Light Booster\nCost: $16,000,000\n");
-  Game->MissionChanged();
-  EXPECT_EQ(
-      Game->FReviewMemo->toPlainText(),
-      QString::fromStdString("Part data file " + Hull +
-                             " cannot be used: it gives no mass and no cost above 0 (lines such as "
-                             "\"Mass: 21,000 kg\" and \"Cost: $25,000,000\" are needed).\nPart data file " +
-                             Thruster +
-                             " cannot be used: it gives no mass above 0 (a line such as \"Mass: 21,000 "
-                             "kg\" is needed)."));
+  std::filesystem::create_directory(Hull);
+  const std::string Thruster = Folder + "Assets/TextFile/Thrust_1_1.txt";
+  std::filesystem::remove(Thruster);
+  std::filesystem::create_symlink("Thrust_1_1.txt", Thruster);
+  ShowWindow();
+  EXPECT_EQ(Game->FReviewMemo->toPlainText().toStdString(),
+            "  [RED] Part data file " + Hull + " cannot be used: it is a folder, not a file.\n" +
+                "  [RED] Part data file " + Thruster +
+                " cannot be used: it is a link that loops back on itself.");
 }
 
 } // namespace
