@@ -48,3 +48,14 @@ bool ShowsNoNonFinite(std::string_view Text) {
   }
   return true;
 }
+
+bool ShowsNoLongFigure(std::string_view Text, int MaxDigits) {
+  int Run = 0;
+  for (const char C : Text) {
+    Run = (C >= '0' && C <= '9') ? Run + 1 : (C == ',' || C == '.' ? Run : 0);
+    if (Run > MaxDigits) {
+      return false;
+    }
+  }
+  return true;
+}

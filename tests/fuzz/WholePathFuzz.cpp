@@ -3,14 +3,19 @@
 // the one text serves as both). Both files are written to disk and read back: the file and the
 // in-memory parse must agree. Every mission is then judged with that count and with 2 and 4
 // boosters, and the evaluation, the review board, the report and the score are checked: no figure
-// is INF or NAN, a design whose figures overflow is never GO, and the scores stay in range.
+// is INF or NAN, a design whose figures overflow is never GO, and the scores stay in range. The
+// files are also read as the game reads them: a refused part names its file and the line (or the
+// file as a whole), and a design the game judges shows no figure longer than 15 digits and is GO
+// only with every part inside its bounds.
 #include "FuzzChecks.h"
 #include "MissionPlan_u.h"
+#include "PartFileCheck_u.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -44,6 +49,36 @@ bool SameSpec(const TPartSpec& A, const TPartSpec& B) {
   return A.Name == B.Name && SameFigure(A.MassKg, B.MassKg) && SameFigure(A.MaxPayloadT, B.MaxPayloadT) &&
          SameFigure(A.FuelGal, B.FuelGal) && SameFigure(A.ThrustN, B.ThrustN) &&
          SameFigure(A.BurnGalPerS, B.BurnGalPerS) && SameFigure(A.CostM, B.CostM);
+}
+
+// The strict reading of the file at Path: a refusal names the file and says where the fault lies.
+std::optional<TPartSpec> ReadAsTheGameDoes(const std::string& Path, TPartKind Kind) {
+  const TStrictPartRead Read = ReadPartFileStrictly(Path, Kind);
+  if (!Read.Spec) {
+    const std::string Start = "Part data file " + Path + " cannot be used: ";
+    Require(Read.Problem.starts_with(Start), "a refused part names its file", Read.Problem);
+    const std::string Where = Read.Problem.substr(Start.size());
+    Require(Where.starts_with("line ") || Where.starts_with("it "),
+            "a refused part says where the fault lies", Read.Problem);
+    Require(ShowsNoLongFigure(Read.Problem, MaxPartFigureDigits),
+            "a refusal shows no figure too long to read", Read.Problem);
+  }
+  return Read.Spec;
+}
+
+bool InsideBounds(const TPartSpec& Part, TPartKind Kind) {
+  const double TPartSpec::*Weighed[] = {&TPartSpec::MassKg, &TPartSpec::CostM,
+                                        Kind == TPartKind::pkHull ? &TPartSpec::FuelGal : &TPartSpec::ThrustN,
+                                        Kind == TPartKind::pkHull ? &TPartSpec::MaxPayloadT
+                                                                  : &TPartSpec::BurnGalPerS};
+  for (const double TPartSpec::*Field : Weighed) {
+    const double Value = Part.*Field;
+    if (!(Value >= 0 && Value <= 1e8)) {
+      return false;
+    }
+  }
+  return !Part.Name.empty() && Part.MassKg > 0 && Part.CostM > 0 &&
+         (Kind == TPartKind::pkHull ? Part.FuelGal > 0 : Part.BurnGalPerS >= 1 && Part.ThrustN > 0);
 }
 
 // Reads Text as the part file FileName from disk, checks it against the in-memory parse and returns
@@ -110,6 +145,30 @@ void RequireCleanLines(const std::vector<std::string>& Lines, const TPartSpec& S
   }
 }
 
+void RequireShortFigures(const std::vector<std::string>& Lines, const char* Text) {
+  for (const std::string& Line : Lines) {
+    Require(ShowsNoLongFigure(Line, MaxPartFigureDigits), Text, Line);
+  }
+}
+
+// The design as the game judges it, from parts it accepted: every text fits its place, and GO only
+// for parts that are what a rocket could be made of.
+void JudgeAcceptedDesign(int MissionIndex, const TPartSpec& Ship, const TPartSpec& Thruster,
+                         int BoosterCount) {
+  const TMissionSpec Mission = GetMission(MissionIndex);
+  const TPlanResult R = EvaluatePlan(Mission, Ship, Thruster, BoosterCount);
+  if (R.Ready) {
+    Require(InsideBounds(Ship, TPartKind::pkHull) && InsideBounds(Thruster, TPartKind::pkThruster),
+            "GO only for parts inside their bounds");
+  }
+  TStringLines Board;
+  ReviewLines(Mission, Ship, Thruster, BoosterCount, R, Board);
+  RequireShortFigures(Board.Lines, "the review board shows no figure longer than 15 digits");
+  TStringLines Report;
+  ReportLines(Mission, R, true, true, MoonFuelPercent(R), Report);
+  RequireShortFigures(Report.Lines, "the mission report shows no figure longer than 15 digits");
+}
+
 void JudgeDesign(int MissionIndex, const TPartSpec& Ship, const TPartSpec& Thruster, int BoosterCount) {
   const TMissionSpec Mission = GetMission(MissionIndex);
   const TPlanResult R = EvaluatePlan(Mission, Ship, Thruster, BoosterCount);
@@ -146,9 +205,17 @@ int FuzzWholePath(const uint8_t* Data, size_t Size) {
   const std::string ThrusterText = Split == std::string::npos ? Text : Text.substr(Split + Separator.size());
   const TPartSpec Ship = ReadBothWays("Rocket_1_1.txt", HullText);
   const TPartSpec Thruster = ReadBothWays("Thrust_1_1.txt", ThrusterText);
+  const std::string Folder = AssetFolder().generic_string() + "/";
+  const std::optional<TPartSpec> AcceptedShip =
+      ReadAsTheGameDoes(AssetFileIn("Assets/TextFile/Rocket_1_1.txt", Folder, Folder), TPartKind::pkHull);
+  const std::optional<TPartSpec> AcceptedThruster =
+      ReadAsTheGameDoes(AssetFileIn("Assets/TextFile/Thrust_1_1.txt", Folder, Folder), TPartKind::pkThruster);
   for (int MissionIndex = 0; MissionIndex < MissionCount; ++MissionIndex) {
     for (const int BoosterCount : {2, 4, OddBoosterCount}) {
       JudgeDesign(MissionIndex, Ship, Thruster, BoosterCount);
+      if (AcceptedShip && AcceptedThruster) {
+        JudgeAcceptedDesign(MissionIndex, *AcceptedShip, *AcceptedThruster, BoosterCount);
+      }
     }
   }
   return 0;
