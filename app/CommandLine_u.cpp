@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iostream>
+#include <map>
 #include <vector>
 
 namespace {
@@ -55,40 +56,76 @@ std::vector<std::string> ShownCharacters(const std::string& Argument) {
   return Shown;
 }
 
-// --mute and --audio-guidance start the game, each at most once, in any order.
-bool ReadGameOptions(const std::vector<std::string>& Args, TCommandLine& Line) {
-  for (const std::string& Option : Args) {
+TCommandLine Wrong(const std::string& Why) {
+  TCommandLine Line;
+  Line.Command = TCommand::cmWrong;
+  Line.Error = "orbivane: " + Why + PointerToHelp();
+  return Line;
+}
+
+// The options that stand alone, and how many values each of the others takes.
+const std::map<std::string, TCommand> AloneOptions = {
+    {"--help", TCommand::cmHelp}, {"--version", TCommand::cmVersion}, {"--check", TCommand::cmCheck}};
+const std::map<std::string, std::size_t> ValueCounts = {{"--mute", 0},           {"--audio-guidance", 0},
+                                                        {"--results-folder", 1}, {"--team", 1},
+                                                        {"--class-results", 1},  {"--export-results", 2}};
+
+// Puts one option with its values into Line; false when it clashes with what is already there.
+// The team and the results folder go with the game; the class view and the export stand alone.
+bool Apply(const std::string& Option, const std::vector<std::string>& Values, TCommandLine& Line) {
+  const bool Game = Line.Command == TCommand::cmGame;
+  if (Option == "--mute" || Option == "--audio-guidance") {
     bool& Flag = Option == "--mute" ? Line.Mute : Line.AudioGuidance;
-    if ((Option != "--mute" && Option != "--audio-guidance") || Flag) {
-      return false;
-    }
+    const bool Again = Flag;
     Flag = true;
+    return Game && !Again;
   }
+  if (Option == "--team") {
+    Line.Team = Values[0];
+    return Game;
+  }
+  const bool FolderFree = Line.ResultsFolder.empty();
+  if (Option == "--results-folder") {
+    Line.ResultsFolder = Values[0];
+    return Game && FolderFree;
+  }
+  if (!Game || !FolderFree || !Line.Team.empty() || Line.Mute || Line.AudioGuidance)
+    return false;
+  Line.ResultsFolder = Values[0];
+  Line.Command = Option == "--class-results" ? TCommand::cmClassResults : TCommand::cmExportResults;
+  if (Line.Command == TCommand::cmExportResults)
+    Line.CsvFile = Values[1];
   return true;
 }
 
 } // namespace
 
 TCommandLine ParseCommandLine(const std::vector<std::string>& Args) {
-  TCommandLine Game;
-  if (ReadGameOptions(Args, Game)) {
-    return Game;
+  if (Args.size() == 1 && AloneOptions.count(Args.front())) {
+    TCommandLine Alone;
+    Alone.Command = AloneOptions.at(Args.front());
+    return Alone;
   }
-  if (Args.size() > 1) {
-    return {TCommand::cmWrong,
-            "orbivane: give at most one option, or --mute and --audio-guidance" + PointerToHelp()};
+  TCommandLine Line;
+  for (std::size_t I = 0; I < Args.size();) {
+    const std::string& Option = Args[I];
+    if (AloneOptions.count(Option))
+      return Wrong("give " + Option + " alone");
+    const auto Count = ValueCounts.find(Option);
+    if (Count == ValueCounts.end())
+      return Wrong("unknown option '" + ShownArgument(Option) + "'");
+    if (Args.size() - I - 1 < Count->second)
+      return Wrong(Option + " needs " + (Count->second == 1 ? "a value" : "two values"));
+    const std::vector<std::string> Values(Args.begin() + static_cast<std::ptrdiff_t>(I + 1),
+                                          Args.begin() + static_cast<std::ptrdiff_t>(I + 1 + Count->second));
+    if (!Apply(Option, Values, Line))
+      return Wrong(Option + " does not go with the options before it");
+    I += 1 + Count->second;
   }
-  const std::string& Option = Args.front();
-  if (Option == "--help") {
-    return {TCommand::cmHelp, ""};
-  }
-  if (Option == "--version") {
-    return {TCommand::cmVersion, ""};
-  }
-  if (Option == "--check") {
-    return {TCommand::cmCheck, ""};
-  }
-  return {TCommand::cmWrong, "orbivane: unknown option '" + ShownArgument(Option) + "'" + PointerToHelp()};
+  if (Line.Command == TCommand::cmGame && !Line.Team.empty() &&
+      Line.Team.find_first_not_of(" \t") == std::string::npos)
+    return Wrong("--team needs a name");
+  return Line;
 }
 
 std::string HelpText() {
@@ -104,8 +141,17 @@ std::string HelpText() {
          "  --help            show this help and exit\n"
          "  --version         show the version and exit\n"
          "\n"
+         "Class results (see the README's \"For teachers\"):\n"
+         "  --results-folder DIR   start the game with DIR as the class results folder\n"
+         "                         (instead of the folder the settings give, if any)\n"
+         "  --team NAME            start the game with NAME as the team name\n"
+         "  --class-results DIR    show the class results saved in DIR\n"
+         "  --export-results DIR FILE.csv\n"
+         "                         write the results saved in DIR to FILE.csv and exit\n"
+         "\n"
          "Exit status: 0 when all is well; 1 when --check finds a missing or broken file,\n"
-         "when the output cannot be written, or without a graphical display; 2 for a wrong option.\n";
+         "when --export-results cannot read DIR or write FILE.csv, when the output cannot be\n"
+         "written, or without a graphical display; 2 for a wrong option.\n";
 }
 
 std::string VersionText() {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-enum class TCommand { cmGame, cmHelp, cmVersion, cmCheck, cmWrong };
+enum class TCommand { cmGame, cmHelp, cmVersion, cmCheck, cmClassResults, cmExportResults, cmWrong };
 
 struct TCommandLine {
   TCommand Command = TCommand::cmGame;
@@ -14,6 +14,10 @@ struct TCommandLine {
   // The game's own options, for this run only: silence, and the flights' tones and callouts.
   bool Mute = false;
   bool AudioGuidance = false;
+  std::string ResultsFolder; // the game: where results go (--results-folder); the class view and
+                             // the export: the folder read
+  std::string Team;          // the game: the team name to start with (--team)
+  std::string CsvFile;       // the export: the file written
 };
 
 // Args are the program's arguments without the program name.
@@ -31,5 +35,6 @@ int Written(std::ostream& Out, int Status);
 // Exit statuses of the program.
 inline constexpr int ExitOk = 0;
 inline constexpr int ExitCheckFailed = 1;
+inline constexpr int ExitExportFailed = 1;
 inline constexpr int ExitWrongOption = 2;
 inline constexpr int ExitOutputFailed = 1;

@@ -1,5 +1,7 @@
 // Orbivane: design a Moon rocket, launch it, fly it to the Moon and read the mission report.
 #include "AssetCheck_u.h"
+#include "ClassResultsCli_u.h"
+#include "ClassView_u.h"
 #include "CommandLine_u.h"
 #include "NoDisplay_u.h"
 #include "SoundMixer_u.h"
@@ -25,7 +27,8 @@ int RunGame(int& argc, char** argv, const TCommandLine& Line) {
   Sound.Enabled = Sound.Enabled && !Line.Mute;
   Sound.Guidance = Sound.Guidance || Line.AudioGuidance;
   SoundMixer().ApplySettings(Sound);
-  TOrbivaneWindows Windows;
+  TOrbivaneWindows Windows(
+      {ResultsFolder(QString::fromStdString(Line.ResultsFolder)), QString::fromStdString(Line.Team)});
   Windows.frmStart.show();
   return QApplication::exec();
 }
@@ -34,6 +37,21 @@ int RunGame(int& argc, char** argv, const TCommandLine& Line) {
 int RunCheck(int& argc, char** argv) {
   const QCoreApplication App(argc, argv);
   return Written(std::cout, RunAssetCheck(std::cout));
+}
+
+// The class view alone: the program ends when it is closed.
+int RunClassResults(int& argc, char** argv, const std::string& Folder) {
+  const std::unique_ptr<QApplication> App = MakeApplication(argc, argv);
+  SetUpOrbivaneApplication();
+  QApplication::setQuitOnLastWindowClosed(true);
+  TfrmClassResults View(QString::fromStdString(Folder));
+  View.show();
+  return QApplication::exec();
+}
+
+int RunExport(int& argc, char** argv, const TCommandLine& Line) {
+  const QCoreApplication App(argc, argv);
+  return Written(std::cout, RunResultsExport(Line.ResultsFolder, Line.CsvFile, std::cout, std::cerr));
 }
 
 } // namespace
@@ -52,6 +70,10 @@ int main(int argc, char** argv) {
     return Written(std::cout, ExitOk);
   case TCommand::cmCheck:
     return RunCheck(argc, argv);
+  case TCommand::cmClassResults:
+    return RunClassResults(argc, argv, Line.ResultsFolder);
+  case TCommand::cmExportResults:
+    return RunExport(argc, argv, Line);
   case TCommand::cmWrong:
     break;
   }

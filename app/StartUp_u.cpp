@@ -35,6 +35,11 @@ void TfrmStart::SetMoonFlight(TMoonFlight Flight) {
   FMoonFlight = std::move(Flight);
 }
 
+void TfrmStart::SetClassResults(std::function<void()> Open) {
+  FOpenClassResults = std::move(Open);
+  btnClassResults->setVisible(FOpenClassResults && btnStart->isVisible());
+}
+
 void TfrmStart::CreateControls() {
   const auto Place = [this](QWidget* Control, int Left, int Top, int Width, int Height) {
     Control->setGeometry(Sc(this, Left), Sc(this, Top), Sc(this, Width), Sc(this, Height));
@@ -77,6 +82,10 @@ void TfrmStart::CreateControls() {
   FSoundControls = new TSoundControls(this);
   Place(FSoundControls, 32, 380, 553, 28);
   FSoundControls->setAutoFillBackground(true);
+  btnClassResults = new QPushButton(QStringLiteral("&Class results"), this);
+  Place(btnClassResults, 192, 376, 233, 25);
+  connect(btnClassResults, &QPushButton::clicked, this,
+          [this]() { RunGuarded([this]() { btnClassResultsClick(); }); });
   connect(btnStart, &QPushButton::clicked, this, [this]() { RunGuarded([this]() { btnStartClick(); }); });
   connect(btnHow, &QPushButton::clicked, this, [this]() { RunGuarded([this]() { btnHowClick(); }); });
 
@@ -90,6 +99,7 @@ void TfrmStart::CreateControls() {
 void TfrmStart::FormCreate() {
   btnStart->setVisible(false);
   btnHow->setVisible(false);
+  btnClassResults->setVisible(false);
   ProgressBar1->setStyleSheet(
       QStringLiteral("QProgressBar { background-color: rgb(128, 0, 128); border: none; }"
                      "QProgressBar::chunk { background-color: rgb(138, 43, 226); }"));
@@ -102,6 +112,7 @@ void TfrmStart::Timer1Timer() {
     Timer1->stop();
     btnStart->setVisible(true);
     btnHow->setVisible(true);
+    btnClassResults->setVisible(static_cast<bool>(FOpenClassResults));
     lblLoading->setVisible(false);
     ProgressBar1->setVisible(false);
     // Enter starts at once; Tab reaches "How to play".
@@ -118,6 +129,10 @@ void TfrmStart::btnStartClick() {
 // A practice flight with a full tank; its outcome does not count.
 void TfrmStart::btnHowClick() {
   FMoonFlight(this, FChosenRocket(), 100, {});
+}
+
+void TfrmStart::btnClassResultsClick() {
+  FOpenClassResults();
 }
 
 // Before "Start" this is the only window, so closing it ends the program.

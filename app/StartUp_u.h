@@ -26,11 +26,14 @@ public:
   // The picture of the chosen hull, asked for when "How to play" starts a practice flight.
   void SetChosenRocket(std::function<std::string()> RocketPicture);
   void SetMoonFlight(TMoonFlight Flight);
+  // With a results folder set, "Class results" appears beside the other buttons and opens them.
+  void SetClassResults(std::function<void()> Open);
 
   // Handlers.
   void Timer1Timer();
   void btnStartClick();
   void btnHowClick();
+  void btnClassResultsClick();
 
   QLabel* Image1 = nullptr;
   QLabel* Image2 = nullptr;
@@ -39,6 +42,7 @@ public:
   QPushButton* btnStart = nullptr;
   QPushButton* btnHow = nullptr;
   TSoundControls* FSoundControls = nullptr;
+  QPushButton* btnClassResults = nullptr;
   QTimer* Timer1 = nullptr;
 
 protected:
@@ -52,5 +56,6 @@ private:
   // Before the design window exists, the choice it starts with.
   std::function<std::string()> FChosenRocket = [] { return ChosenRocketPicture(TPartSelection()); };
   TMoonFlight FMoonFlight = FlyOrbivaneMission;
+  std::function<void()> FOpenClassResults;
   bool FStarted = false;
 };

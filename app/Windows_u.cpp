@@ -1,6 +1,7 @@
 #include "Windows_u.h"
 
 #include "Access_u.h"
+#include "ClassView_u.h"
 #include "Colours_u.h"
 #include "Fonts_u.h"
 #include "SoundControls_u.h"
@@ -26,15 +27,21 @@ void SetUpOrbivaneApplication() {
   QApplication::setQuitOnLastWindowClosed(false);
 }
 
-TOrbivaneWindows::TOrbivaneWindows() {
+TOrbivaneWindows::TOrbivaneWindows(TResultsSetup Results) : FResults(std::move(Results)) {
   frmStart.SetDesignWindow([this]() { return &Game(); });
   frmStart.SetChosenRocket([this]() { return ChosenRocketPicture(Game().Parts()); });
+  if (FResults.On())
+    frmStart.SetClassResults([this]() {
+      ClassResults().show();
+      ClassResults().raise();
+    });
   frmStart.installEventFilter(this);
 }
 
 // The run goes before the windows it connects.
 TOrbivaneWindows::~TOrbivaneWindows() {
   FRun.reset();
+  FClassResults.reset();
   FLaunch.reset();
   FGame.reset();
 }
@@ -42,6 +49,12 @@ TOrbivaneWindows::~TOrbivaneWindows() {
 TfrmGame& TOrbivaneWindows::Game() {
   CreateHiddenWindows();
   return *FGame;
+}
+
+TfrmClassResults& TOrbivaneWindows::ClassResults() {
+  if (!FClassResults)
+    FClassResults = std::make_unique<TfrmClassResults>(FResults.Folder);
+  return *FClassResults;
 }
 
 TfrmLaunch& TOrbivaneWindows::Launch() {

@@ -5,6 +5,7 @@
 #include "Game.h"
 #include "Launch_u.h"
 #include "MissionRun_u.h"
+#include "ResultSettings_u.h"
 #include "StartUp_u.h"
 
 #include <QObject>
@@ -16,14 +17,20 @@
 // The application-wide settings the program runs with: name, style, fonts, and when it ends.
 void SetUpOrbivaneApplication();
 
+class TfrmClassResults;
+
 class TOrbivaneWindows : public QObject {
 public:
-  TOrbivaneWindows();
+  // With a results folder, each finished mission is saved there and the start screen offers the
+  // class view.
+  explicit TOrbivaneWindows(TResultsSetup Results = {});
   ~TOrbivaneWindows() override;
 
   TfrmGame& Game();
   TfrmLaunch& Launch();
   TMissionRun& Run();
+  // The class view of the results folder, built on first use.
+  TfrmClassResults& ClassResults();
 
   TfrmStart frmStart;
 
@@ -36,4 +43,6 @@ private:
   std::unique_ptr<TfrmGame> FGame;
   std::unique_ptr<TfrmLaunch> FLaunch;
   std::unique_ptr<TMissionRun> FRun;
+  std::unique_ptr<TfrmClassResults> FClassResults;
+  TResultsSetup FResults;
 };

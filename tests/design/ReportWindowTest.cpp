@@ -12,7 +12,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -236,14 +235,6 @@ TEST(ReportCharts, SummaryTellsScreenReadersTheMilestones) {
 }
 
 // ---- saving and printing ----
-
-QString RunTool(const QString& Program, const QStringList& Arguments) {
-  QProcess Process;
-  Process.start(Program, Arguments);
-  if (!Process.waitForFinished(20000) || Process.exitCode() != 0)
-    return {};
-  return QString::fromUtf8(Process.readAllStandardOutput());
-}
 
 class ReportSaving : public testing::Test {
 protected:

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTimer>
 #include <QWidget>
 
@@ -62,4 +63,12 @@ void PrintTo(const QString& Text, std::ostream* Out) {
     }
   }
   return ::testing::AssertionSuccess();
+}
+
+QString RunTool(const QString& Program, const QStringList& Arguments) {
+  QProcess Process;
+  Process.start(Program, Arguments);
+  if (!Process.waitForFinished(20000) || Process.exitCode() != 0)
+    return {};
+  return QString::fromUtf8(Process.readAllStandardOutput());
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,6 +15,9 @@ class QWidget;
 // Answers the next modal window (message box or dialog) from a timer once it is up: Answer reads it
 // and closes it. The timer gives up after TimeoutMs.
 void AnswerNextModal(std::function<void(QWidget* Modal)> Answer, int TimeoutMs = 5000);
+
+// Runs a tool such as pdftotext and gives what it printed; empty when it failed or is missing.
+QString RunTool(const QString& Program, const QStringList& Arguments);
 
 // Lets test failures print texts as text.
 void PrintTo(const QString& Text, std::ostream* Out);

@@ -1,0 +1,71 @@
+#include "ClassTable_u.h"
+
+#include <QDateTime>
+
+namespace {
+
+QDateTime WrittenAt(const TClassResult& R) {
+  return QDateTime::fromString(QString::fromStdString(R.WrittenAt), Qt::ISODate);
+}
+
+} // namespace
+
+void TClassTableModel::SetResults(std::vector<TFoundResult> Results) {
+  beginResetModel();
+  FResults = std::move(Results);
+  endResetModel();
+}
+
+int TClassTableModel::rowCount(const QModelIndex& Parent) const {
+  return Parent.isValid() ? 0 : static_cast<int>(FResults.size());
+}
+
+int TClassTableModel::columnCount(const QModelIndex& Parent) const {
+  return Parent.isValid() ? 0 : ClassColumnCount;
+}
+
+QVariant TClassTableModel::Shown(const TClassResult& R, int Column) const {
+  auto S = [](const std::string& Text) { return QString::fromStdString(Text); };
+  switch (Column) {
+  case clTeam:
+    return S(R.Team);
+  case clMission:
+    return S(R.Mission);
+  case clDesign:
+    return S(DesignName(R));
+  case clDesignScore:
+    return R.DesignScore;
+  case clOutcome:
+    return S(OutcomeWord(R.Outcome));
+  case clFinalScore:
+    return R.FinalScore;
+  case clGrade:
+    return S(R.Grade);
+  default:
+    break;
+  }
+  return QLocale().toString(WrittenAt(R).toLocalTime(), QLocale::ShortFormat);
+}
+
+QVariant TClassTableModel::data(const QModelIndex& Index, int Role) const {
+  if (!Index.isValid() || Index.row() >= rowCount())
+    return {};
+  const TClassResult& R = FResults[static_cast<std::size_t>(Index.row())].Result;
+  if (Role == Qt::DisplayRole)
+    return Shown(R, Index.column());
+  if (Role == SortRole)
+    return Index.column() == clTime ? QVariant(WrittenAt(R)) : Shown(R, Index.column());
+  if (Role == Qt::TextAlignmentRole && (Index.column() == clDesignScore || Index.column() == clFinalScore))
+    return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+  return {};
+}
+
+QVariant TClassTableModel::headerData(int Section, Qt::Orientation Orientation, int Role) const {
+  static const std::array<QString, ClassColumnCount> Titles = {
+      QStringLiteral("Team"),         QStringLiteral("Mission"), QStringLiteral("Design"),
+      QStringLiteral("Design score"), QStringLiteral("Outcome"), QStringLiteral("Final score"),
+      QStringLiteral("Grade"),        QStringLiteral("Time")};
+  if (Orientation != Qt::Horizontal || Role != Qt::DisplayRole || Section < 0 || Section >= ClassColumnCount)
+    return QAbstractTableModel::headerData(Section, Orientation, Role);
+  return Titles.at(static_cast<std::size_t>(Section));
+}

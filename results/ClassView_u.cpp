@@ -1,0 +1,292 @@
+#include "ClassView_u.h"
+
+#include "ClassPlots_u.h"
+#include "ClassTable_u.h"
+#include "Fonts_u.h"
+#include "Report_u.h"
+#include "ResultCsv_u.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileSystemWatcher>
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSortFilterProxyModel>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int PdfResolution = 300;
+
+QString ChooseWithDialog(QWidget* Parent, const QString& Suggested, const QString& Filter) {
+  return QFileDialog::getSaveFileName(Parent, QStringLiteral("Export class results"), Suggested, Filter);
+}
+
+// The header of the summary page, in logical pixels.
+constexpr double PageMargin = 40;
+constexpr double HeaderHeight = 110;
+
+} // namespace
+
+TClassSummaryView::TClassSummaryView(QWidget* Parent) : QWidget(Parent) {
+  setObjectName(QStringLiteral("ClassSummary"));
+  setAccessibleName(QStringLiteral("Class summary"));
+  setMinimumSize(360, 420);
+}
+
+void TClassSummaryView::ShowSummary(TClassSummary Summary) {
+  FSummary = std::move(Summary);
+  setAccessibleDescription(ClassSummaryText(FSummary));
+  update();
+}
+
+void TClassSummaryView::paintEvent(QPaintEvent* /*Event*/) {
+  QPainter Painter(this);
+  Painter.fillRect(rect(), Qt::white);
+  PaintClassSummary(Painter, QRectF(rect()).adjusted(10, 8, -10, -6), FSummary, UserNumberFormat());
+}
+
+TfrmClassResults::TfrmClassResults(const QString& Folder, QWidget* Parent)
+    : QWidget(Parent), ChooseFile(ChooseWithDialog), FFolder(Folder) {
+  setObjectName(QStringLiteral("frmClassResults"));
+  setWindowTitle(QStringLiteral("Orbivane | Class results"));
+  BuildLayout();
+  FWatcher = new QFileSystemWatcher(this);
+  FWatcher->addPath(Folder);
+  connect(FWatcher, &QFileSystemWatcher::directoryChanged, this, &TfrmClassResults::FolderChanged);
+  FSettleTimer = new QTimer(this);
+  FSettleTimer->setSingleShot(true);
+  FSettleTimer->setInterval(SettleMs);
+  connect(FSettleTimer, &QTimer::timeout, this, &TfrmClassResults::Reload);
+  FPollTimer = new QTimer(this);
+  FPollTimer->setInterval(PollIntervalMs);
+  connect(FPollTimer, &QTimer::timeout, this, &TfrmClassResults::PollTimerTimer);
+  FPollTimer->start();
+  resize(1360, 800);
+  Reload();
+  tblResults->resizeColumnsToContents();
+}
+
+void TfrmClassResults::BuildLayout() {
+  lblFolder = new QLabel(this);
+  lblFolder->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  edtFilter = new QLineEdit(this);
+  edtFilter->setPlaceholderText(QStringLiteral("Filter by team, mission, design, outcome or grade"));
+  edtFilter->setAccessibleName(QStringLiteral("Filter"));
+  edtFilter->setClearButtonEnabled(true);
+  connect(edtFilter, &QLineEdit::textChanged, this, &TfrmClassResults::edtFilterChanged);
+  btnExportCsv = new QPushButton(QStringLiteral("Export &CSV..."), this);
+  btnExportPdf = new QPushButton(QStringLiteral("Export summary &PDF..."), this);
+  connect(btnExportCsv, &QPushButton::clicked, this, &TfrmClassResults::btnExportCsvClick);
+  connect(btnExportPdf, &QPushButton::clicked, this, &TfrmClassResults::btnExportPdfClick);
+
+  FModel = new TClassTableModel(this);
+  FProxy = new QSortFilterProxyModel(this);
+  FProxy->setSourceModel(FModel);
+  FProxy->setSortRole(SortRole);
+  FProxy->setFilterKeyColumn(-1);
+  FProxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
+  tblResults = new QTableView(this);
+  tblResults->setObjectName(QStringLiteral("ClassTable"));
+  tblResults->setAccessibleName(QStringLiteral("Class results"));
+  tblResults->setModel(FProxy);
+  tblResults->setSortingEnabled(true);
+  tblResults->sortByColumn(clTime, Qt::DescendingOrder);
+  tblResults->setSelectionBehavior(QAbstractItemView::SelectRows);
+  tblResults->setSelectionMode(QAbstractItemView::SingleSelection);
+  tblResults->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tblResults->verticalHeader()->hide();
+  connect(tblResults, &QTableView::activated, this, &TfrmClassResults::tblResultsActivated);
+
+  SummaryView = new TClassSummaryView(this);
+  memSkipped = new QPlainTextEdit(this);
+  memSkipped->setReadOnly(true);
+  memSkipped->setAccessibleName(QStringLiteral("Skipped files"));
+  memSkipped->setMaximumHeight(90);
+
+  auto* Top = new QHBoxLayout;
+  Top->addWidget(lblFolder, 1);
+  Top->addWidget(btnExportCsv);
+  Top->addWidget(btnExportPdf);
+  auto* Left = new QWidget(this);
+  auto* LeftLayout = new QVBoxLayout(Left);
+  LeftLayout->setContentsMargins(0, 0, 0, 0);
+  LeftLayout->addWidget(edtFilter);
+  LeftLayout->addWidget(tblResults, 1);
+  LeftLayout->addWidget(memSkipped);
+  auto* Split = new QSplitter(Qt::Horizontal, this);
+  Split->addWidget(Left);
+  Split->addWidget(SummaryView);
+  Split->setStretchFactor(0, 1);
+  Split->setStretchFactor(1, 1);
+  auto* Layout = new QVBoxLayout(this);
+  Layout->addLayout(Top);
+  Layout->addWidget(Split, 1);
+}
+
+void TfrmClassResults::Reload() {
+  TResultFolder Known{FModel->Results(), {}, {}};
+  const TResultFolder Read = ReadResultFolder(FFolder, Known);
+  FLastNames = QDir(FFolder).entryList(QDir::Files, QDir::Name);
+  // The watcher forgets a folder that went away; it is watched again once it is back.
+  if (FWatcher && FWatcher->directories().isEmpty() && Read.Problem.isEmpty())
+    FWatcher->addPath(FFolder);
+  FModel->SetResults(Read.Results);
+  ShowFolderState(Read);
+  RefreshSummary();
+}
+
+void TfrmClassResults::ShowFolderState(const TResultFolder& Read) {
+  const QString Where = QDir::toNativeSeparators(FFolder);
+  lblFolder->setText(Read.Problem.isEmpty()
+                         ? QStringLiteral("%1 results in %2").arg(Read.Results.size()).arg(Where)
+                         : Read.Problem);
+  QStringList Lines;
+  for (const TSkippedFile& Skipped : Read.Skipped)
+    Lines.append(QStringLiteral("Skipped %1: %2.").arg(Skipped.FileName, Skipped.Why));
+  memSkipped->setPlainText(Lines.join(QLatin1Char('\n')));
+  memSkipped->setVisible(!Lines.isEmpty());
+}
+
+std::vector<TFoundResult> TfrmClassResults::ShownResults() const {
+  std::vector<TFoundResult> Shown;
+  for (int Row = 0; Row < FProxy->rowCount(); ++Row)
+    Shown.push_back(
+        FModel->Results()[static_cast<std::size_t>(FProxy->mapToSource(FProxy->index(Row, 0)).row())]);
+  return Shown;
+}
+
+void TfrmClassResults::RefreshSummary() {
+  std::vector<const TClassResult*> Shown;
+  for (int Row = 0; Row < FProxy->rowCount(); ++Row)
+    Shown.push_back(
+        &FModel->Results()[static_cast<std::size_t>(FProxy->mapToSource(FProxy->index(Row, 0)).row())]
+             .Result);
+  SummaryView->ShowSummary(SummariseClass(Shown));
+}
+
+void TfrmClassResults::edtFilterChanged() {
+  FProxy->setFilterFixedString(edtFilter->text());
+  RefreshSummary();
+}
+
+void TfrmClassResults::tblResultsActivated(const QModelIndex& Index) {
+  const auto& Found = FModel->Results()[static_cast<std::size_t>(FProxy->mapToSource(Index).row())];
+  TClassResult Full;
+  QString Why;
+  if (!ReadResultFile(QDir(FFolder).filePath(Found.FileName), Full, Why))
+    return Warn(QStringLiteral("The result %1 cannot be read: %2.").arg(Found.FileName, Why));
+  auto* Report =
+      new TReportForm(QString::fromStdString(Full.Mission), TReportFlights{Full.Launch, Full.Moon}, this);
+  Report->setAttribute(Qt::WA_DeleteOnClose);
+  Report->setWindowTitle(
+      QStringLiteral("Orbivane | Mission Report | %1").arg(QString::fromStdString(Full.Team)));
+  QStringList Lines;
+  for (const std::string& Line : Full.ReportLines)
+    Lines.append(QString::fromStdString(Line));
+  Report->Text->setPlainText(Lines.join(QLatin1Char('\n')));
+  Report->open();
+}
+
+void TfrmClassResults::FolderChanged() {
+  FSettleTimer->start();
+}
+
+void TfrmClassResults::PollTimerTimer() {
+  if (QDir(FFolder).entryList(QDir::Files, QDir::Name) != FLastNames)
+    Reload();
+}
+
+QString TfrmClassResults::SuggestedExport(const QString& Suffix) const {
+  const QString Name = QStringLiteral("Orbivane class results - %1.%2")
+                           .arg(QDate::currentDate().toString(Qt::ISODate), Suffix);
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(Name);
+}
+
+void TfrmClassResults::Warn(const QString& Text) {
+  QMessageBox::warning(this, QStringLiteral("Warning"), Text);
+}
+
+void TfrmClassResults::btnExportCsvClick() {
+  const QString FileName =
+      ChooseFile(this, SuggestedExport(QStringLiteral("csv")), QStringLiteral("CSV table (*.csv)"));
+  QString Error;
+  if (!FileName.isEmpty() && !WriteResultsCsv(FileName, ShownResults(), Error))
+    Warn(QStringLiteral("The table could not be saved to %1: %2.")
+             .arg(QDir::toNativeSeparators(FileName), Error));
+}
+
+void TfrmClassResults::btnExportPdfClick() {
+  const QString FileName =
+      ChooseFile(this, SuggestedExport(QStringLiteral("pdf")), QStringLiteral("PDF document (*.pdf)"));
+  QString Error;
+  if (!FileName.isEmpty() && !ExportSummaryPdf(FileName, Error))
+    Warn(QStringLiteral("The summary could not be saved to %1: %2.")
+             .arg(QDir::toNativeSeparators(FileName), Error));
+}
+
+// The page's title, the folder, the filter when one is set, and the summary in words.
+void TfrmClassResults::PaintPdfHeader(QPainter& Painter, const QRectF& Area,
+                                      const TClassSummary& Summary) const {
+  Painter.setPen(Qt::black);
+  Painter.setFont(SegoeFont(18, true));
+  const double TitleH = QFontMetricsF(Painter.font()).height();
+  Painter.drawText(
+      Area, Qt::AlignLeft | Qt::AlignTop,
+      QStringLiteral("Orbivane class results, %1").arg(QDate::currentDate().toString(Qt::ISODate)));
+  QStringList Lines{QStringLiteral("Folder: %1").arg(QDir::toNativeSeparators(FFolder))};
+  if (!edtFilter->text().isEmpty())
+    Lines.append(QStringLiteral("Filter: %1").arg(edtFilter->text()));
+  Lines.append(ClassSummaryText(Summary));
+  Painter.setFont(SegoeFont(12));
+  Painter.drawText(Area.adjusted(0, TitleH + 4, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                   Lines.join(QLatin1Char('\n')));
+}
+
+bool TfrmClassResults::ExportSummaryPdf(const QString& FileName, QString& Error) const {
+  QSaveFile File(FileName);
+  if (!File.open(QIODevice::WriteOnly)) {
+    Error = File.errorString();
+    return false;
+  }
+  QPdfWriter Writer(&File);
+  Writer.setPageSize(QPageSize(QPageSize::A4));
+  Writer.setPageOrientation(QPageLayout::Landscape);
+  Writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+  Writer.setResolution(PdfResolution);
+  Writer.setTitle(QStringLiteral("Orbivane class results"));
+  Writer.setCreator(QStringLiteral("Orbivane"));
+  QPainter Painter;
+  if (!Painter.begin(&Writer)) {
+    Error = QStringLiteral("the page could not be drawn");
+    File.cancelWriting();
+    return false;
+  }
+  const double Scale = PdfResolution / 96.0;
+  Painter.scale(Scale, Scale);
+  const QRectF Page(0, 0, Writer.width() / Scale, Writer.height() / Scale);
+  const QRectF Inner = Page.adjusted(PageMargin, PageMargin, -PageMargin, -PageMargin);
+  const TClassSummary& Summary = SummaryView->Summary();
+  PaintPdfHeader(Painter, QRectF(Inner.topLeft(), QSizeF(Inner.width(), HeaderHeight)), Summary);
+  PaintClassSummary(Painter, Inner.adjusted(0, HeaderHeight, 0, 0), Summary, UserNumberFormat());
+  Painter.end();
+  if (!File.commit()) {
+    Error = File.errorString();
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,184 @@
+// The class view as the teacher uses it: the table, the skipped files, the filter, the summary,
+// a team's report, the reloading and the exports; and the start screen's way in.
+#include "ClassPlots_u.h"
+#include "ClassTable_u.h"
+#include "ClassView_u.h"
+#include "QtTestSupport.h"
+#include "Report_u.h"
+#include "ResultJson_u.h"
+#include "ResultWriter_u.h"
+#include "SampleResults.h"
+#include "Windows_u.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ClassView : public testing::Test {
+protected:
+  void SetUp() override {
+    for (int I = 0; I < 12; ++I)
+      ASSERT_TRUE(WriteClassResult(Dir.path(), SampleResult(I, "Team " + std::to_string(I))).Saved);
+    QFile Cut(Dir.filePath(QStringLiteral("cut.json")));
+    ASSERT_TRUE(Cut.open(QIODevice::WriteOnly));
+    Cut.write(ResultToJson(SampleResult(1, "Cut")).left(300));
+    Cut.close();
+    View = std::make_unique<TfrmClassResults>(Dir.path());
+  }
+  int Rows() const { return View->tblResults->model()->rowCount(); }
+  QString Cell(int Row, int Column) const {
+    return View->tblResults->model()->index(Row, Column).data().toString();
+  }
+
+  QTemporaryDir Dir;
+  std::unique_ptr<TfrmClassResults> View;
+};
+
+} // namespace
+
+TEST_F(ClassView, ShowsEveryGoodResultAndNamesTheFileItSkipped) {
+  EXPECT_EQ(Rows(), 12);
+  EXPECT_FALSE(View->memSkipped->isHidden());
+  EXPECT_TRUE(View->memSkipped->toPlainText().contains(QStringLiteral("cut.json")));
+  EXPECT_EQ(View->SummaryView->Summary().Results, 12);
+  EXPECT_TRUE(View->lblFolder->text().contains(QStringLiteral("12")));
+}
+
+TEST_F(ClassView, SortsScoresAsNumbers) {
+  View->tblResults->sortByColumn(clFinalScore, Qt::AscendingOrder);
+  for (int Row = 1; Row < Rows(); ++Row)
+    EXPECT_LE(Cell(Row - 1, clFinalScore).toInt(), Cell(Row, clFinalScore).toInt()) << Row;
+  View->tblResults->sortByColumn(clTeam, Qt::DescendingOrder);
+  for (int Row = 1; Row < Rows(); ++Row)
+    EXPECT_GE(Cell(Row - 1, clTeam), Cell(Row, clTeam)) << Row;
+}
+
+TEST_F(ClassView, TheFilterNarrowsTheTableAndTheSummaryAlike) {
+  const QString Mission = Cell(0, clMission);
+  QTest::keyClicks(View->edtFilter, Mission);
+  ASSERT_GT(Rows(), 0);
+  EXPECT_LT(Rows(), 12) << "the sample class flies more than one mission";
+  for (int Row = 0; Row < Rows(); ++Row)
+    EXPECT_EQ(Cell(Row, clMission), Mission);
+  EXPECT_EQ(View->SummaryView->Summary().Results, Rows());
+  EXPECT_EQ(View->SummaryView->Summary().GradesPerMission.size(), 1u);
+  EXPECT_EQ(static_cast<int>(View->ShownResults().size()), Rows());
+}
+
+TEST_F(ClassView, ARowOpensThatTeamsWholeReportWithItsPlots) {
+  View->tblResults->sortByColumn(clTeam, Qt::AscendingOrder);
+  View->tblResults->activated(View->tblResults->model()->index(3, clTeam));
+  auto* Report = View->findChild<TReportForm*>();
+  ASSERT_NE(Report, nullptr);
+  const QString Team = Cell(3, clTeam);
+  EXPECT_TRUE(Report->windowTitle().contains(Team));
+  const std::string Expected = Team.mid(5).toStdString(); // "Team N": the sample's number
+  TStringLines Lines;
+  const TRunFacts Run = SampleRun(std::stoi(Expected));
+  ReportLines(Run.Mission, Run.Plan, Run.Flown, Run.Landed, Run.FuelLeftPct, Lines);
+  EXPECT_EQ(Report->Text->toPlainText().split(QLatin1Char('\n')).size(),
+            static_cast<qsizetype>(Lines.Lines.size()));
+  EXPECT_TRUE(Report->Text->toPlainText().startsWith(QString::fromStdString(Lines.Lines.front())));
+  EXPECT_TRUE(Report->Plots->accessibleDescription().contains(QStringLiteral("Touchdown")) ||
+              Report->Plots->accessibleDescription().contains(QStringLiteral("Crash")) ||
+              Run.Moon.Events.size() < 3)
+      << Report->Plots->accessibleDescription().toStdString();
+  Report->close();
+}
+
+TEST_F(ClassView, ReloadsWhenResultsArriveAndWhenTheFolderIsLookedAtAgain) {
+  ASSERT_TRUE(WriteClassResult(Dir.path(), SampleResult(20, "Latecomers")).Saved);
+  EXPECT_TRUE(QTest::qWaitFor([this]() { return Rows() == 13; }, 5000)) << "the watcher's reload";
+  // A network share tells nobody: the timer's look finds the file.
+  View->blockSignals(true);
+  ASSERT_TRUE(WriteClassResult(Dir.path(), SampleResult(21, "Later still")).Saved);
+  View->PollTimerTimer();
+  EXPECT_EQ(Rows(), 14);
+}
+
+TEST_F(ClassView, ExportsTheSummaryAsOnePdfPage) {
+  const QString FileName = Dir.filePath(QStringLiteral("summary.pdf"));
+  QString Error;
+  ASSERT_TRUE(View->ExportSummaryPdf(FileName, Error)) << Error.toStdString();
+  const QString Info = RunTool(QStringLiteral("pdfinfo"), {FileName});
+  ASSERT_FALSE(Info.isEmpty()) << "pdfinfo (poppler-utils) is needed; tools/install-deps installs it";
+  EXPECT_TRUE(Info.contains(QStringLiteral("Pages:           1"))) << Info.toStdString();
+  // The PDF's text may keep the font's ligatures for "fi" and "fl".
+  const QString Text = RunTool(QStringLiteral("pdftotext"), {FileName, QStringLiteral("-")})
+                           .replace(QChar(0xFB01), QStringLiteral("fi"))
+                           .replace(QChar(0xFB02), QStringLiteral("fl"));
+  EXPECT_TRUE(Text.contains(QStringLiteral("12 results"))) << Text.toStdString();
+  for (const char* Title : {"Grades per mission", "Design score against final score", "Most flown designs"})
+    EXPECT_TRUE(Text.contains(QLatin1String(Title))) << Title;
+  EXPECT_FALSE(View->ExportSummaryPdf(QStringLiteral("/nonexistent/summary.pdf"), Error));
+  EXPECT_FALSE(Error.isEmpty());
+}
+
+TEST_F(ClassView, ExportsTheRowsItShowsAsCsv) {
+  QTest::keyClicks(View->edtFilter, Cell(0, clTeam));
+  const QString FileName = Dir.filePath(QStringLiteral("class.csv"));
+  View->ChooseFile = [&FileName](QWidget*, const QString& Suggested, const QString&) {
+    EXPECT_TRUE(Suggested.endsWith(QStringLiteral(".csv")));
+    return FileName;
+  };
+  View->btnExportCsv->click();
+  QFile File(FileName);
+  ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+  EXPECT_EQ(File.readAll().count("\r\n"), Rows() + 1);
+}
+
+TEST(ClassResultsButton, IsOfferedOnlyWhenAResultsFolderIsSet) {
+  QTemporaryDir Dir;
+  for (const bool On : {false, true}) {
+    TOrbivaneWindows Windows(On ? TResultsSetup{Dir.path(), {}} : TResultsSetup{});
+    EXPECT_TRUE(Windows.frmStart.btnClassResults->isHidden());
+    for (int Tick = 0; Tick < 100; ++Tick)
+      Windows.frmStart.Timer1Timer();
+    EXPECT_EQ(!Windows.frmStart.btnClassResults->isHidden(), On);
+    if (On) {
+      Windows.frmStart.btnClassResults->click();
+      EXPECT_TRUE(Windows.ClassResults().isVisible());
+      Windows.ClassResults().close();
+    }
+  }
+}
+
+TEST(ClassSummary, CountsGradesPerMissionAndRanksTheDesignsFlown) {
+  std::vector<TClassResult> Class;
+  for (int I = 0; I < 60; ++I)
+    Class.push_back(SampleResult(I, "T"));
+  std::vector<const TClassResult*> All;
+  for (const TClassResult& R : Class)
+    All.push_back(&R);
+  const TClassSummary S = SummariseClass(All);
+  EXPECT_EQ(S.Results, 60);
+  int Graded = 0, Dots = 0;
+  for (const TMissionGrades& M : S.GradesPerMission)
+    for (int Count : M.Grades)
+      Graded += Count;
+  for (const auto& [Scores, Count] : S.DesignAgainstFinal) {
+    Dots += Count;
+    EXPECT_GE(Scores.second, Scores.first) << "a flight only adds points";
+  }
+  EXPECT_EQ(Graded, 60);
+  EXPECT_EQ(Dots, 60);
+  ASSERT_FALSE(S.MostFlown.empty());
+  EXPECT_LE(S.MostFlown.size(), MostFlownShown);
+  for (std::size_t I = 0; I < S.MostFlown.size(); ++I) {
+    const TDesignTally& T = S.MostFlown[I];
+    EXPECT_EQ(T.Landed + T.Crashed + T.Abandoned, T.Flown) << T.Design;
+    if (I > 0) {
+      EXPECT_GE(S.MostFlown[I - 1].Flown, T.Flown);
+    }
+  }
+  EXPECT_EQ(SummariseClass({}).Results, 0);
+}
