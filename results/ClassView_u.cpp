@@ -190,15 +190,13 @@ void TfrmClassResults::tblResultsActivated(const QModelIndex& Index) {
   QString Why;
   if (!ReadResultFile(QDir(FFolder).filePath(Found.FileName), Full, Why))
     return Warn(QStringLiteral("The result %1 cannot be read: %2.").arg(Found.FileName, Why));
-  auto* Report =
-      new TReportForm(QString::fromStdString(Full.Mission), TReportFlights{Full.Launch, Full.Moon}, this);
+  TMissionReport Shown{QString::fromStdString(Full.Mission), {}, TReportFlights{Full.Launch, Full.Moon}};
+  for (const std::string& Line : Full.ReportLines)
+    Shown.Lines.append(QString::fromStdString(Line));
+  auto* Report = new TReportForm(Shown, this);
   Report->setAttribute(Qt::WA_DeleteOnClose);
   Report->setWindowTitle(
       QStringLiteral("Orbivane | Mission Report | %1").arg(QString::fromStdString(Full.Team)));
-  QStringList Lines;
-  for (const std::string& Line : Full.ReportLines)
-    Lines.append(QString::fromStdString(Line));
-  Report->Text->setPlainText(Lines.join(QLatin1Char('\n')));
   Report->open();
 }
 
