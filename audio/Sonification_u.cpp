@@ -1,15 +1,15 @@
 #include "Sonification_u.h"
 
+#include "MoonRules_u.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace {
 
-// The flight rules the sounds are measured against.
-constexpr double OrbitTargetAltitude = 100;
-constexpr double OrbitSafeMinimum = 60;
-constexpr double OrbitSafeMaximum = 140;
+// The landing's rules the sounds are measured against, which the flight model writes as plain
+// figures.
 constexpr double LandingStartHeight = 1200;
 constexpr double SafeDescentSpeed = 7;
 constexpr double AscentTiltLimit = 0.65;
