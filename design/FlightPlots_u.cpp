@@ -16,12 +16,6 @@
 
 namespace {
 
-// What the Moon flight judges the orbit and the touchdown by, as the player was told in flight.
-constexpr double SafeOrbitLowKm = 60;
-constexpr double SafeOrbitHighKm = 140;
-constexpr double TargetOrbitKm = 100;
-constexpr double TouchdownLimitMPerS = 7;
-
 const QColor Ink(40, 40, 40);
 const QColor GridInk(222, 222, 222);
 const QColor MarkerInk(110, 110, 110);
@@ -169,10 +163,10 @@ TChart MoonAltitudeChart(const TFlightRecord& Moon) {
   const auto Last = std::find_if(Moon.Samples.rbegin(), Moon.Samples.rend(), InOrbit);
   if (First != Moon.Samples.end()) {
     // The band and the target belong to the orbit: shaded only while the orbit was flown.
-    C.Bands.push_back({First->TimeS, Last->TimeS, SafeOrbitLowKm, SafeOrbitHighKm,
-                       QStringLiteral("safe %1-%2 km").arg(SafeOrbitLowKm).arg(SafeOrbitHighKm)});
-    C.Levels.push_back({TargetOrbitKm, First->TimeS, Last->TimeS,
-                        QStringLiteral("target %1 km").arg(TargetOrbitKm), TargetColour});
+    C.Bands.push_back({First->TimeS, Last->TimeS, OrbitSafeMinimum, OrbitSafeMaximum,
+                       QStringLiteral("safe %1-%2 km").arg(OrbitSafeMinimum).arg(OrbitSafeMaximum)});
+    C.Levels.push_back({OrbitTargetAltitude, First->TimeS, Last->TimeS,
+                        QStringLiteral("target %1 km").arg(OrbitTargetAltitude), TargetColour});
   }
   return C;
 }
@@ -192,7 +186,7 @@ TChart LandingChart(const TFlightRecord& Moon, const TNumberFormat& Fmt) {
   C.YTitle = QStringLiteral("Descent speed (m/s)");
   C.EmptyNote = QStringLiteral("The landing was not reached.");
   C.ReverseX = true;
-  C.YFloor = TouchdownLimitMPerS * 1.3;
+  C.YFloor = MaxTouchdownSpeedMPerS * 1.3;
   TSeries Descent{QStringLiteral("Descent"), ClimbColour, Qt::SolidLine, false, {}};
   double TopM = 0;
   for (const TFlightSample& S : Moon.Samples)
@@ -211,8 +205,8 @@ TChart LandingChart(const TFlightRecord& Moon, const TNumberFormat& Fmt) {
         {At, QStringLiteral("%1 %2 m/s").arg(FlightEventName(End->Kind), Num("#,##0.0", At.y(), Fmt)), Good});
   }
   C.Series.push_back(std::move(Descent));
-  C.Levels.push_back({TouchdownLimitMPerS, 0, TopM,
-                      QStringLiteral("limit %1 m/s").arg(Num("#,##0", TouchdownLimitMPerS, Fmt)),
+  C.Levels.push_back({MaxTouchdownSpeedMPerS, 0, TopM,
+                      QStringLiteral("limit %1 m/s").arg(Num("#,##0", MaxTouchdownSpeedMPerS, Fmt)),
                       LimitColour});
   return C;
 }

@@ -99,7 +99,7 @@ std::string TLaunchFlight::SceneDescription(const TNumberFormat& Fmt) const {
           FormatFloat("#,##0", FVelocity, Fmt) + " m/s, fuel ";
   Text += FFuelCapacityGallons > 0 ? FormatFloat("#,##0", FGauge.Position, Fmt) + " gal" : "not loaded";
   if (FFastForward) {
-    Text += ", fast-forward x4";
+    Text += ", fast-forward x" + std::to_string(FastForwardFactor);
   }
   return Text;
 }
@@ -205,12 +205,12 @@ void TLaunchFlight::Restart() {
 // ---- Countdown -------------------------------------------------------------------------------
 
 void TLaunchFlight::BeginCountdown() {
-  FCountdown = 10;
+  FCountdown = CountdownStartSeconds;
   FFlashCount = 0;
-  FCountdownText = "10";
+  FCountdownText = std::to_string(CountdownStartSeconds);
   FCountdownColor = White;
   FCountdownVisible = true;
-  FCountdownIntervalMs = 1000;
+  FCountdownIntervalMs = CountdownStepMs;
   FCountdownActive = true;
   ++FCountdownStarts;
 }
@@ -220,18 +220,18 @@ void TLaunchFlight::CountdownStep() {
   if (FCountdown > 0) {
     --FCountdown;
     FCountdownText = std::to_string(FCountdown);
-    FCountdownColor = FCountdown >= 7 ? White : FCountdown >= 4 ? Orange : Red;
+    FCountdownColor = FCountdown > CountdownOrangeFrom ? White : FCountdown > CountdownRedFrom ? Orange : Red;
     return;
   }
   if (FFlashCount == 0) {
-    FCountdownIntervalMs = 250;
+    FCountdownIntervalMs = LiftoffFlashIntervalMs;
     FCountdownText = "LIFTOFF!";
     FCountdownColor = Red;
     FCountdownVisible = false;
   }
   ++FFlashCount;
   FCountdownVisible = !FCountdownVisible;
-  if (FFlashCount >= 8) {
+  if (FFlashCount >= LiftoffFlashSteps) {
     FCountdownActive = false;
     FCountdownVisible = false;
     StartFlight();

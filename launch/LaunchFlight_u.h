@@ -5,6 +5,7 @@
 #pragma once
 
 #include "FlightRecorder_u.h"
+#include "LaunchRules_u.h"
 #include "MissionPlan_u.h"
 #include "NumberFormat_u.h"
 
@@ -18,8 +19,6 @@ inline constexpr double ScenePixelsPerMeter = 0.15;
 inline constexpr double CloudBaseAltitude = 1500;
 inline constexpr double CloudFadeStartAltitude = 8000;
 inline constexpr double CloudTopAltitude = 12000;
-inline constexpr double ThrusterJettisonAltitudeFeet = 100000;
-inline constexpr double CoreStageAcceleration = 6;
 inline constexpr double ThrusterSeparationSpeed = 45;
 inline constexpr double ThrusterSeparationGravity = 90;
 inline constexpr int ThrusterSpriteWidth = 72;
@@ -31,13 +30,6 @@ inline constexpr int RightThrusterOffset = -16;
 inline constexpr int BackPairSpread = 34;
 inline constexpr int BackPairRise = 14;
 inline constexpr double BackPairDriftFactor = 1.5;
-
-// The animation ticks every 16 ms; a tick flies the time it measured, but never more than 0.05 s,
-// so a stall slows the flight down instead of making it jump.
-inline constexpr int AnimationIntervalMs = 16;
-inline constexpr double MaxStepSeconds = 0.05;
-// Fast-forward flies every tick this many times over, each step as long as at normal speed.
-inline constexpr int FastForwardFactor = 4;
 
 struct TCloud {
   int X = 0;

@@ -178,8 +178,8 @@ void TfrmLaunch::CreateControls() {
 
   // Fast-forward sits with the fuel readings: both matter during the climb, and neither hides the
   // rocket.
-  FFastButton = MakeButton(this, "&Fast x4");
-  FFastButton->setAccessibleName(QStringLiteral("Fast-forward x4"));
+  FFastButton = MakeButton(this, ("&Fast x" + std::to_string(FastForwardFactor)).c_str());
+  FFastButton->setAccessibleName(QStringLiteral("Fast-forward x%1").arg(FastForwardFactor));
   FFastButton->setAccessibleDescription(QStringLiteral("Runs the climb at four times the speed. Key: F"));
   FFastButton->setCheckable(true);
   FFastButton->setGeometry(Sc(this, 614), Sc(this, 527), Sc(this, 110), Sc(this, 32));
@@ -208,7 +208,7 @@ void TfrmLaunch::CreateControls() {
   AnimationTimer->setInterval(AnimationIntervalMs);
   connect(AnimationTimer, &QTimer::timeout, this, [this] { RunGuarded([this] { AnimationTimerTimer(); }); });
   FCountdownTimer = new QTimer(this);
-  FCountdownTimer->setInterval(1000);
+  FCountdownTimer->setInterval(CountdownStepMs);
   connect(FCountdownTimer, &QTimer::timeout, this, [this] { RunGuarded([this] { CountdownTimerTimer(); }); });
 }
 

@@ -1,5 +1,6 @@
 #include "ReviewTexts_u.h"
 
+#include "LandingRules_u.h"
 #include "NumberFormat_u.h"
 
 #include <algorithm>
@@ -134,8 +135,9 @@ void ReportLines(const TMissionSpec& Mission, const TPlanResult& R, bool Flown, 
                    : "- A thin fuel margin left little room for landing corrections.");
   if (Flown && !Landed) {
     Lines.Append(
-        "- Landing: approach slower than 7 m/s and stay over the pad. Try AUTO mode (M) to watch how the "
-        "autopilot brakes.");
+        Format("- Landing: approach slower than %.0f m/s and stay over the pad. Try AUTO mode (M) to watch "
+               "how the autopilot brakes.",
+               {MaxTouchdownSpeedMPerS}, FixedNumberFormat));
   }
   Lines.Append("");
   Lines.Append("Real mission like yours: " + Mission.RealMission);

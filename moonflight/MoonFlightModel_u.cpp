@@ -8,12 +8,6 @@
 #include <cmath>
 #include <numbers>
 
-namespace {
-
-constexpr double MaxTimeStep = 0.08;
-
-} // namespace
-
 TMoonFlightModel::TMoonFlightModel() {
   ResetMission();
 }
@@ -77,9 +71,9 @@ void TMoonFlightModel::StartLanding() {
   FLandingStarted = true;
   FLandingMode = lmManual;
   FLandingThrusting = false;
-  FAltitude = 1200;
+  FAltitude = LandingStartAltitudeM;
   FVerticalSpeed = 0;
-  FHorizontalPosition = -300;
+  FHorizontalPosition = LandingStartOffsetM;
   FHorizontalSpeed = 0;
   FAngle = 0;
   FSpaceDown = false;
@@ -270,9 +264,9 @@ void TMoonFlightModel::LaunchStep(double DeltaTime) {
   FHorizontalSpeed += std::sin(FAngle) * Thrust * DeltaTime;
   FAltitude += FVerticalSpeed * DeltaTime;
   FHorizontalPosition += FHorizontalSpeed * DeltaTime;
-  if (FAltitude >= 125) {
+  if (FAltitude >= AscentOrbitEntryAltitude) {
     EnterOrbit();
-  } else if (FAltitude < -8) {
+  } else if (FAltitude < AscentCrashAltitude) {
     FStage = fsCrashed;
     Mark(ekCrash, FHorizontalSpeed * 1000);
   }
@@ -385,8 +379,9 @@ void TMoonFlightModel::ManualLandingStep(double DeltaTime, double& Thrust) {
 
 void TMoonFlightModel::Touchdown() {
   FAltitude = 0;
-  const bool OnPad = std::abs(FHorizontalPosition) <= 75;
-  const bool Gentle = std::abs(FHorizontalSpeed) <= 22 && FVerticalSpeed >= 0 && FVerticalSpeed <= 7;
+  const bool OnPad = std::abs(FHorizontalPosition) <= MaxTouchdownPadDistanceM;
+  const bool Gentle = std::abs(FHorizontalSpeed) <= MaxTouchdownSidewaysSpeedMPerS && FVerticalSpeed >= 0 &&
+                      FVerticalSpeed <= MaxTouchdownSpeedMPerS;
   FStage = OnPad && Gentle ? fsLanded : fsCrashed;
   Mark(FStage == fsLanded ? ekTouchdown : ekCrash, FHorizontalSpeed);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "FlightRecorder_u.h"
+#include "MoonRules_u.h"
 
 #include <string>
 
@@ -65,8 +66,7 @@ public:
   void ReleaseAllKeys();
   // Holds the flight where it is (only while it flies) and lets go of the keys; P resumes.
   void Pause();
-  // Moves the flight on by ElapsedS seconds, at most 0.08 s at once so that a stalled timer never
-  // jumps the rocket.
+  // Moves the flight on by ElapsedS seconds, at most MaxTimeStep at once.
   void Step(double ElapsedS);
 
   std::string StageName() const;

@@ -2,6 +2,8 @@
 // shows one takes it from here. Plain C++ without Qt.
 #pragma once
 
+#include "LandingRules_u.h"
+
 // The orbit, in kilometres above the Moon and kilometres per second outwards.
 inline constexpr double OrbitTargetAltitude = 100;
 inline constexpr double OrbitSafeMinimum = 60;
@@ -24,3 +26,15 @@ inline constexpr double LandingThrustAcceleration = 4.5;
 inline constexpr double LaunchFuelUseRate = 1.0;
 inline constexpr double OrbitFuelUseRate = 0.25;
 inline constexpr double LandingFuelUseRate = 0.25;
+
+// The ascent enters the orbit at this altitude, and crashes below the floor.
+inline constexpr double AscentOrbitEntryAltitude = 125;
+inline constexpr double AscentCrashAltitude = -8;
+
+// The landing starts this high and this far to the pad's left, in metres; the touchdown limits are
+// the model's, since the mission report quotes them.
+inline constexpr double LandingStartAltitudeM = 1200;
+inline constexpr double LandingStartOffsetM = -300;
+
+// A step of the flight is at most this long, so that a stalled timer never jumps the rocket.
+inline constexpr double MaxTimeStep = 0.08;

@@ -104,7 +104,23 @@ int RouteLeft(int W) {
 
 const std::string KeyLineText = "UP: RAISE ALTITUDE     DOWN: LOWER ALTITUDE     HOLD PURPLE TRACK";
 const std::string CapturedLineText = "MOON ORBIT CAPTURED  /  STARTING LANDING";
-const std::string MoonLabelText = "MOON ORBIT  /  TARGET 100 KM";
+const std::string MoonLabelText =
+    Format("MOON ORBIT  /  TARGET %.0f KM", {OrbitTargetAltitude}, FixedNumberFormat);
+// The rules as the player reads them: the same in every locale.
+const std::string OrbitLostText = Format("Left the %.0f-%.0f km orbit. ENTER: report   R: retry",
+                                         {OrbitSafeMinimum, OrbitSafeMaximum}, FixedNumberFormat);
+const std::string LockHoldText = Format(" / %.1f s", {OrbitCaptureHoldS}, FixedNumberFormat);
+const std::string OrbitTargetHelpText =
+    Format("Tap to target %.0f km. Safe range: %.0f-%.0f km.",
+           {OrbitTargetAltitude, OrbitSafeMinimum, OrbitSafeMaximum}, FixedNumberFormat);
+const std::string OrbitHoldHelpText =
+    Format("Hold the purple orbit steady for %.0f seconds.", {OrbitCaptureHoldS}, FixedNumberFormat);
+const std::string OrbitFuelHelpText =
+    Format("Tap UP or DOWN alone (%.2f%% fuel/sec); pressing both cancels for free.", {OrbitFuelUseRate},
+           FixedNumberFormat);
+const std::string TouchdownHelpText =
+    Format("Land on the pad below %.0f m/s down and %.0f m/s sideways.",
+           {MaxTouchdownSpeedMPerS, MaxTouchdownSidewaysSpeedMPerS}, FixedNumberFormat);
 
 QFont FlightFont(int Size, bool Bold) {
   return SegoeFont(PixelHeight(Size), Bold);
@@ -119,6 +135,8 @@ QRect TextBox(int X, int Y, const std::string& Text, int Size, bool Bold) {
 constexpr int OrbitClearance = 6;
 // Half the rocket picture's diagonal is 40 px; the flame's tip reaches 42 px below its centre.
 constexpr int RocketReach = 42;
+// The dashed guide rings this far above and below the target orbit.
+constexpr double GuideRingKm = 8;
 // At this size a kilometre is 2 px, as the scene was first drawn; larger windows keep it.
 constexpr int LargestTargetRadius = 220;
 
@@ -270,7 +288,7 @@ void TFramePainter::Paint() {
   } else if (FFlight.Stage() == fsLanded) {
     DrawMessage("SUCCESSFUL LANDING", "Touchdown! ENTER: mission report   R: fly again");
   } else if (FFlight.Stage() == fsCrashed && FFlight.OrbitFailed()) {
-    DrawMessage("ORBIT LOST", "Left the 60-140 km orbit. ENTER: report   R: retry");
+    DrawMessage("ORBIT LOST", OrbitLostText);
   } else if (FFlight.Stage() == fsCrashed) {
     DrawMessage("MISSION FAILED", "Too hard or off the pad. ENTER: report   R: retry");
   } else if (FFlight.LeaveAsked()) {
@@ -463,15 +481,16 @@ void TFramePainter::DrawStatusLines() {
     }
     break;
   case fsOrbit:
-    DrawText(43, 153, Format("ALT   %5.1f km / TARGET 100", {FFlight.Altitude()}, FNumbers), 10, ValueText,
-             false, true);
+    DrawText(43, 153,
+             Format("ALT   %5.1f km / TARGET %.0f", {FFlight.Altitude(), OrbitTargetAltitude}, FNumbers), 10,
+             ValueText, false, true);
     DrawText(43, 174, Format("RADIAL SPEED %+4.0f m/s", {FFlight.VerticalSpeed() * 1000}, FNumbers), 10,
              ValueText, false, true);
     if (FFlight.OrbitCaptured()) {
       DrawText(43, 195, "ORBIT LOCKED - LANDING NEXT", 9, AccentText, true);
     } else {
-      DrawText(43, 195, Format("LOCK STABILITY  %1.1f / 3.0 s", {FFlight.OrbitStableTime()}, FNumbers), 9,
-               ValueText, false, true);
+      DrawText(43, 195, Format("LOCK STABILITY  %1.1f", {FFlight.OrbitStableTime()}, FNumbers) + LockHoldText,
+               9, ValueText, false, true);
     }
     break;
   case fsReady:
@@ -638,16 +657,16 @@ void TFramePainter::DrawHowToPlay() {
   Section(Y + 111, "2  STAY IN MOON ORBIT");
   DrawKeyCap(X, Y + 136, "UP");
   DrawKeyCap(X + 65, Y + 136, "DOWN");
-  Body(X + 142, Y + 140, "Tap to target 100 km. Safe range: 60-140 km.");
+  Body(X + 142, Y + 140, OrbitTargetHelpText);
   Body(X + 73, Y + 166, "Climbing too fast? Tap DOWN. Falling? Tap UP.");
-  Body(X + 73, Y + 186, "Hold the purple orbit steady for 3 seconds.");
-  Body(X + 73, Y + 206, "Tap UP or DOWN alone (0.25% fuel/sec); pressing both cancels for free.");
+  Body(X + 73, Y + 186, OrbitHoldHelpText);
+  Body(X + 73, Y + 206, OrbitFuelHelpText);
   Section(Y + 225, "3  CHOOSE YOUR LANDING MODE");
   DrawKeyCap(X, Y + 250, "M");
   Body(X + 73, Y + 254, "During landing, press to switch between AUTO and MANUAL.");
   Body(X, Y + 282, "AUTO: autopilot guides to the pad and manages braking.");
   Body(X, Y + 306, "MANUAL: SPACE brakes against gravity; A / D or arrows steer.");
-  Body(X, Y + 326, "Land on the pad below 7 m/s down and 22 m/s sideways.");
+  Body(X, Y + 326, TouchdownHelpText);
   const int LineRight = HelpBox.left() + HelpBox.width() - 28;
   if (Takes(false, Padded(Box(X, Y + 376, LineRight + 1, Y + 377)))) {
     FCanvas.setPen(QPen(PanelLine, 1));
@@ -718,11 +737,12 @@ QRect FuelPanelBox(int Width, int Height) {
 }
 
 int TOrbitLayout::RadiusAt(double Altitude) const {
-  return TargetRadius + RoundEven((Altitude - 100) * TargetRadius / 110);
+  return TargetRadius + RoundEven((Altitude - OrbitTargetAltitude) * TargetRadius / 110);
 }
 
 std::array<int, 3> TOrbitLayout::RingRadii() const {
-  return {RadiusAt(92), TargetRadius, RadiusAt(108)};
+  return {RadiusAt(OrbitTargetAltitude - GuideRingKm), TargetRadius,
+          RadiusAt(OrbitTargetAltitude + GuideRingKm)};
 }
 
 // The largest orbit that fits, at the frame's middle height or as little below it as needed and
@@ -740,7 +760,7 @@ TOrbitLayout OrbitLayout(int Width, int Height, bool Captured) {
     return Layout;
   };
   for (Layout.TargetRadius = LargestTargetRadius; Layout.TargetRadius > 1; --Layout.TargetRadius) {
-    const int Reach = Layout.RadiusAt(140) + RocketReach;
+    const int Reach = Layout.RadiusAt(OrbitSafeMaximum) + RocketReach;
     for (int CY = Frame.center().y(); CY - Reach >= Frame.top() && CY + Reach <= Frame.bottom(); ++CY) {
       if (const std::optional<int> CX = ClearCentreX(Frame, Width, CY, Reach)) {
         return PlaceMoonLabel({*CX, CY});
