@@ -116,49 +116,52 @@ TEST(CommandLine, SoundOptionsStartTheGameAndCombineOnlyWithEachOther) {
   }
   for (const char* Option : {"--mute", "--audio-guidance"}) {
     EXPECT_NE(HelpText().find(Option), std::string::npos) << Option;
-    TEST(ParseCommandLine, ReadsTheClassResultsOptions) {
-      struct TCase {
-        std::vector<std::string> Args;
-        TCommand Command;
-        std::string Folder, Team, Csv;
-      };
-      const std::vector<TCase> Cases = {
-          {{}, TCommand::cmGame, "", "", ""},
-          {{"--results-folder", "/srv/class-7b"}, TCommand::cmGame, "/srv/class-7b", "", ""},
-          {{"--team", "Red Rockets"}, TCommand::cmGame, "", "Red Rockets", ""},
-          {{"--team", "Ω, \"x\"", "--results-folder", "/srv/c"}, TCommand::cmGame, "/srv/c", "Ω, \"x\"", ""},
-          {{"--results-folder", "/srv/c", "--team", "T"}, TCommand::cmGame, "/srv/c", "T", ""},
-          {{"--class-results", "/srv/c"}, TCommand::cmClassResults, "/srv/c", "", ""},
-          {{"--export-results", "/srv/c", "out.csv"}, TCommand::cmExportResults, "/srv/c", "", "out.csv"},
-          {{"--check"}, TCommand::cmCheck, "", "", ""},
-      };
-      for (const TCase& C : Cases) {
-        const TCommandLine Line = ParseCommandLine(C.Args);
-        EXPECT_EQ(Line.Command, C.Command) << Line.Error;
-        EXPECT_EQ(Line.ResultsFolder, C.Folder);
-        EXPECT_EQ(Line.Team, C.Team);
-        EXPECT_EQ(Line.CsvFile, C.Csv);
-      }
-    }
+  }
+}
 
-    TEST(ParseCommandLine, RefusesClassResultsOptionsThatDoNotFit) {
-      const std::vector<std::vector<std::string>> Wrong = {
-          {"--results-folder"},
-          {"--export-results", "/srv/c"},
-          {"--team", " "},
-          {"--class-results", "/a", "--team", "T"},
-          {"--team", "T", "--class-results", "/a"},
-          {"--results-folder", "/a", "--export-results", "/a", "x.csv"},
-          {"--results-folder", "/a", "--results-folder", "/b"},
-          {"--class-results", "/a", "--check"},
-          {"--team", "T", "--frobnicate"},
-      };
-      for (const auto& Args : Wrong) {
-        const TCommandLine Line = ParseCommandLine(Args);
-        EXPECT_EQ(Line.Command, TCommand::cmWrong) << Args.front();
-        EXPECT_NE(Line.Error.find("--help"), std::string::npos) << Line.Error;
-        EXPECT_EQ(Line.Error.find('\n'), std::string::npos) << Line.Error;
-      }
-    }
+TEST(ParseCommandLine, ReadsTheClassResultsOptions) {
+  struct TCase {
+    std::vector<std::string> Args;
+    TCommand Command;
+    std::string Folder, Team, Csv;
+  };
+  const std::vector<TCase> Cases = {
+      {{}, TCommand::cmGame, "", "", ""},
+      {{"--results-folder", "/srv/class-7b"}, TCommand::cmGame, "/srv/class-7b", "", ""},
+      {{"--team", "Red Rockets"}, TCommand::cmGame, "", "Red Rockets", ""},
+      {{"--team", "Ω, \"x\"", "--results-folder", "/srv/c"}, TCommand::cmGame, "/srv/c", "Ω, \"x\"", ""},
+      {{"--results-folder", "/srv/c", "--team", "T"}, TCommand::cmGame, "/srv/c", "T", ""},
+      {{"--class-results", "/srv/c"}, TCommand::cmClassResults, "/srv/c", "", ""},
+      {{"--export-results", "/srv/c", "out.csv"}, TCommand::cmExportResults, "/srv/c", "", "out.csv"},
+      {{"--check"}, TCommand::cmCheck, "", "", ""},
+  };
+  for (const TCase& C : Cases) {
+    const TCommandLine Line = ParseCommandLine(C.Args);
+    EXPECT_EQ(Line.Command, C.Command) << Line.Error;
+    EXPECT_EQ(Line.ResultsFolder, C.Folder);
+    EXPECT_EQ(Line.Team, C.Team);
+    EXPECT_EQ(Line.CsvFile, C.Csv);
+  }
+}
 
-  } // namespace
+TEST(ParseCommandLine, RefusesClassResultsOptionsThatDoNotFit) {
+  const std::vector<std::vector<std::string>> Wrong = {
+      {"--results-folder"},
+      {"--export-results", "/srv/c"},
+      {"--team", " "},
+      {"--class-results", "/a", "--team", "T"},
+      {"--team", "T", "--class-results", "/a"},
+      {"--results-folder", "/a", "--export-results", "/a", "x.csv"},
+      {"--results-folder", "/a", "--results-folder", "/b"},
+      {"--class-results", "/a", "--check"},
+      {"--team", "T", "--frobnicate"},
+  };
+  for (const auto& Args : Wrong) {
+    const TCommandLine Line = ParseCommandLine(Args);
+    EXPECT_EQ(Line.Command, TCommand::cmWrong) << Args.front();
+    EXPECT_NE(Line.Error.find("--help"), std::string::npos) << Line.Error;
+    EXPECT_EQ(Line.Error.find('\n'), std::string::npos) << Line.Error;
+  }
+}
+
+} // namespace
