@@ -2,105 +2,33 @@
 // orbit, landing site), the mission-control panels, the hint bar, the help box and the
 // end-of-mission box, all drawn from the flight's current state.
 //
-// What does not move within a stage is drawn once per stage, window size and pixel ratio into a
-// layer and copied afterwards; a frame then draws only what moves (the rocket, the flight's numbers,
-// the fuel bar, the orbit track) and, where a moving part lies under a later static one, that static
-// part again over it, so every frame looks as if it had been drawn whole.
+// Each frame is laid out as a list of parts (MoonFrame_u), each part drawn on its own (MoonPaint_u).
+// What does not move is drawn once into a layer and copied afterwards: the layer's list holds the
+// frame's parts with the moving ones left out, so the places where a frame differs from the layer
+// are its moving parts. A frame draws only those and, where a moving part lies under a later static
+// one, that static part again over it, so every frame looks as if it had been drawn whole.
 #pragma once
 
 #include "MoonFlightModel_u.h"
+#include "MoonFrame_u.h"
+#include "MoonLayout_u.h"
+#include "MoonParts_u.h"
+#include "SceneChanges_u.h"
 
-#include <QFont>
 #include <QImage>
-#include <QPoint>
-#include <QRect>
-#include <QRegion>
 #include <QSize>
-#include <QStaticText>
 
-#include <array>
-#include <map>
 #include <random>
-#include <string>
-#include <tuple>
-#include <utility>
+#include <vector>
 
 class QPainter;
 
-// Where a scene puts the rocket's centre and how far it is turned (radians, clockwise).
-struct TRocketPose {
-  int X = 0;
-  int Y = 0;
-  double Angle = 0;
-};
-
-// The box the rocket covers at Pose: its turned picture and, below its centre, the flame.
-QRect RocketBox(const TRocketPose& Pose);
-// The panels drawn over every scene of a window of Width x Height.
-QRect HintBarBox(int Width, int Height);
-QRect FuelPanelBox(int Width, int Height);
-
-// The orbit scene of a window of Width x Height. The orbit is fitted into the free space above the
-// key line, clear of the panels, so that the rocket anywhere between 60 and 140 km keeps clear of
-// them; kilometres map to pixels in proportion to the orbit that fits (100 km is the purple ring).
-struct TOrbitLayout {
-  QPoint Centre;
-  int TargetRadius = 0;
-  // "UP: RAISE ALTITUDE ..." or, once captured, "MOON ORBIT CAPTURED ...", and the Moon's label.
-  QRect KeyLine;
-  QRect MoonLabel;
-  // The distance from the Moon's centre at which the scene shows Altitude (km).
-  int RadiusAt(double Altitude) const;
-  // The dashed rings 8 km below and above the target and the purple target ring.
-  std::array<int, 3> RingRadii() const;
-};
-TOrbitLayout OrbitLayout(int Width, int Height, bool Captured);
-TRocketPose OrbitRocketPose(const TOrbitLayout& Layout, double Altitude, double OrbitAngle);
-
-// The five pictures of the flight; the rocket may be replaced by the designed hull.
-struct TMoonPictures {
-  QImage Rocket;
-  QImage Earth;
-  QImage Moon;
-  QImage Flag;
-  QImage Background;
-};
-
-// The flight's fonts and texts, each laid out once: a text is a size (in points at 96 pixels per
-// inch), a weight and its characters.
-class TMoonTexts {
-public:
-  const QFont& Font(int Size, bool Bold);
-  const QStaticText& Text(const std::string& Characters, int Size, bool Bold);
-
-private:
-  std::map<std::pair<int, bool>, QFont> FFonts;
-  // The numbers change every frame: the oldest texts are let go once there are many.
-  std::map<std::tuple<std::string, int, bool>, QStaticText> FTexts;
-};
-
-// Everything the static layer of a frame depends on; in a frame where nothing moves (on the pad,
-// at the end, paused) the whole picture is static and the flight's numbers belong to it too.
-struct TMoonLayerKey {
+// The layers of the frames of one stage, window size and pixel ratio.
+struct TMoonLayers {
   QSize Size;
   double Ratio = 0;
-  TFlightStage Stage = fsReady;
-  bool Paused = false;
-  bool LeaveAsked = false;
-  bool OrbitCaptured = false;
-  bool OrbitFailed = false;
-  TLandingMode LandingMode = lmManual;
-  std::string Hint;
-  bool Still = false;
-  TFlightValues Values;
-  double Angle = 0;
-  double OrbitAngle = 0;
-  double OrbitStableTime = 0;
-  bool operator==(const TMoonLayerKey& Other) const = default;
-};
-
-struct TMoonLayers {
-  TMoonLayerKey Key;
+  // The parts the layers show, a moving part's place holding no part.
+  std::vector<TMoonPart> Parts;
   // Every static part, and only those drawn before the first moving part.
   QImage Whole;
   QImage Under;
@@ -122,10 +50,6 @@ struct TMoonTrack {
   TTrackPicture Shown;
   // The radius the track is heading for, drawn between frames; the last one shown once it is taken.
   TTrackPicture Next;
-  // Where the track may draw, worked out once per place and radius.
-  QPoint Centre;
-  int BoundsRadius = -1;
-  QRegion Bounds;
 };
 
 class TMoonScene {
@@ -135,23 +59,35 @@ public:
   void SetRocketPicture(QImage Picture);
   // Paints the whole window of Width x Height.
   void Paint(QPainter& Canvas, const TMoonFlightModel& Flight, int Width, int Height);
+  // The same frame drawn part by part with nothing kept, as a frame from the layers must look.
+  void PaintUncached(QPainter& Canvas, const TMoonFlightModel& Flight, int Width, int Height);
   // Above a pixel ratio of 1 the dotted track costs many frames' work to draw at a new radius; while
   // the orbit climbs or sinks, the radius it is heading for is drawn here, between two frames. True
   // when there was one to draw.
   bool PrepareTrack(const TMoonFlightModel& Flight, int Width, int Height, double Ratio);
 
 private:
-  void BuildLayers(const TMoonLayerKey& Key, const TMoonFlightModel& Flight);
+  std::vector<TMoonPart> FrameParts(const TMoonFlightModel& Flight, QSize Size);
+  bool LayersHold(const std::vector<TMoonPart>& Parts, QSize Size, double Ratio,
+                  const TSceneChanges& Changes) const;
+  void BuildLayers(const std::vector<TMoonPart>& Parts, QSize Size, double Ratio, bool Orbit);
+  // The layers' first Count parts drawn over the window's colour.
+  QImage Layer(std::size_t Count) const;
+  void PaintOverLayers(QPainter& Canvas, const std::vector<TMoonPart>& Parts, const TSceneChanges& Changes);
+  void PaintTrack(QPainter& Canvas, const TMoonPart& Part, const TTrackPart& Track);
   // The orbit's layout is fitted once per window size.
   const TOrbitLayout& OrbitLayoutFor(QSize Size, bool Captured);
 
   TMoonPictures FPictures;
-  TMoonTexts FTexts;
+  TMoonMeasures FMeasures;
   TMoonLayers FLayers;
+  // The state of the last frame if nothing moved in it.
+  TMoonFrameState FStillState;
   TMoonTrack FTrack;
   QSize FOrbitSize;
   bool FOrbitCaptured = false;
   TOrbitLayout FOrbitLayout;
   // The engine flame flickers from paint to paint.
   std::mt19937 FRandom;
+  int FFlicker = 0;
 };

@@ -1,0 +1,185 @@
+#include "MoonLayout_u.h"
+
+#include "Fonts_u.h"
+#include "MoonRules_u.h"
+#include "NumberFormat_u.h"
+#include "PixelRound_u.h"
+
+#include <QFontMetrics>
+#include <QRectF>
+#include <QString>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// Text sizes are points at 96 pixels per inch.
+int PixelHeight(int Size) {
+  return static_cast<int>(std::lround(Size * 96.0 / 72.0));
+}
+
+QRect TextBox(int X, int Y, const std::string& Text, int Size, bool Bold) {
+  const QFontMetrics Metrics(FlightFont(Size, Bold));
+  return {X, Y, Metrics.horizontalAdvance(QString::fromStdString(Text)), Metrics.height()};
+}
+
+// The orbit keeps this far from the window's edges, the key line and the HUD.
+constexpr int OrbitClearance = 6;
+// Half the rocket picture's diagonal is 40 px; the flame's tip reaches 42 px below its centre.
+constexpr int RocketReach = 42;
+// The dashed guide rings this far above and below the target orbit.
+constexpr double GuideRingKm = 8;
+// At this size a kilometre is 2 px, as the scene was first drawn; larger windows keep it.
+constexpr int LargestTargetRadius = 220;
+
+// The title with the status panel, and the mission's route top right (its third line ends by row
+// 84): the orbit keeps clear of both, with room to spare.
+std::array<QRect, 2> HudBlocks(int W) {
+  const int C = OrbitClearance;
+  return {BoxBetween(0, 0, StatusPanel.right() + 1 + C, StatusPanel.bottom() + 1 + C),
+          BoxBetween(RouteLeft(W) - C, 0, W, 84 + C)};
+}
+
+// The centre column nearest to W / 2 at which a circle of Reach around row CY stays inside Frame
+// and off the HUD blocks, or nothing. The title block lies left of the centre, the route right.
+std::optional<int> ClearCentreX(const QRect& Frame, int W, int CY, int Reach) {
+  int Lowest = Frame.left() + Reach;
+  int Highest = Frame.right() - Reach;
+  for (const QRect& Block : HudBlocks(W)) {
+    const int Dy = std::max({Block.top() - CY, CY - Block.bottom(), 0});
+    if (Dy >= Reach) {
+      continue;
+    }
+    const int Dx = static_cast<int>(std::ceil(std::sqrt(double(Reach) * Reach - double(Dy) * Dy)));
+    if (Block.center().x() < W / 2) {
+      Lowest = std::max(Lowest, Block.right() + Dx);
+    } else {
+      Highest = std::min(Highest, Block.left() - Dx);
+    }
+  }
+  if (Lowest > Highest) {
+    return std::nullopt;
+  }
+  return std::clamp(W / 2, Lowest, Highest);
+}
+
+} // namespace
+
+const std::string MoonLabelText =
+    Format("MOON ORBIT  /  TARGET %.0f KM", {OrbitTargetAltitude}, FixedNumberFormat);
+
+QRect BoxBetween(int Left, int Top, int Right, int Bottom) {
+  return {Left, Top, Right - Left, Bottom - Top};
+}
+
+QRect Padded(const QRect& Bounds) {
+  return Bounds.adjusted(-PartMargin, -PartMargin, PartMargin, PartMargin);
+}
+
+QRect TurnedBounds(QPoint Centre, int Width, int Height, double Angle) {
+  const int X = Centre.x();
+  const int Y = Centre.y();
+  if (Angle == 0) {
+    return Padded(QRect(X - Width / 2, Y - Height / 2, Width + 1, Height + 1));
+  }
+  const int Reach = static_cast<int>(std::ceil(std::hypot(Width, Height) / 2));
+  return Padded(QRect(X - Reach, Y - Reach, 2 * Reach + 1, 2 * Reach + 1));
+}
+
+QRegion RingArea(QPoint Centre, int Radius) {
+  constexpr int Band = 8;
+  const int CX = Centre.x();
+  const int CY = Centre.y();
+  const double Outer = Radius + PartMargin;
+  const double Inner = std::max(Radius - PartMargin, 0);
+  std::vector<QRect> Pieces;
+  for (int Top = -Radius - PartMargin; Top <= Radius + PartMargin; Top += Band) {
+    const int Bottom = Top + Band;
+    const double Near = (Top <= 0 && Bottom >= 0) ? 0.0 : std::min(std::abs(Top), std::abs(Bottom));
+    const double Far = std::max(std::abs(Top), std::abs(Bottom));
+    const int Reach = static_cast<int>(std::ceil(std::sqrt(std::max(Outer * Outer - Near * Near, 0.0))));
+    const int Hole = Far < Inner ? static_cast<int>(std::floor(std::sqrt(Inner * Inner - Far * Far))) : 0;
+    if (Hole > 0) {
+      Pieces.emplace_back(CX - Reach, CY + Top, Reach - Hole + 1, Band);
+      Pieces.emplace_back(CX + Hole, CY + Top, Reach - Hole + 1, Band);
+    } else {
+      Pieces.emplace_back(CX - Reach, CY + Top, 2 * Reach + 1, Band);
+    }
+  }
+  QRegion Area;
+  Area.setRects(Pieces.data(), static_cast<int>(Pieces.size()));
+  return Area;
+}
+
+QFont FlightFont(int Size, bool Bold) {
+  return SegoeFont(PixelHeight(Size), Bold);
+}
+
+int RouteLeft(int Width) {
+  return Width - 235;
+}
+
+QRect RocketBox(const TRocketPose& Pose) {
+  QTransform Turn;
+  Turn.translate(Pose.X, Pose.Y);
+  Turn.rotate(Pose.Angle * 180 / std::numbers::pi);
+  const QRect Picture = Turn.mapRect(QRectF(-24, -32, 48, 64)).toAlignedRect();
+  const QRect Flame(Pose.X - 7, Pose.Y + 16, 15, 27);
+  // Smoothing may tint one pixel more on each side.
+  return Picture.united(Flame).adjusted(-1, -1, 1, 1);
+}
+
+QRect HintBarBox(int Width, int Height) {
+  return BoxBetween(28, Height - 166, Width - 28, Height - 138);
+}
+
+QRect FuelPanelBox(int Width, int Height) {
+  const int FuelLeft = std::min(Width - 540, 384);
+  return BoxBetween(FuelLeft - 24, Height - 95, FuelLeft + 526, Height - 12);
+}
+
+int TOrbitLayout::RadiusAt(double Altitude) const {
+  return TargetRadius + RoundEven((Altitude - OrbitTargetAltitude) * TargetRadius / 110);
+}
+
+std::array<int, 3> TOrbitLayout::RingRadii() const {
+  return {RadiusAt(OrbitTargetAltitude - GuideRingKm), TargetRadius,
+          RadiusAt(OrbitTargetAltitude + GuideRingKm)};
+}
+
+// The largest orbit that fits, at the frame's middle height or as little below it as needed and
+// as near the window's middle column as the HUD allows; a window too small for any keeps a dot.
+TOrbitLayout OrbitLayout(int Width, int Height, bool Captured) {
+  TOrbitLayout Layout;
+  Layout.KeyLine = Captured ? TextBox(Width / 2 - 177, Height - 190, CapturedLineText, 9, true)
+                            : TextBox(Width / 2 - 184, Height - 190, KeyLineText, 9, true);
+  const QRect Frame = BoxBetween(OrbitClearance, OrbitClearance, Width - OrbitClearance,
+                                 Layout.KeyLine.top() - OrbitClearance);
+  const auto PlaceMoonLabel = [&](QPoint Centre) {
+    Layout.Centre = Centre;
+    // Just below the Moon, whose picture has a radius of 75.
+    Layout.MoonLabel = TextBox(Centre.x() - 103, Centre.y() + 84, MoonLabelText, 9, true);
+    return Layout;
+  };
+  for (Layout.TargetRadius = LargestTargetRadius; Layout.TargetRadius > 1; --Layout.TargetRadius) {
+    const int Reach = Layout.RadiusAt(OrbitSafeMaximum) + RocketReach;
+    for (int CY = Frame.center().y(); CY - Reach >= Frame.top() && CY + Reach <= Frame.bottom(); ++CY) {
+      if (const std::optional<int> CX = ClearCentreX(Frame, Width, CY, Reach)) {
+        return PlaceMoonLabel({*CX, CY});
+      }
+    }
+  }
+  return PlaceMoonLabel(Frame.center());
+}
+
+// The nose points away from the Moon.
+TRocketPose OrbitRocketPose(const TOrbitLayout& Layout, double Altitude, double OrbitAngle) {
+  const int Radius = Layout.RadiusAt(Altitude);
+  return {Layout.Centre.x() + RoundEven(std::cos(OrbitAngle) * Radius),
+          Layout.Centre.y() + RoundEven(std::sin(OrbitAngle) * Radius), OrbitAngle + std::numbers::pi / 2};
+}

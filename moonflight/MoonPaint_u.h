@@ -1,0 +1,20 @@
+// Drawing the parts of a Moon flight frame: each part is drawn from its own values alone, setting
+// every pen, brush and hint it needs.
+#pragma once
+
+#include "MoonParts_u.h"
+
+#include <QImage>
+#include <QRegion>
+
+class QPainter;
+
+// Draws Part whole.
+void PaintPart(QPainter& Canvas, const TMoonPart& Part, const TMoonPictures& Pictures);
+// Draws Part only within Within (logical pixels): the canvas is clipped to it, and a panel needed
+// only away from its outline and corners is just its fill colour.
+void PaintPartWithin(QPainter& Canvas, const TMoonPart& Part, const TMoonPictures& Pictures,
+                     const QRegion& Within);
+// The dotted track at Radius, in a picture whose corner lies PartMargin above and left of the ring's
+// box, at a pixel ratio of Ratio; drawn there, its dots fall on the pixels they take in the frame.
+QImage TrackPicture(int Radius, double Ratio);
