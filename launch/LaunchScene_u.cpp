@@ -2,6 +2,7 @@
 
 #include "Fonts_u.h"
 #include "PixelRound_u.h"
+#include "SceneChanges_u.h"
 
 #include <QAccessibleWidget>
 #include <QPainter>
@@ -141,25 +142,10 @@ bool TLaunchScene::Compose(const TLaunchFlight& Flight, int W, int H, double Pix
   return true;
 }
 
-// A place changed where the two frames show something different there; everything changed when the
-// sky did, or when the frames show different numbers of things. A margin takes in the pixel an
-// ellipse or a line may take outside its box.
+// Everything changed when the sky did; otherwise the places where the two frames differ.
 void TLaunchScene::FindChanges(bool Everything) {
-  if (Everything || FShown.size() != FNowShown.size()) {
-    FChanged = QRegion(QRect(QPoint(0, 0), FSize));
-  } else {
-    FChanged = QRegion();
-    for (size_t I = 0; I < FShown.size(); ++I) {
-      if (FShown[I] == FNowShown[I]) {
-        continue;
-      }
-      for (const QRect& Box : {FShown[I].Box, FNowShown[I].Box}) {
-        if (!Box.isEmpty()) {
-          FChanged += Box.adjusted(-1, -1, 1, 1);
-        }
-      }
-    }
-  }
+  const QRect Whole(QPoint(0, 0), FSize);
+  FChanged = Everything ? QRegion(Whole) : FindSceneChanges(FShown, FNowShown, Whole).Area;
   std::swap(FShown, FNowShown);
 }
 

@@ -93,12 +93,14 @@ private:
   enum class TKind { Star, Cloud, Ground, Picture, Flame, Countdown };
   struct TShown {
     TKind Kind;
-    QRect Box;
+    QRect Area;   // the box, with a margin for the pixel an ellipse or a line may take outside it
     quint64 Look; // what distinguishes two of a kind in the same box
     bool operator==(const TShown& Other) const = default;
   };
 
-  void Show(TKind Kind, QRect Box, quint64 Look) { FNowShown.push_back({Kind, Box, Look}); }
+  void Show(TKind Kind, QRect Box, quint64 Look) {
+    FNowShown.push_back({Kind, Box.isEmpty() ? QRect() : Box.adjusted(-1, -1, 1, 1), Look});
+  }
   void FindChanges(bool Everything);
   bool WriteSky(int Height, double SpaceBlend);
   void FindSkyBands(int Height, const std::array<TColor, 3>& Colors);
