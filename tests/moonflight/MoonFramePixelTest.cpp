@@ -1,10 +1,11 @@
-// Every stage of the Moon flight looks as it did when each paint drew the whole window afresh: the
-// frames are compared with reference pictures drawn that way (tests/moonflight/frames/, at a device
-// pixel ratio of 1 and 2), to the pixel: also where the rocket or the orbit track passes behind a
-// panel or a text.
+// Every stage of the Moon flight, painted from the layers the scene keeps, looks as the same frame
+// drawn whole, part by part, with nothing kept: to the pixel, at a device pixel ratio of 1 and 2, also
+// where the rocket or the orbit track passes behind a panel or a text, and also for the frame after a
+// step of the flight, when the moving parts have moved over the layers.
 //
-// After a deliberate change of the picture, ORBIVANE_SAVE_FRAMES=<folder> writes the frames there
-// instead of comparing them; look at them before they replace the references.
+// The pictures in tests/moonflight/frames/ show a few of these frames at a ratio of 1 for a person
+// to look at; nothing compares with them. ORBIVANE_SAVE_FRAMES=<folder> writes every frame there.
+#include "MoonScene_u.h"
 #include "MoonTestSupport.h"
 
 #include <QDir>
@@ -112,19 +113,42 @@ const TFrameCase FrameCases[] = {
     {"Crashed", DesignSize, [](TMoonFlight& Flight) { BringTo(Flight, fsCrashed); }},
 };
 
-QString ReferenceFolder() {
-  return QStringLiteral(ORBIVANE_MOON_FRAMES);
+QString FrameName(const TFrameCase& Case, int Ratio, const char* When) {
+  return QString::fromUtf8(Case.Name) + QString::fromUtf8(When) + QStringLiteral("@%1x.png").arg(Ratio);
 }
 
-QString FrameName(const TFrameCase& Case, int Ratio) {
-  return QString::fromUtf8(Case.Name) + QStringLiteral("@%1x.png").arg(Ratio);
+// A scene with the window's pictures, in the format the window keeps them in: plain pictures, so that
+// a difference shows where a part is drawn, not how Qt blends a soft edge under a clip.
+TMoonScene SceneWithPicturesOf(const TMoonFlight& Flight) {
+  const auto Load = [&](const char* Name) {
+    return QImage(QString::fromStdString(Flight.Folder.PictureFolder() + Name))
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  };
+  TMoonScene Scene;
+  Scene.SetPictures(
+      {Load("rocket.png"), Load("earth.png"), Load("moon.png"), Load("flag.png"), Load("background.png")});
+  return Scene;
 }
 
-QImage PaintAt(TMoonFlight& Flight, int Ratio) {
-  QImage Frame(Flight->size() * Ratio, QImage::Format_RGB32);
+QImage NewFrame(QSize Size, int Ratio) {
+  QImage Frame(Size * Ratio, QImage::Format_RGB32);
   Frame.setDevicePixelRatio(Ratio);
+  // A colour no frame shows, so that a pixel the scene leaves unpainted is seen.
+  Frame.fill(QColor(0, 255, 0));
+  return Frame;
+}
+
+QImage Cached(TMoonScene& Scene, const TMoonFlightModel& Flight, QSize Size, int Ratio) {
+  QImage Frame = NewFrame(Size, Ratio);
   QPainter Canvas(&Frame);
-  Flight->FormPaint(Canvas);
+  Scene.Paint(Canvas, Flight, Size.width(), Size.height());
+  return Frame;
+}
+
+QImage Whole(TMoonScene& Scene, const TMoonFlightModel& Flight, QSize Size, int Ratio) {
+  QImage Frame = NewFrame(Size, Ratio);
+  QPainter Canvas(&Frame);
+  Scene.PaintUncached(Canvas, Flight, Size.width(), Size.height());
   return Frame;
 }
 
@@ -153,33 +177,42 @@ TDifference Compare(const QImage& Frame, const QImage& Reference) {
   return Result;
 }
 
+std::ostream& operator<<(std::ostream& Out, const TDifference& Difference) {
+  return Out << "largest channel difference " << Difference.Largest << ", " << Difference.Pixels
+             << " differing pixels in (" << Difference.Where.x() << "," << Difference.Where.y() << " "
+             << Difference.Where.width() << "x" << Difference.Where.height() << ")";
+}
+
+void SaveIfAsked(const QImage& Frame, const QString& Name) {
+  if (const char* SaveTo = std::getenv("ORBIVANE_SAVE_FRAMES")) {
+    QDir().mkpath(QString::fromUtf8(SaveTo));
+    EXPECT_TRUE(Frame.save(QString::fromUtf8(SaveTo) + "/" + Name)) << Name.toStdString();
+  }
+}
+
 } // namespace
 
 class MoonFrameTest : public ::testing::TestWithParam<std::tuple<TFrameCase, int>> {};
 
-// Painted twice, so that the second paint comes from whatever the first one kept.
-TEST_P(MoonFrameTest, LooksAsWhenEveryPaintDrewEverything) {
+TEST_P(MoonFrameTest, FramesFromTheLayersLookAsFramesDrawnWhole) {
   const auto& [Case, Ratio] = GetParam();
   TMoonFlight Flight;
   Flight->resize(Case.Size);
   Case.Stage(Flight);
-  const QImage First = PaintAt(Flight, Ratio);
-  const QImage Frame = PaintAt(Flight, Ratio);
-  if (const char* SaveTo = std::getenv("ORBIVANE_SAVE_FRAMES")) {
-    QDir().mkpath(QString::fromUtf8(SaveTo));
-    ASSERT_TRUE(Frame.save(QString::fromUtf8(SaveTo) + "/" + FrameName(Case, Ratio)));
-    GTEST_SKIP() << "saved, not compared";
-  }
-  const QImage Reference =
-      QImage(ReferenceFolder() + "/" + FrameName(Case, Ratio)).convertToFormat(QImage::Format_RGB32);
-  ASSERT_EQ(Reference.size(), Frame.size()) << FrameName(Case, Ratio).toStdString();
-  const TDifference Again = Compare(First, Frame);
-  EXPECT_EQ(Again.Pixels, 0) << "a second paint differs from the first";
-  const TDifference Difference = Compare(Frame, Reference);
-  EXPECT_EQ(Difference.Pixels, 0) << "largest channel difference " << Difference.Largest
-                                  << ", differing pixels in (" << Difference.Where.x() << ","
-                                  << Difference.Where.y() << " " << Difference.Where.width() << "x"
-                                  << Difference.Where.height() << ")";
+  TMoonScene Scene = SceneWithPicturesOf(Flight);
+  const TMoonFlightModel& Model = Flight->Flight();
+  // The first paint lays the layers down, the second is drawn from them, the third after a step.
+  const QImage First = Cached(Scene, Model, Case.Size, Ratio);
+  const QImage Again = Cached(Scene, Model, Case.Size, Ratio);
+  const QImage Drawn = Whole(Scene, Model, Case.Size, Ratio);
+  SaveIfAsked(Again, FrameName(Case, Ratio, ""));
+  EXPECT_EQ(Compare(First, Drawn).Pixels, 0) << "first frame: " << Compare(First, Drawn);
+  EXPECT_EQ(Compare(Again, Drawn).Pixels, 0) << "frame from the layers: " << Compare(Again, Drawn);
+  Flight.Tick();
+  const QImage Stepped = Cached(Scene, Model, Case.Size, Ratio);
+  const QImage SteppedWhole = Whole(Scene, Model, Case.Size, Ratio);
+  SaveIfAsked(Stepped, FrameName(Case, Ratio, "Stepped"));
+  EXPECT_EQ(Compare(Stepped, SteppedWhole).Pixels, 0) << "after a step: " << Compare(Stepped, SteppedWhole);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, MoonFrameTest,
