@@ -18,26 +18,6 @@ bool IsBlank(char C) {
   return C == ' ' || C == '\t';
 }
 
-// Blanks and control characters, as the grammar trims them.
-bool IsTrimmed(char C) {
-  return static_cast<unsigned char>(C) <= ' ';
-}
-
-std::string Trimmed(const std::string& Text) {
-  const auto First = std::find_if_not(Text.begin(), Text.end(), IsTrimmed);
-  const auto Last = std::find_if_not(Text.rbegin(), Text.rend(), IsTrimmed).base();
-  return First < Last ? std::string(First, Last) : std::string();
-}
-
-std::string Lowered(std::string Text) {
-  for (char& C : Text) {
-    if (C >= 'A' && C <= 'Z') {
-      C = static_cast<char>(C - 'A' + 'a');
-    }
-  }
-  return Text;
-}
-
 // How a field is named in a message, the units it converts (none: the grammar does not look at
 // the unit), the line that gives it in a shipped file, and how its figure is shown: the record's
 // value times Shown, before or after its unit.
@@ -178,14 +158,14 @@ std::optional<std::string> ValueFault(const std::string& Value, const TFieldText
   if (Number.Fault != nullptr) {
     return Number.Fault;
   }
-  const std::string Rest = Trimmed(Value.substr(Number.End));
+  const std::string Rest = TrimmedPartText(Value.substr(Number.End));
   if (StartsWithExponent(Rest)) {
     return "is written with an exponent; write the number out in full";
   }
   if (std::any_of(Rest.begin(), Rest.end(), IsDigit)) {
     return "holds more than one number";
   }
-  std::string UnitName = Lowered(Rest);
+  std::string UnitName = LoweredAscii(Rest);
   std::erase_if(UnitName, IsBlank);
   if (!Text.Units.empty() && std::find(Text.Units.begin(), Text.Units.end(), UnitName) == Text.Units.end()) {
     return std::string("is in a unit the game does not know here; write ") + Text.UnitNames;
@@ -204,7 +184,8 @@ TKeyedLine KeyedLine(const std::string& Line) {
   if (Colon == std::string::npos) {
     return {};
   }
-  return {PartFieldOfKey(Lowered(Trimmed(Line.substr(0, Colon)))), Trimmed(Line.substr(Colon + 1))};
+  return {PartFieldOfKey(LoweredAscii(TrimmedPartText(Line.substr(0, Colon)))),
+          TrimmedPartText(Line.substr(Colon + 1))};
 }
 
 std::optional<std::string> LineFault(const TKeyedLine& Keyed) {
@@ -264,28 +245,6 @@ std::optional<TPartFault> MissingFault(TPartKind Kind, const std::vector<TGiven>
 }
 
 } // namespace
-
-TPartField PartFieldOfKey(const std::string& Key) {
-  if (Key == "space-ship" || Key == "thruster" || Key == "name") {
-    return TPartField::pfName;
-  }
-  if (Key == "structural mass" || Key == "mass") {
-    return TPartField::pfMass;
-  }
-  const std::pair<const char*, TPartField> Others[] = {
-      {"maximum payload mass", TPartField::pfPayload},
-      {"fuel tank", TPartField::pfFuel},
-      {"thrust force", TPartField::pfThrust},
-      {"fuel consumption rate", TPartField::pfBurn},
-      {"cost", TPartField::pfCost},
-  };
-  for (const auto& [Name, Field] : Others) {
-    if (Key == Name) {
-      return Field;
-    }
-  }
-  return TPartField::pfUnknown;
-}
 
 std::optional<TPartFault> PartFileFault(const std::vector<std::string>& Lines, const TPartSpec& Spec,
                                         TPartKind Kind) {

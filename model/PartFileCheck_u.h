@@ -16,11 +16,6 @@
 // Which part a file describes: the design window asks for a hull and for a thruster type.
 enum class TPartKind { pkHull, pkThruster };
 
-// The fields of a part file, by the record's field they fill.
-enum class TPartField { pfName, pfMass, pfPayload, pfFuel, pfThrust, pfBurn, pfCost, pfUnknown };
-// The field a key names; Key as the grammar compares it (trimmed, A to Z lowered).
-TPartField PartFieldOfKey(const std::string& Key);
-
 // A part file is a few lines of text; anything far larger is not one, and is refused before it is
 // read whole.
 inline constexpr std::uintmax_t MaxPartFileBytes = 64 * 1024;

@@ -13,25 +13,6 @@
 
 namespace {
 
-bool IsTrimmed(char C) {
-  return static_cast<unsigned char>(C) <= ' ';
-}
-
-std::string Trimmed(const std::string& Text) {
-  const auto First = std::find_if_not(Text.begin(), Text.end(), IsTrimmed);
-  const auto Last = std::find_if_not(Text.rbegin(), Text.rend(), IsTrimmed).base();
-  return First < Last ? std::string(First, Last) : std::string();
-}
-
-std::string LoweredAscii(std::string Text) {
-  for (char& C : Text) {
-    if (C >= 'A' && C <= 'Z') {
-      C = static_cast<char>(C - 'A' + 'a');
-    }
-  }
-  return Text;
-}
-
 std::optional<std::string> ReadWholeFile(const std::string& Path) {
   std::ifstream File(Path, std::ios::binary);
   if (!File) {
@@ -42,33 +23,6 @@ std::optional<std::string> ReadWholeFile(const std::string& Path) {
     return std::nullopt;
   }
   return Text;
-}
-
-enum class TPartField { pfName, pfMass, pfPayload, pfFuel, pfThrust, pfBurn, pfCost, pfUnknown };
-
-TPartField FieldOfKey(const std::string& Key) {
-  if (Key == "space-ship" || Key == "thruster" || Key == "name") {
-    return TPartField::pfName;
-  }
-  if (Key == "structural mass" || Key == "mass") {
-    return TPartField::pfMass;
-  }
-  if (Key == "maximum payload mass") {
-    return TPartField::pfPayload;
-  }
-  if (Key == "fuel tank") {
-    return TPartField::pfFuel;
-  }
-  if (Key == "thrust force") {
-    return TPartField::pfThrust;
-  }
-  if (Key == "fuel consumption rate") {
-    return TPartField::pfBurn;
-  }
-  if (Key == "cost") {
-    return TPartField::pfCost;
-  }
-  return TPartField::pfUnknown;
 }
 
 // Where a numeric key's value goes.
@@ -117,8 +71,8 @@ void ParsePartLine(const std::string& Line, TPartSpec& Spec) {
   if (Colon == std::string::npos) {
     return;
   }
-  const TPartField Field = FieldOfKey(LoweredAscii(Trimmed(Line.substr(0, Colon))));
-  const std::string RawValue = Trimmed(Line.substr(Colon + 1));
+  const TPartField Field = PartFieldOfKey(LoweredAscii(TrimmedPartText(Line.substr(0, Colon))));
+  const std::string RawValue = TrimmedPartText(Line.substr(Colon + 1));
   if (Field == TPartField::pfName) {
     Spec.Name = RawValue;
     return;
@@ -243,4 +197,49 @@ bool LoadPartSpec(const std::string& TextFileName, TPartSpec& Spec) {
   TPartFileRead Read = ReadPartFile(AssetFile("Assets/TextFile/" + TextFileName));
   Spec = std::move(Read.Spec);
   return Read.State == TPartFileState::psUsable;
+}
+
+namespace {
+
+bool IsTrimmed(char C) {
+  return static_cast<unsigned char>(C) <= ' ';
+}
+
+} // namespace
+
+std::string TrimmedPartText(const std::string& Text) {
+  const auto First = std::find_if_not(Text.begin(), Text.end(), IsTrimmed);
+  const auto Last = std::find_if_not(Text.rbegin(), Text.rend(), IsTrimmed).base();
+  return First < Last ? std::string(First, Last) : std::string();
+}
+
+std::string LoweredAscii(std::string Text) {
+  for (char& C : Text) {
+    if (C >= 'A' && C <= 'Z') {
+      C = static_cast<char>(C - 'A' + 'a');
+    }
+  }
+  return Text;
+}
+
+TPartField PartFieldOfKey(const std::string& Key) {
+  if (Key == "space-ship" || Key == "thruster" || Key == "name") {
+    return TPartField::pfName;
+  }
+  if (Key == "structural mass" || Key == "mass") {
+    return TPartField::pfMass;
+  }
+  const std::pair<const char*, TPartField> Others[] = {
+      {"maximum payload mass", TPartField::pfPayload},
+      {"fuel tank", TPartField::pfFuel},
+      {"thrust force", TPartField::pfThrust},
+      {"fuel consumption rate", TPartField::pfBurn},
+      {"cost", TPartField::pfCost},
+  };
+  for (const auto& [Name, Field] : Others) {
+    if (Key == Name) {
+      return Field;
+    }
+  }
+  return TPartField::pfUnknown;
 }

@@ -37,3 +37,12 @@ TPartFileState PartSpecState(const TPartSpec& Spec);
 std::string PartFileProblem(const std::string& Path, TPartFileState State);
 // Splits a text file's contents into lines at CR LF, LF or CR, without a leading byte-order mark.
 std::vector<std::string> SplitLines(const std::string& Text);
+
+// The fields of a part file, by the record's field they fill.
+enum class TPartField { pfName, pfMass, pfPayload, pfFuel, pfThrust, pfBurn, pfCost, pfUnknown };
+// The field a key names; Key as the grammar compares it (trimmed, A to Z lowered).
+TPartField PartFieldOfKey(const std::string& Key);
+// Text without the blanks and control characters around it, as the grammar trims keys and values.
+std::string TrimmedPartText(const std::string& Text);
+// Text with A to Z lowered and every other byte kept, as the grammar compares keys and units.
+std::string LoweredAscii(std::string Text);
