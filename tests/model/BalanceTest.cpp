@@ -142,7 +142,7 @@ TEST_F(ShippedParts, EveryGoDesignReachesSeparation) {
     if (!D.Result.Ready) {
       continue;
     }
-    const double Acceleration = D.Result.ThrustN / D.Result.LaunchMassKg - 9.81;
+    const double Acceleration = D.Result.ThrustN / D.Result.LaunchMassKg - Gravity;
     ASSERT_GT(Acceleration, 0) << D.Mission << D.Hull << D.Thruster << D.Boosters;
     const double TimeS = std::sqrt(2 * SeparationM / Acceleration);
     EXPECT_LE(TimeS, 180) << D.Mission << D.Hull << D.Thruster << D.Boosters;

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <sstream>
 
 namespace {
 
@@ -106,63 +108,139 @@ TEST(EvaluatePlan, ProblemTextsAreFilledIn) {
 }
 
 // A design around one mission whose figures come out exact: launch mass 100 t (weight 981,000 N),
-// budget 100, fuel need 1,000 gal, payload 10 t. Each case changes one thing of the base design.
-struct TLimitCase {
-  const char* What;
+// budget 100, fuel need 1,000 gal, payload 10 t. The base design is green in every way; each case
+// moves one of its figures onto a threshold of the review rules or just past it.
+struct TLimitDesign {
   double TWR = 1.5;
   double CostM = 50;
   double FuelGal = 1300;
   double MaxPayloadT = 20;
-  const char* Codes;
-  int Score;
+};
+constexpr double LimitBudgetM = 100;
+constexpr double LimitFuelNeededGal = 1000;
+constexpr double LimitPayloadT = 10;
+
+TPlanResult EvaluateLimit(const TLimitDesign& Design) {
+  const TMissionSpec Mission{"Test", "Moon", LimitPayloadT, 0, LimitBudgetM, LimitFuelNeededGal, "", ""};
+  const TPartSpec Hull{"Hull", 90000, Design.MaxPayloadT, Design.FuelGal, 0, 0, Design.CostM};
+  const TPartSpec Thruster{"Booster", 0, 0, 0, Design.TWR * 981000, 10, 0};
+  return EvaluatePlan(Mission, Hull, Thruster, 1);
+}
+
+TLimitDesign WithTWR(double TWR) {
+  TLimitDesign Design;
+  Design.TWR = TWR;
+  return Design;
+}
+// Share is the budget left as a share of the mission's budget.
+TLimitDesign WithReserve(double Share) {
+  TLimitDesign Design;
+  Design.CostM = LimitBudgetM * (1 - Share);
+  return Design;
+}
+TLimitDesign WithFuelMargin(double Pct) {
+  TLimitDesign Design;
+  Design.FuelGal = LimitFuelNeededGal * (1 + Pct / 100);
+  return Design;
+}
+// Share is the room left in the ship as a share of its maximum payload.
+TLimitDesign WithRoom(double Share) {
+  TLimitDesign Design;
+  Design.MaxPayloadT = LimitPayloadT / (1 - Share);
+  return Design;
+}
+
+bool HasFinding(const TPlanResult& R, const std::string& Code) {
+  std::istringstream Codes(FindingCodes(R));
+  std::string Each;
+  while (Codes >> Each) {
+    if (Each == Code) {
+      return true;
+    }
+  }
+  return false;
+}
+
+struct TLimitCase {
+  const char* What;
+  TLimitDesign Design;
+  const char* Code;
+  bool Found;
 };
 
 void PrintTo(const TLimitCase& Case, std::ostream* Out) {
   *Out << Case.What;
 }
 
-TPlanResult EvaluateLimit(const TLimitCase& Case) {
-  const TMissionSpec Mission{"Test", "Moon", 10, 0, 100, 1000, "", ""};
-  const TPartSpec Hull{"Hull", 90000, Case.MaxPayloadT, Case.FuelGal, 0, 0, Case.CostM};
-  const TPartSpec Thruster{"Booster", 0, 0, 0, Case.TWR * 981000, 10, 0};
-  return EvaluatePlan(Mission, Hull, Thruster, 1);
-}
+// A ratio or share this far past a threshold is past it; a percentage moves a hundred times further.
+constexpr double Nudge = 1e-6;
+constexpr double NudgePct = 1e-4;
 
 class EvaluationLimits : public testing::TestWithParam<TLimitCase> {};
 
-TEST_P(EvaluationLimits, FindingsAndScore) {
-  const TPlanResult R = EvaluateLimit(GetParam());
-  EXPECT_EQ(FindingCodes(R), GetParam().Codes);
-  EXPECT_EQ(R.DesignScore, GetParam().Score);
+TEST_P(EvaluationLimits, AFindingStartsExactlyAtItsThreshold) {
+  const TLimitCase& Case = GetParam();
+  const TPlanResult R = EvaluateLimit(Case.Design);
+  EXPECT_EQ(HasFinding(R, Case.Code), Case.Found) << FindingCodes(R);
   EXPECT_EQ(R.Ready, R.Problems.empty());
+  EXPECT_GE(R.DesignScore, 0);
+  EXPECT_LE(R.DesignScore, DesignScoreMax);
+}
+
+TEST_P(EvaluationLimits, TheBoardSaysGoOnlyWithoutARedFinding) {
+  const TLimitCase& Case = GetParam();
+  const TPlanResult R = EvaluateLimit(Case.Design);
+  TStringLines Board;
+  ReviewLines(GetMission(0), TPartSpec(), TPartSpec(), 1, R, Board);
+  const auto Count = [&](const std::string& Start) {
+    return std::count_if(Board.Lines.begin(), Board.Lines.end(),
+                         [&](const std::string& Line) { return Line.rfind(Start, 0) == 0; });
+  };
+  EXPECT_EQ(Count("  [RED] "), static_cast<long>(R.Problems.size()));
+  EXPECT_EQ(Count("  GO - "), R.Problems.empty() ? 1 : 0);
+  EXPECT_EQ(Board.Lines.back().find("Fix the RED findings") != std::string::npos, !R.Ready);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Limits, EvaluationLimits,
-    testing::Values(TLimitCase{"base", 1.5, 50, 1300, 20, "G10 G11 G12", 60},
-                    TLimitCase{"ratio exactly 1.3", 1.3, 50, 1300, 20, "G10 G11 G12", 60},
-                    TLimitCase{"ratio exactly 2.0", 2.0, 50, 1300, 20, "G10 G11 G12", 60},
-                    TLimitCase{"ratio just above 2.0", 2.0001, 50, 1300, 20, "G11 G12", 54},
-                    TLimitCase{"ratio exactly 2.5", 2.5, 50, 1300, 20, "G11 G12", 54},
-                    TLimitCase{"ratio just above 2.5", 2.5001, 50, 1300, 20, "A6 G11 G12", 48},
-                    TLimitCase{"ratio 1.16", 1.16, 50, 1300, 20, "G11 G12", 54},
-                    TLimitCase{"ratio exactly 1.15", 1.15, 50, 1300, 20, "G11 G12", 54},
-                    TLimitCase{"ratio 1.14", 1.14, 50, 1300, 20, "R3 G11 G12", 20},
-                    TLimitCase{"ratio exactly 1.0", 1.0, 50, 1300, 20, "R3 G11 G12", 20},
-                    TLimitCase{"ratio 0.99", 0.99, 50, 1300, 20, "R2 G11 G12", 20},
-                    TLimitCase{"budget exactly spent", 1.5, 100, 1300, 20, "A7 G10 G12", 40},
-                    TLimitCase{"reserve of 4 %", 1.5, 96, 1300, 20, "A7 G10 G12", 43},
-                    TLimitCase{"reserve of 21 %", 1.5, 79, 1300, 20, "G10 G11 G12", 57},
-                    TLimitCase{"reserve of 26 %", 1.5, 74, 1300, 20, "G10 G11 G12", 60},
-                    TLimitCase{"over budget only", 1.5, 101, 1300, 20, "R4 G10 G12", 20},
-                    TLimitCase{"fuel margin exactly 0", 1.5, 50, 1000, 20, "A8 G10 G11", 40},
-                    TLimitCase{"fuel margin exactly 10", 1.5, 50, 1100, 20, "G10 G11", 50},
-                    TLimitCase{"fuel margin exactly 20", 1.5, 50, 1200, 20, "G10 G11 G12", 60},
-                    TLimitCase{"fuel short", 1.5, 50, 999, 20, "R5 G10 G11", 20},
-                    TLimitCase{"payload margin exactly 0", 1.5, 50, 1300, 10, "A9 G10 G11 G12", 60},
-                    TLimitCase{"payload just too heavy", 1.5, 50, 1300, 9.99, "R1 G10 G11 G12", 30},
-                    TLimitCase{"exact half rounds down to even", 1.5, 76.875, 1000, 20, "A8 G10 G11", 38},
-                    TLimitCase{"exact half rounds up to even", 1.5, 75.625, 1000, 20, "A8 G10 G11", 40}),
+    testing::Values(
+        TLimitCase{"ratio at the sweet spot's low end", WithTWR(SweetSpotMinTWR), "G10", true},
+        TLimitCase{"ratio just below the sweet spot", WithTWR(SweetSpotMinTWR - Nudge), "G10", false},
+        TLimitCase{"ratio at the sweet spot's high end", WithTWR(SweetSpotMaxTWR), "G10", true},
+        TLimitCase{"ratio just above the sweet spot", WithTWR(SweetSpotMaxTWR + Nudge), "G10", false},
+        TLimitCase{"ratio at the high limit", WithTWR(HighTWR), "A6", false},
+        TLimitCase{"ratio just above the high limit", WithTWR(HighTWR + Nudge), "A6", true},
+        TLimitCase{"ratio at the minimum", WithTWR(MinTWR), "R3", false},
+        TLimitCase{"ratio just below the minimum", WithTWR(MinTWR - Nudge), "R3", true},
+        TLimitCase{"ratio at lift-off is sluggish", WithTWR(LiftOffTWR), "R3", true},
+        TLimitCase{"ratio at lift-off leaves the pad", WithTWR(LiftOffTWR), "R2", false},
+        TLimitCase{"ratio just below lift-off", WithTWR(LiftOffTWR - Nudge), "R2", true},
+        TLimitCase{"reserve just above the thin one", WithReserve(ThinBudgetReserve + Nudge), "A7", false},
+        TLimitCase{"reserve just below the thin one", WithReserve(ThinBudgetReserve - Nudge), "A7", true},
+        TLimitCase{"budget exactly spent", WithReserve(0), "A7", true},
+        TLimitCase{"budget exactly spent is not over", WithReserve(0), "R4", false},
+        TLimitCase{"budget just overrun", WithReserve(-Nudge), "R4", true},
+        TLimitCase{"reserve just above the healthy one", WithReserve(HealthyBudgetReserve + Nudge), "G11",
+                   true},
+        TLimitCase{"reserve just below the healthy one", WithReserve(HealthyBudgetReserve - Nudge), "G11",
+                   false},
+        TLimitCase{"fuel margin exactly 0", WithFuelMargin(0), "A8", true},
+        TLimitCase{"fuel margin exactly 0 is enough", WithFuelMargin(0), "R5", false},
+        TLimitCase{"fuel just short", WithFuelMargin(-NudgePct), "R5", true},
+        TLimitCase{"fuel margin just below the thin one", WithFuelMargin(ThinFuelMarginPct - NudgePct), "A8",
+                   true},
+        TLimitCase{"fuel margin at the thin one", WithFuelMargin(ThinFuelMarginPct), "A8", false},
+        TLimitCase{"fuel margin at the comfortable one", WithFuelMargin(ComfortableFuelMarginPct), "G12",
+                   true},
+        TLimitCase{"fuel margin just below the comfortable one",
+                   WithFuelMargin(ComfortableFuelMarginPct - NudgePct), "G12", false},
+        TLimitCase{"payload margin exactly 0", WithRoom(0), "A9", true},
+        TLimitCase{"payload margin exactly 0 fits", WithRoom(0), "R1", false},
+        TLimitCase{"payload just too heavy", WithRoom(-Nudge), "R1", true},
+        TLimitCase{"room just below the almost-full share", WithRoom(AlmostFullPayloadShare - Nudge), "A9",
+                   true},
+        TLimitCase{"room just above the almost-full share", WithRoom(AlmostFullPayloadShare + Nudge), "A9",
+                   false}),
     [](const testing::TestParamInfo<TLimitCase>& Info) {
       std::string Name;
       for (const char* C = Info.param.What; *C != '\0'; ++C) {
@@ -171,9 +249,37 @@ INSTANTIATE_TEST_SUITE_P(
       return Name;
     });
 
+TEST(DesignScore, FullMarksOnlyForAGreenDesignAndEachFaultCostsPoints) {
+  const int Full = EvaluateLimit(TLimitDesign()).DesignScore;
+  EXPECT_EQ(Full, DesignScoreMax);
+  EXPECT_EQ(EvaluateLimit(WithReserve(FullPointsBudgetReserve)).DesignScore, DesignScoreMax);
+  EXPECT_LT(EvaluateLimit(WithReserve(HealthyBudgetReserve)).DesignScore, Full);
+  EXPECT_EQ(EvaluateLimit(WithFuelMargin(ComfortableFuelMarginPct)).DesignScore, DesignScoreMax);
+  EXPECT_LT(EvaluateLimit(WithFuelMargin(ThinFuelMarginPct)).DesignScore, Full);
+  // Thrust: the sweet spot earns most, a flyable ratio less, a ratio past the high limit less again.
+  const int Flyable = EvaluateLimit(WithTWR(SweetSpotMaxTWR + Nudge)).DesignScore;
+  const int High = EvaluateLimit(WithTWR(HighTWR + Nudge)).DesignScore;
+  EXPECT_EQ(EvaluateLimit(WithTWR(MinTWR)).DesignScore, Flyable);
+  EXPECT_EQ(EvaluateLimit(WithTWR(HighTWR)).DesignScore, Flyable);
+  EXPECT_LT(Flyable, Full);
+  EXPECT_LT(High, Flyable);
+  // A NO-GO design keeps only a share of what its figures earn.
+  for (const TLimitDesign& NoGo : {WithTWR(MinTWR - Nudge), WithReserve(-Nudge), WithFuelMargin(-NudgePct)}) {
+    const TPlanResult R = EvaluateLimit(NoGo);
+    ASSERT_FALSE(R.Ready);
+    EXPECT_LE(R.DesignScore, static_cast<int>(DesignScoreMax * NoGoScoreShare));
+  }
+}
+
+// Budget 100 with 23.125 and 24.375 left earn 18.5 and 19.5 budget points, to which the sweet spot
+// adds 20 and an empty fuel margin 0: exact halves, each rounded to its even neighbour.
+TEST(DesignScore, ExactHalfPointsRoundToTheEvenNeighbour) {
+  EXPECT_EQ(EvaluateLimit({1.5, 76.875, 1000, 20}).DesignScore, 38);
+  EXPECT_EQ(EvaluateLimit({1.5, 75.625, 1000, 20}).DesignScore, 40);
+}
+
 TEST(EvaluatePlan, MarginTextsArePrinted) {
-  TLimitCase Zero{"fuel margin exactly 0", 1.5, 50, 1000, 20, "", 0};
-  EXPECT_EQ(EvaluateLimit(Zero).Warnings[0],
+  EXPECT_EQ(EvaluateLimit(WithFuelMargin(0)).Warnings[0],
             "Fuel margin only 0%: the Moon landing will start with a low tank.");
 }
 
@@ -255,7 +361,8 @@ TEST(EvaluatePlan, AnOverflowingFigureIsZeroAndTheOthersStand) {
   const TPartSpec Sipping{"B", 21000, 0, 0, 1150000, 1e-311, 25};
   const TPlanResult R = EvaluatePlan(WorkedMission(), WorkedHull(), Sipping, 2);
   EXPECT_EQ(R.BurnTimeS, 0);
-  EXPECT_DOUBLE_EQ(R.TWR, 2300000 / (119000 * Gravity));
+  const TPlanResult Worked = EvaluatePlan(WorkedMission(), WorkedHull(), WorkedThruster(), 2);
+  EXPECT_DOUBLE_EQ(R.TWR, Worked.TWR);
   EXPECT_EQ(R.Problems.front(),
             "Burn time cannot be judged: the fuel tank or fuel consumption rate in the part "
             "data files is too large or too small to compute with. Check the part data files.");
@@ -265,16 +372,30 @@ TEST(EvaluatePlan, AnOverflowingFigureIsZeroAndTheOthersStand) {
   EXPECT_EQ(Thrust.ThrustN, 0);
   EXPECT_EQ(Thrust.TWR, 0);
   EXPECT_DOUBLE_EQ(Thrust.BurnTimeS, 260);
-  // Budget and fuel points stay, thrust points are 0, and the sum is halved: (10.18 + 0 + 8.33) / 2.
-  EXPECT_EQ(Thrust.DesignScore, 9);
+  // Budget and fuel points stay, thrust points are lost, and the NO-GO design keeps a share.
+  EXPECT_GT(Thrust.DesignScore, 0);
+  EXPECT_LT(Thrust.DesignScore, Worked.DesignScore * NoGoScoreShare);
 }
 
-TEST(MoonFuelPercent, ClampsTheFuelMargin) {
-  const std::pair<double, double> Cases[] = {{-20, 35}, {-12.5, 35}, {0, 60}, {10, 80}, {20, 100}, {50, 100}};
-  for (const auto& [Margin, Fuel] : Cases) {
+TEST(MoonFuelPercent, RisesWithTheFuelMarginBetweenItsLimits) {
+  const auto FuelFor = [](double Margin) {
     TPlanResult R;
     R.FuelMarginPct = Margin;
-    EXPECT_DOUBLE_EQ(MoonFuelPercent(R), Fuel) << Margin;
+    return MoonFuelPercent(R);
+  };
+  EXPECT_DOUBLE_EQ(FuelFor(0), MoonFuelAtNoMarginPct);
+  EXPECT_DOUBLE_EQ(FuelFor(-1000), MinMoonFuelPct);
+  EXPECT_DOUBLE_EQ(FuelFor(1000), MaxMoonFuelPct);
+  double Last = FuelFor(-1000);
+  for (double Margin = -50; Margin <= 50; Margin += 2.5) {
+    const double Fuel = FuelFor(Margin);
+    EXPECT_GE(Fuel, MinMoonFuelPct) << Margin;
+    EXPECT_LE(Fuel, MaxMoonFuelPct) << Margin;
+    EXPECT_GE(Fuel, Last) << Margin;
+    if (Fuel > MinMoonFuelPct && Fuel < MaxMoonFuelPct) {
+      EXPECT_GT(Fuel, Last) << Margin;
+    }
+    Last = Fuel;
   }
 }
 

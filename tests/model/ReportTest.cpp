@@ -1,9 +1,13 @@
+#include "LandingRules_u.h"
 #include "MissionPlan_u.h"
+#include "NumberFormat_u.h"
 #include "WorkedExample.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <tuple>
 
 namespace {
 
@@ -108,39 +112,54 @@ TEST(ReviewLines, ClosesTheBatchBracketAlsoWhenAnErrorPassesThrough) {
   EXPECT_EQ(Lines.Ended, 2);
 }
 
-struct TScoreCase {
-  int DesignScore;
-  bool Flown, Landed;
-  double FuelLeftPct;
-  int Score;
-  const char* Grade;
-};
+int ScoreOf(int DesignScore, bool Flown, bool Landed, double FuelLeftPct, std::string& Grade) {
+  TPlanResult R;
+  R.DesignScore = DesignScore;
+  Grade = "stale";
+  return FinalScore(R, Flown, Landed, FuelLeftPct, Grade);
+}
 
-TEST(FinalScore, AddsLandingAndFuelPointsAndGrades) {
-  const TScoreCase Cases[] = {
-      {60, true, true, 100, 100, "A - Mission of the decade"},
-      {60, true, true, 150, 100, "A - Mission of the decade"},
-      {55, true, true, 0, 85, "A - Mission of the decade"},
-      {54, true, true, 0, 84, "B - Solid success"},
-      {39, true, true, 42.4, 73, "B - Solid success"},
-      {39, true, true, 25, 71, "B - Solid success"},
-      {39, true, true, 35, 73, "B - Solid success"},
-      {39, true, true, 5, 69, "C - Success with lessons"},
-      {39, true, true, 15, 71, "B - Solid success"},
-      {39, true, true, -20, 69, "C - Success with lessons"},
-      {39, true, false, 80, 39, "D - Back to the drawing board"},
-      {39, false, true, 80, 39, "D - Back to the drawing board"},
-      {55, false, false, 0, 55, "C - Success with lessons"},
-      {0, false, false, 0, 0, "D - Back to the drawing board"},
-  };
-  for (const TScoreCase& Case : Cases) {
-    TPlanResult R;
-    R.DesignScore = Case.DesignScore;
-    std::string Grade = "stale";
-    EXPECT_EQ(FinalScore(R, Case.Flown, Case.Landed, Case.FuelLeftPct, Grade), Case.Score)
-        << Case.DesignScore << " " << Case.FuelLeftPct;
-    EXPECT_EQ(Grade, Case.Grade) << Case.DesignScore << " " << Case.FuelLeftPct;
+TEST(FinalScore, OnlyALandingAddsPointsAndMoreFuelNeverScoresLess) {
+  std::string Grade;
+  for (const int Design : {0, 21, 39, DesignScoreMax}) {
+    EXPECT_EQ(ScoreOf(Design, false, false, 80, Grade), Design);
+    EXPECT_EQ(ScoreOf(Design, false, true, 80, Grade), Design);
+    EXPECT_EQ(ScoreOf(Design, true, false, 80, Grade), Design);
+    EXPECT_EQ(ScoreOf(Design, true, true, 0, Grade), Design + LandingPoints);
+    EXPECT_EQ(ScoreOf(Design, true, true, 100, Grade), Design + FlightScoreMax);
+    // A tank reads outside 0-100 % only by a fault: it counts as empty or full.
+    EXPECT_EQ(ScoreOf(Design, true, true, -20, Grade), ScoreOf(Design, true, true, 0, Grade));
+    EXPECT_EQ(ScoreOf(Design, true, true, 150, Grade), ScoreOf(Design, true, true, 100, Grade));
+    int Last = ScoreOf(Design, true, true, 0, Grade);
+    for (double Fuel = 5; Fuel <= 100; Fuel += 5) {
+      const int Score = ScoreOf(Design, true, true, Fuel, Grade);
+      EXPECT_GE(Score, Last) << Design << " " << Fuel;
+      EXPECT_LE(Score, FinalScoreMax) << Design << " " << Fuel;
+      Last = Score;
+    }
   }
+}
+
+TEST(FinalScore, EachGradeStartsAtItsScore) {
+  const std::tuple<int, const char*, const char*> Cases[] = {
+      {GradeAScore, "A - Mission of the decade", "B - Solid success"},
+      {GradeBScore, "B - Solid success", "C - Success with lessons"},
+      {GradeCScore, "C - Success with lessons", "D - Back to the drawing board"},
+  };
+  std::string Grade;
+  for (const auto& [Lowest, Reached, Below] : Cases) {
+    // Reached by the design alone or by a landing: the grade follows the final score.
+    ScoreOf(Lowest, false, false, 0, Grade);
+    EXPECT_EQ(Grade, Reached) << Lowest;
+    ScoreOf(Lowest - LandingPoints, true, true, 0, Grade);
+    EXPECT_EQ(Grade, Reached) << Lowest;
+    ScoreOf(Lowest - 1, false, false, 0, Grade);
+    EXPECT_EQ(Grade, Below) << Lowest;
+  }
+  EXPECT_EQ(ScoreOf(DesignScoreMax, true, true, 100, Grade), FinalScoreMax);
+  EXPECT_EQ(Grade, "A - Mission of the decade");
+  EXPECT_EQ(ScoreOf(0, false, false, 0, Grade), 0);
+  EXPECT_EQ(Grade, "D - Back to the drawing board");
 }
 
 std::vector<std::string> Report(bool Flown, bool Landed, double FuelLeftPct) {
@@ -181,6 +200,7 @@ TEST(ReportLines, CrashAddsTheLandingAdvice) {
             "- Landing: approach slower than 7 m/s and stay over the pad. Try AUTO mode (M) to watch how "
             "the autopilot brakes.");
   EXPECT_EQ(Lines.size(), 16U);
+  EXPECT_NE(Lines[11].find(Format("slower than %.0f m/s", {MaxTouchdownSpeedMPerS})), std::string::npos);
 }
 
 TEST(ReportLines, FlightLineForEachOutcome) {
@@ -197,18 +217,27 @@ TEST(ReportLines, FlightLineForEachOutcome) {
   }
 }
 
-TEST(ReportLines, WhyLinesJudgeTheDesign) {
+TEST(ReportLines, WhyLinesJudgeTheDesignByTheReviewRules) {
   const TMissionSpec Mission = WorkedMission();
+  const double Healthy = HealthyBudgetReserve * Mission.BudgetM;
+  const double Just = 1e-6;
   const std::tuple<double, double, double, const char*, const char*, const char*> Cases[] = {
-      {44, 1.3, 20, "+ You kept a real reserve. Agencies cancel missions that overrun.",
+      {Healthy, SweetSpotMinTWR, ComfortableFuelMarginPct,
+       "+ You kept a real reserve. Agencies cancel missions that overrun.",
        "+ Your thrust-to-weight was in the efficient range.",
        "+ The big fuel margin made the landing forgiving."},
-      {43.9, 2.01, 19.9, "- Little budget reserve. A cheaper ship or fewer boosters would have scored more.",
+      {Healthy - Just, SweetSpotMaxTWR + Just, ComfortableFuelMarginPct - Just,
+       "- Little budget reserve. A cheaper ship or fewer boosters would have scored more.",
        "- Too much thrust: extra boosters cost money and add mass.",
        "- A thin fuel margin left little room for landing corrections."},
-      {0, 1.29, 0, "- Little budget reserve. A cheaper ship or fewer boosters would have scored more.",
+      {0, SweetSpotMinTWR - Just, 0,
+       "- Little budget reserve. A cheaper ship or fewer boosters would have scored more.",
        "- A sluggish climb wastes fuel fighting gravity.",
        "- A thin fuel margin left little room for landing corrections."},
+      {Mission.BudgetM, SweetSpotMaxTWR, 100,
+       "+ You kept a real reserve. Agencies cancel missions that overrun.",
+       "+ Your thrust-to-weight was in the efficient range.",
+       "+ The big fuel margin made the landing forgiving."},
   };
   for (const auto& [Left, TWR, Margin, Budget, Thrust, Fuel] : Cases) {
     TPlanResult R;
@@ -217,10 +246,68 @@ TEST(ReportLines, WhyLinesJudgeTheDesign) {
     R.FuelMarginPct = Margin;
     TStringLines Lines;
     ReportLines(Mission, R, false, false, 0, Lines);
-    EXPECT_EQ(Lines.Lines[8], Budget);
-    EXPECT_EQ(Lines.Lines[9], Thrust);
-    EXPECT_EQ(Lines.Lines[10], Fuel);
+    EXPECT_EQ(Lines.Lines[8], Budget) << Left;
+    EXPECT_EQ(Lines.Lines[9], Thrust) << TWR;
+    EXPECT_EQ(Lines.Lines[10], Fuel) << Margin;
   }
+}
+
+// The texts name the figures the model holds, whatever they are.
+TEST(ReportLines, NameTheScoresTheModelHolds) {
+  for (const bool Landed : {false, true}) {
+    for (const int Boosters : {2, 4}) {
+      const TPlanResult R = EvaluatePlan(WorkedMission(), WorkedHull(), WorkedThruster(), Boosters);
+      std::string Grade;
+      const int Score = FinalScore(R, true, Landed, 42.4, Grade);
+      TStringLines Lines;
+      ReportLines(WorkedMission(), R, true, Landed, 42.4, Lines);
+      const std::string All = [&] {
+        std::string Text;
+        for (const std::string& Line : Lines.Lines) {
+          Text += Line + "\n";
+        }
+        return Text;
+      }();
+      EXPECT_NE(All.find(Format("Final score: %d / %d", {Score, FinalScoreMax})), std::string::npos) << All;
+      EXPECT_NE(All.find("Grade: " + Grade), std::string::npos) << All;
+      EXPECT_NE(All.find(Format(": %d / %d", {R.DesignScore, DesignScoreMax})), std::string::npos) << All;
+      EXPECT_NE(All.find(Format("(%d / %d)", {Score - R.DesignScore, FlightScoreMax})), std::string::npos)
+          << All;
+    }
+  }
+}
+
+TEST(ReviewLines, NameTheFiguresAndRulesTheModelHolds) {
+  for (const int Boosters : {1, 2, 3, 4}) {
+    const TPlanResult R = EvaluatePlan(WorkedMission(), WorkedHull(), WorkedThruster(), Boosters);
+    TStringLines Lines;
+    ReviewLines(WorkedMission(), WorkedHull(), WorkedThruster(), Boosters, R, Lines);
+    const auto Has = [&](const std::string& Part) {
+      return std::any_of(Lines.Lines.begin(), Lines.Lines.end(),
+                         [&](const std::string& Line) { return Line.find(Part) != std::string::npos; });
+    };
+    EXPECT_TRUE(Has(Format("%.2f  (needs %.2f or more)", {R.TWR, MinTWR}))) << Boosters;
+    EXPECT_TRUE(Has(Money(R.CostM) + " of " + Money(WorkedMission().BudgetM))) << Boosters;
+    EXPECT_TRUE(Has(Format("margin %.0f%%", {R.FuelMarginPct}))) << Boosters;
+    EXPECT_TRUE(Has(Format("Design score: %d / %d", {R.DesignScore, DesignScoreMax}))) << Boosters;
+    EXPECT_TRUE(Has(Format("%d x ", {Boosters}))) << Boosters;
+  }
+}
+
+// A finding that states a rule states the one the board judges by.
+TEST(ReviewLines, FindingsStateTheRulesTheBoardJudgesBy) {
+  const TMissionSpec Mission{"Test", "Moon", 10, 0, 100, 1000, "", ""};
+  const TPartSpec Roomy{"Hull", 90000, 20, 1300, 0, 0, 50};
+  const TPartSpec Sweet{"Booster", 0, 0, 0, 1.5 * 981000, 10, 0};
+  const TPlanResult Green = EvaluatePlan(Mission, Roomy, Sweet, 1);
+  ASSERT_EQ(Green.Strengths.size(), 3U);
+  EXPECT_NE(Green.Strengths[0].find(Format("%.1f-%.1f", {SweetSpotMinTWR, SweetSpotMaxTWR})),
+            std::string::npos);
+  EXPECT_NE(Green.Strengths[1].find(Format("%.0f%%", {HealthyBudgetReserve * 100})), std::string::npos);
+  const TPartSpec Spent{"Hull", 90000, 20, 1300, 0, 0, 99};
+  const TPlanResult Thin = EvaluatePlan(Mission, Spent, Sweet, 1);
+  ASSERT_FALSE(Thin.Warnings.empty());
+  EXPECT_NE(Thin.Warnings[0].find(Format("Less than %.0f%%", {ThinBudgetReserve * 100})), std::string::npos);
 }
 
 } // namespace
