@@ -1,9 +1,10 @@
 // One launch in real time on the window's own timers, from the countdown to booster separation at
-// fast-forward, with sound and audio guidance on, or with sound off ("off"): the process's CPU time
+// fast-forward, with sound and audio guidance on, with sound but no guidance ("effects"), or with
+// sound off ("off"): the process's CPU time
 // and its share of a core while the launch flies. With sound on it plays on the default output
 // (PULSE_SERVER chooses the server; without one the game goes on silently).
 //
-//   bench_launch_sound [on|off]
+//   bench_launch_sound [on|effects|off]
 #include "Launch_u.h"
 #include "SoundMixer_u.h"
 
@@ -31,8 +32,9 @@ double CpuMs() {
 
 int main(int argc, char** argv) {
   const bool Sound = !(argc > 1 && std::strcmp(argv[1], "off") == 0);
+  const bool Guidance = Sound && !(argc > 1 && std::strcmp(argv[1], "effects") == 0);
   QApplication App(argc, argv);
-  SoundMixer().ApplySettings({Sound, 50, Sound});
+  SoundMixer().ApplySettings({Sound, 50, Guidance});
   TfrmLaunch Launch;
   Launch.show();
   Launch.PrepareLaunch(120000, 2400000, 30000, 6, "Rocket_1_1.png", "Thrust_1_1.png");
@@ -50,7 +52,7 @@ int main(int argc, char** argv) {
   QApplication::exec();
   const double Cpu = CpuMs() - CpuBefore;
   const double WallMs = static_cast<double>(Wall.elapsed());
-  std::printf("launch with sound %s: %.1f s, cpu %.0f ms, %.1f %% of a core\n", Sound ? "on" : "off",
+  std::printf("launch with sound %s: %.1f s, cpu %.0f ms, %.1f %% of a core\n", argc > 1 ? argv[1] : "on",
               WallMs / 1000, Cpu, 100 * Cpu / WallMs);
   return 0;
 }
