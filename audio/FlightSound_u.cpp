@@ -1,9 +1,9 @@
 #include "FlightSound_u.h"
 
+#include "MoonRules_u.h"
+
 namespace {
 
-// The Moon ascent enters the orbit at this height, in the units of its display.
-constexpr double MoonAscentTop = 125;
 // The core stage after separation burns more quietly than the boosters did.
 constexpr double CoreStageThrust = 0.5;
 constexpr double AscentThrust = 1;
@@ -78,7 +78,8 @@ TSoundInput SoundInputOf(const TMoonFlightModel& Flight) {
   TSoundInput Input;
   Input.Phase = MoonPhase(Flight.Stage());
   Input.Paused = Flight.Paused();
-  Input.Height = Flight.Stage() == fsLaunch ? Flight.Altitude() / MoonAscentTop : Flight.Altitude();
+  Input.Height =
+      Flight.Stage() == fsLaunch ? Flight.Altitude() / AscentOrbitEntryAltitude : Flight.Altitude();
   Input.VerticalSpeed = Flight.VerticalSpeed();
   Input.SideOffset = Flight.HorizontalPosition();
   Input.Tilt = Flight.Angle();

@@ -8,12 +8,6 @@
 
 namespace {
 
-// The landing's rules the sounds are measured against, which the flight model writes as plain
-// figures.
-constexpr double LandingStartHeight = 1200;
-constexpr double SafeDescentSpeed = 7;
-constexpr double AscentTiltLimit = 0.65;
-
 // The pitches: A3 for the ground and the pad, A4 for the orbit's target.
 constexpr double LowPitchHz = 220;
 constexpr double TargetPitchHz = 440;
@@ -64,7 +58,7 @@ double OrbitBeatHz(double AltitudeKm) {
 }
 
 double LandingPitchHz(double HeightM) {
-  const double Share = std::clamp(HeightM / LandingStartHeight, 0.0, 1.5);
+  const double Share = std::clamp(HeightM / LandingStartAltitudeM, 0.0, 1.5);
   return Semitones(LowPitchHz, LandingSemitones * std::sqrt(Share));
 }
 
@@ -76,7 +70,7 @@ double DescentPulseHz(double DescentMPerS) {
   if (!(DescentMPerS > 0)) {
     return 0;
   }
-  return std::min(ReferencePulseHz * DescentMPerS / SafeDescentSpeed, MaxPulseHz);
+  return std::min(ReferencePulseHz * DescentMPerS / MaxTouchdownSpeedMPerS, MaxPulseHz);
 }
 
 double DescentReferencePulseHz() {

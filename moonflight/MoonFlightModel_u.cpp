@@ -250,10 +250,10 @@ void TMoonFlightModel::Step(double ElapsedS) {
 
 void TMoonFlightModel::LaunchStep(double DeltaTime) {
   if (FLeftDown) {
-    FAngle = std::max(FAngle - 0.9 * DeltaTime, -0.65);
+    FAngle = std::max(FAngle - AscentTiltRate * DeltaTime, -AscentTiltLimit);
   }
   if (FRightDown) {
-    FAngle = std::min(FAngle + 0.9 * DeltaTime, 0.65);
+    FAngle = std::min(FAngle + AscentTiltRate * DeltaTime, AscentTiltLimit);
   }
   double Thrust = 0;
   if (FSpaceDown && FFuel > 0) {

@@ -29,6 +29,9 @@ inline constexpr double LandingFuelUseRate = 0.25;
 
 // The ascent enters the orbit at this altitude, and crashes below the floor.
 inline constexpr double AscentOrbitEntryAltitude = 125;
+// LEFT or RIGHT tilts the rocket at this rate, in radians per second, up to the limit either way.
+inline constexpr double AscentTiltRate = 0.9;
+inline constexpr double AscentTiltLimit = 0.65;
 inline constexpr double AscentCrashAltitude = -8;
 
 // The landing starts this high and this far to the pad's left, in metres; the touchdown limits are
