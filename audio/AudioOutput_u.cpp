@@ -31,19 +31,50 @@ private:
   QtMessageHandler FPrevious;
 };
 
+class TQtAudioSink : public TAudioSink {
+public:
+  TQtAudioSink(const QAudioDevice& Device, const QAudioFormat& Format, qsizetype BufferBytes)
+      : FSink(Device, Format) {
+    FSink.setBufferSize(BufferBytes);
+    connect(&FSink, &QAudioSink::stateChanged, this, &TAudioSink::StateChanged);
+  }
+  ~TQtAudioSink() override { FSink.stop(); }
+  TQtAudioSink(const TQtAudioSink&) = delete;
+  TQtAudioSink& operator=(const TQtAudioSink&) = delete;
+
+  QIODevice* Start() override {
+    QIODevice* Output = FSink.start();
+    return FSink.error() == QAudio::NoError ? Output : nullptr;
+  }
+  qint64 BytesFree() const override { return FSink.bytesFree(); }
+  void Suspend() override { FSink.suspend(); }
+  void Resume() override { FSink.resume(); }
+  bool Suspended() const override { return FSink.state() == QAudio::SuspendedState; }
+  bool Broken() const override {
+    return FSink.state() == QAudio::StoppedState && FSink.error() != QAudio::NoError;
+  }
+
+private:
+  QAudioSink FSink;
+};
+
 } // namespace
 
-TQtAudioPort::TQtAudioPort() : FSynth(SampleRate) {
+std::unique_ptr<TAudioSink> MakeQtAudioSink(const QAudioFormat& Format, qsizetype BufferBytes) {
+  const QAudioDevice Device = QMediaDevices::defaultAudioOutput();
+  if (Device.isNull()) {
+    return nullptr;
+  }
+  return std::make_unique<TQtAudioSink>(Device, Format, BufferBytes);
+}
+
+TQtAudioPort::TQtAudioPort(TAudioSinkMaker MakeSink) : FMakeSink(std::move(MakeSink)), FSynth(SampleRate) {
   FFeedTimer.setTimerType(Qt::PreciseTimer);
   FFeedTimer.setInterval(FeedMs);
   connect(&FFeedTimer, &QTimer::timeout, this, &TQtAudioPort::FeedTimerTimer);
 }
 
-TQtAudioPort::~TQtAudioPort() {
-  if (FSink) {
-    FSink->stop();
-  }
-}
+TQtAudioPort::~TQtAudioPort() = default;
 
 QAudioFormat TQtAudioPort::Format() {
   QAudioFormat Result;
@@ -70,21 +101,19 @@ bool TQtAudioPort::Wake() {
   }
   if (!FSink) {
     const TQuietOpening Quiet;
-    const QAudioDevice Device = QMediaDevices::defaultAudioOutput();
-    if (Device.isNull()) {
+    FSink = FMakeSink(Format(), SampleRate * BytesPerFrame * BufferMs / 1000);
+    if (!FSink) {
       GiveUp("no audio output device");
       return false;
     }
-    FSink = std::make_unique<QAudioSink>(Device, Format());
-    FSink->setBufferSize(SampleRate * BytesPerFrame * BufferMs / 1000);
-    connect(FSink.get(), &QAudioSink::stateChanged, this, &TQtAudioPort::SinkStateChanged);
-    FOutput = FSink->start();
-    if (FOutput == nullptr || FSink->error() != QAudio::NoError) {
+    connect(FSink.get(), &TAudioSink::StateChanged, this, &TQtAudioPort::SinkStateChanged);
+    FOutput = FSink->Start();
+    if (FOutput == nullptr) {
       GiveUp("the audio output did not open");
       return false;
     }
-  } else if (FSink->state() == QAudio::SuspendedState) {
-    FSink->resume();
+  } else if (FSink->Suspended()) {
+    FSink->Resume();
   }
   FIdleFeeds = 0;
   if (!FFeedTimer.isActive()) {
@@ -98,7 +127,7 @@ void TQtAudioPort::FeedTimerTimer() {
   if (!FSink || FOutput == nullptr) {
     return;
   }
-  const qint64 Frames = FSink->bytesFree() / BytesPerFrame;
+  const qint64 Frames = FSink->BytesFree() / BytesPerFrame;
   if (Frames > 0) {
     FSamples.resize(static_cast<size_t>(2 * Frames));
     FSynth.Render(FSamples.data(), static_cast<int>(Frames));
@@ -107,12 +136,12 @@ void TQtAudioPort::FeedTimerTimer() {
   FIdleFeeds = FSynth.Idle() ? FIdleFeeds + 1 : 0;
   if (FIdleFeeds * FeedMs >= IdleMs) {
     FFeedTimer.stop();
-    FSink->suspend();
+    FSink->Suspend();
   }
 }
 
 void TQtAudioPort::SinkStateChanged() {
-  if (FSink && FSink->state() == QAudio::StoppedState && FSink->error() != QAudio::NoError) {
+  if (FSink && FSink->Broken()) {
     GiveUp("the audio device went away");
   }
 }

@@ -9,16 +9,40 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
-class QAudioSink;
 class QIODevice;
+
+// The output the port writes to: Qt Multimedia's sink on the default device in the game; in tests,
+// one that can fail on cue, as a device does that is unplugged.
+class TAudioSink : public QObject {
+  Q_OBJECT
+public:
+  // The device to write to; null when the output did not open.
+  virtual QIODevice* Start() = 0;
+  virtual qint64 BytesFree() const = 0;
+  virtual void Suspend() = 0;
+  virtual void Resume() = 0;
+  virtual bool Suspended() const = 0;
+  // Stopped for good by an error: the device went away.
+  virtual bool Broken() const = 0;
+
+signals:
+  void StateChanged();
+};
+
+// Makes the sink for the format with a buffer of BufferBytes; null when there is no output device.
+using TAudioSinkMaker =
+    std::function<std::unique_ptr<TAudioSink>(const QAudioFormat& Format, qsizetype BufferBytes)>;
+
+std::unique_ptr<TAudioSink> MakeQtAudioSink(const QAudioFormat& Format, qsizetype BufferBytes);
 
 class TQtAudioPort : public QObject, public TAudioPort {
   Q_OBJECT
 public:
-  TQtAudioPort();
+  explicit TQtAudioPort(TAudioSinkMaker MakeSink = MakeQtAudioSink);
   ~TQtAudioPort() override;
 
   void SetVoices(const TVoices& Voices) override;
@@ -36,8 +60,9 @@ private:
   void SinkStateChanged();
   void GiveUp(const char* Why);
 
+  TAudioSinkMaker FMakeSink;
   TSynth FSynth;
-  std::unique_ptr<QAudioSink> FSink;
+  std::unique_ptr<TAudioSink> FSink;
   QIODevice* FOutput = nullptr;
   QTimer FFeedTimer;
   std::vector<int16_t> FSamples;

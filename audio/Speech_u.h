@@ -1,30 +1,30 @@
-// The game's voice: Qt TextToSpeech in the game's language. Without a speech engine the callouts are
-// not spoken (one line on stderr) and the tones still sound.
+// The game's voice, in a thread of its own: a speech server that is slow to start or to answer (it
+// can take many seconds) never holds up the game. The game's thread only leaves the callouts it
+// wants said; the speech thread says the newest of them whenever the voice is free.
 #pragma once
 
 #include "AudioPorts_u.h"
-
-#include <QObject>
+#include "Voice_u.h"
 
 #include <memory>
 
-class QTextToSpeech;
+class QThread;
+class TSpeechWorker;
+class TWaitingCallouts;
 
-class TQtSpeechPort : public QObject, public TSpeechPort {
-  Q_OBJECT
+class TQtSpeechPort : public TSpeechPort {
 public:
-  TQtSpeechPort();
+  explicit TQtSpeechPort(TVoiceMaker MakeVoice = MakeQtVoice);
   ~TQtSpeechPort() override;
+  TQtSpeechPort(const TQtSpeechPort&) = delete;
+  TQtSpeechPort& operator=(const TQtSpeechPort&) = delete;
 
   void Say(const QString& Text) override;
   void StopSpeaking() override;
 
 private:
-  // The engine, made when first needed; null when there is none.
-  QTextToSpeech* Engine();
-  void SpeakNext();
-
-  std::unique_ptr<QTextToSpeech> FEngine;
-  bool FFailed = false;
-  QStringList FQueue;
+  std::shared_ptr<TWaitingCallouts> FWaiting;
+  std::unique_ptr<QThread> FThread;
+  // Lives in FThread and is deleted there when the thread ends.
+  TSpeechWorker* FWorker = nullptr;
 };

@@ -14,6 +14,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -42,17 +43,23 @@ int main(int argc, char** argv) {
   const double CpuBefore = CpuMs();
   QElapsedTimer Wall;
   Wall.start();
+  // The longest time the game's thread was away from its event loop: a stall the player sees.
+  qint64 LastWake = 0;
+  qint64 LongestStall = 0;
   QTimer Watch;
-  QObject::connect(&Watch, &QTimer::timeout, [&Launch, &Wall] {
+  QObject::connect(&Watch, &QTimer::timeout, [&] {
+    LongestStall = std::max(LongestStall, Wall.elapsed() - LastWake);
+    LastWake = Wall.elapsed();
     if (Launch.IsContinueVisible() || Wall.elapsed() > 120000) {
       QApplication::quit();
     }
   });
-  Watch.start(100);
+  Watch.setTimerType(Qt::PreciseTimer);
+  Watch.start(10);
   QApplication::exec();
   const double Cpu = CpuMs() - CpuBefore;
   const double WallMs = static_cast<double>(Wall.elapsed());
-  std::printf("launch with sound %s: %.1f s, cpu %.0f ms, %.1f %% of a core\n", argc > 1 ? argv[1] : "on",
-              WallMs / 1000, Cpu, 100 * Cpu / WallMs);
+  std::printf("launch with sound %s: %.1f s, cpu %.0f ms, %.1f %% of a core, longest stall %lld ms\n",
+              argc > 1 ? argv[1] : "on", WallMs / 1000, Cpu, 100 * Cpu / WallMs, LongestStall);
   return 0;
 }
