@@ -347,6 +347,8 @@ void TfrmGame::BuildMissionPanel() {
   FSoundControls = new TSoundControls(FSidePanel);
   FSoundControls->setGeometry(Sc(6), ClientHeight - Sc(150), W + Sc(12), Sc(28));
   FSoundControls->setAutoFillBackground(true);
+  // The row takes the dark panel's fill, so its words need the panel's light text.
+  SetColours(FSoundControls, QPalette::WindowText, Rgb(235, 228, 245));
   Anchor(FSoundControls, Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge);
   QLabel* SignOffLabel =
       AddLabel(QStringLiteral("4. TEAM GO / NO-GO  (each role signs off)"), ClientHeight - Sc(118));

@@ -8,6 +8,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -20,6 +21,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -542,6 +544,26 @@ TEST_F(DesignWindow, TheSoloSignOffListStaysReadable) {
   }
   EXPECT_GE(Strongest, MinTextContrast);
   EXPECT_LT(Strongest, ContrastRatio(Qt::black, Background)) << "the list still looks greyed";
+}
+
+TEST_F(DesignWindow, TheSoundRowsWordsStandOutFromTheDarkPanel) {
+  ShowWindow();
+  const QColor Panel = Game->FSoundControls->grab().toImage().pixelColor(1, 1);
+  for (QCheckBox* Box : {Game->FSoundControls->chkSound, Game->FSoundControls->chkGuidance}) {
+    // Only the words: the tick box is light whatever colour they have.
+    QStyleOptionButton Option;
+    Option.initFrom(Box);
+    Option.text = Box->text();
+    const QRect Words = Box->style()->subElementRect(QStyle::SE_CheckBoxContents, &Option, Box);
+    const QImage Shot = Box->grab().toImage();
+    double Strongest = 1;
+    for (int Y = Words.top(); Y <= Words.bottom(); ++Y) {
+      for (int X = Words.left(); X <= Words.right(); ++X) {
+        Strongest = std::max(Strongest, ContrastRatio(Shot.pixelColor(X, Y), Panel));
+      }
+    }
+    EXPECT_GE(Strongest, MinTextContrast) << Box->text().toStdString();
+  }
 }
 
 // Disabled text is moved away from its background until it reads, in light and dark palettes alike.
