@@ -75,6 +75,11 @@ void TSoundMixer::Play(const TSoundFrame& Frame) {
   if (!FSettings.Enabled) {
     return;
   }
+  if (FSettings.Guidance) {
+    // Made with the flight's first frame: a voice takes seconds to start, and a flight's first
+    // callout comes after its countdown.
+    Speech();
+  }
   if (Frame.Paused && !FPaused) {
     Audio().Silence();
     FVoices = {};

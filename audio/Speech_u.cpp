@@ -97,6 +97,8 @@ TQtSpeechPort::TQtSpeechPort(TVoiceMaker MakeVoice)
   // Only for a thread let go at the end (below); one that is waited for is deleted with the port.
   QObject::connect(FThread.get(), &QThread::finished, FThread.get(), &QObject::deleteLater);
   FThread->start();
+  // The voice starts at once, so that the first callout need not wait for it.
+  QMetaObject::invokeMethod(FWorker, &TSpeechWorker::SpeakWaiting, Qt::QueuedConnection);
 }
 
 TQtSpeechPort::~TQtSpeechPort() {

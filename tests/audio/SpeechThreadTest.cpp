@@ -115,12 +115,13 @@ bool SaidBecomes(TVoiceScript& Script, const QStringList& Expected) {
 TEST(SpeechThread, TheGameGoesOnWhileTheVoiceStartsAndOnlyTheNewestCalloutsAreSaid) {
   TVoiceScript Script;
   TQtSpeechPort Port(ScriptedVoiceMaker(Script));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Script.Get(&TVoiceScript::Making); }, 5000))
+      << "the voice starts before the first callout, so that it is ready in time";
   for (const char* Text : {"one", "two", "three", "four", "five"}) {
     Port.Say(QString::fromLatin1(Text));
   }
   // Had Say waited for the voice, the voice would only now be let go, long after it gave up.
   Script.MayMake.release();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return Script.Get(&TVoiceScript::Making); }, 5000));
   EXPECT_TRUE(SaidBecomes(Script, {QStringLiteral("four")})) << Script.Said().join(',').toStdString();
   EXPECT_FALSE(Script.Get(&TVoiceScript::GaveUpWaiting)) << "the game's thread waited for the voice";
   Script.EndCallout();
@@ -146,8 +147,8 @@ TEST(SpeechThread, StoppingEndsTheCalloutAndForgetsTheWaitingOnes) {
 TEST(SpeechThread, AVoiceThatNeverStartsDoesNotHoldUpTheProgramsEnd) {
   TVoiceScript Script;
   auto Port = std::make_unique<TQtSpeechPort>(ScriptedVoiceMaker(Script));
-  Port->Say(QStringLiteral("lift-off"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return Script.Get(&TVoiceScript::Making); }, 5000));
+  Port->Say(QStringLiteral("lift-off"));
   Port.reset();
   EXPECT_FALSE(Script.Get(&TVoiceScript::GaveUpWaiting)) << "the end waited for the voice";
   // Once made, the voice goes with its thread, which nothing waits for any more.
