@@ -4,6 +4,7 @@
 #include "Game.h"
 #include "Launch_u.h"
 #include "Report_u.h"
+#include "ResultWriter_u.h"
 
 TMissionRun::TMissionRun(TfrmGame& Game, TfrmLaunch& Launch) : FGame(Game), FLaunch(Launch) {
   connect(&FGame, &TfrmGame::LaunchAccepted, this,
@@ -14,6 +15,10 @@ TMissionRun::TMissionRun(TfrmGame& Game, TfrmLaunch& Launch) : FGame(Game), FLau
 
 void TMissionRun::SetMoonFlight(TMoonFlight Flight) {
   FMoonFlight = std::move(Flight);
+}
+
+void TMissionRun::SetResultsFolder(const QString& Folder) {
+  FResultsFolder = Folder;
 }
 
 // Every booster burns at the thruster type's rate from the hull's one tank. A launch that cannot
@@ -51,12 +56,24 @@ void TMissionRun::MoonFlightEnded(const TMoonOutcome& Outcome) {
 }
 
 void TMissionRun::ShowReport(const TMoonOutcome& Outcome) {
-  auto* Report =
-      new TReportForm(MissionReport(FDesign.Mission, FDesign.Plan, FLaunch.FlightRecord(), Outcome), &FGame);
+  auto* Report = new TReportForm(
+      MissionReport(FDesign.Mission, FDesign.Plan, FLaunch.FlightRecord(), Outcome, FDesign.Team), &FGame);
   Report->setAttribute(Qt::WA_DeleteOnClose);
   connect(Report, &QDialog::finished, this, [this] { RunGuarded([this] { ReportClosed(); }); });
+  SaveClassResult(*Report, Outcome);
   emit ReportOpened(FDesign, Outcome);
   Report->open();
+}
+
+// Whatever becomes of the result, the report opens whole; a result that could not be saved is told
+// in one line above it.
+void TMissionRun::SaveClassResult(TReportForm& Report, const TMoonOutcome& Outcome) {
+  if (FResultsFolder.isEmpty())
+    return;
+  const TResultSaved Saved =
+      WriteClassResult(FResultsFolder, ResultOfRun(RunFactsOf(FDesign, FLaunch.FlightRecord(), Outcome)));
+  if (!Saved.Saved)
+    Report.ShowNotice(NotSavedLine(Saved));
 }
 
 // With more than one player the next launch needs fresh sign-offs.

@@ -7,9 +7,11 @@
 #include "MoonFlight_u.h"
 
 #include <QObject>
+#include <QString>
 
 class TfrmGame;
 class TfrmLaunch;
+class TReportForm;
 
 class TMissionRun : public QObject {
   Q_OBJECT
@@ -18,6 +20,8 @@ public:
   TMissionRun(TfrmGame& Game, TfrmLaunch& Launch);
 
   void SetMoonFlight(TMoonFlight Flight);
+  // With a folder, each finished mission's class result is saved there as its report opens.
+  void SetResultsFolder(const QString& Folder);
   const TFlownDesign& Design() const { return FDesign; }
 
   // Handlers.
@@ -33,9 +37,11 @@ signals:
 
 private:
   void ShowReport(const TMoonOutcome& Outcome);
+  void SaveClassResult(TReportForm& Report, const TMoonOutcome& Outcome);
 
   TfrmGame& FGame;
   TfrmLaunch& FLaunch;
   TMoonFlight FMoonFlight = FlyOrbivaneMission;
   TFlownDesign FDesign;
+  QString FResultsFolder;
 };

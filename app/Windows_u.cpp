@@ -80,7 +80,8 @@ void TOrbivaneWindows::CreateHiddenWindows() {
   if (FGame) {
     return;
   }
-  FGame = std::make_unique<TfrmGame>();
+  FGame = FResults.On() ? std::make_unique<TfrmGame>(nullptr, FResults.Team) : std::make_unique<TfrmGame>();
   FLaunch = std::make_unique<TfrmLaunch>();
   FRun = std::make_unique<TMissionRun>(*FGame, *FLaunch);
+  FRun->SetResultsFolder(FResults.Folder);
 }

@@ -6,6 +6,7 @@
 #include "PartSelection_u.h"
 
 struct TFlownDesign {
+  int MissionIndex = 0;
   TMissionSpec Mission;
   TPartSelection Parts;
   TPartSpec Ship;
@@ -13,4 +14,6 @@ struct TFlownDesign {
   int Boosters = 2;
   int Players = 1;
   TPlanResult Plan;
+  // The name the team gave for the class results; empty when results are off.
+  std::string Team;
 };

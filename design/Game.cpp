@@ -3,6 +3,7 @@
 #include "Access_u.h"
 #include "Anchors_u.h"
 #include "CheckList_u.h"
+#include "Colours_u.h"
 #include "ErrorReport_u.h"
 #include "FileProblem_u.h"
 #include "Fonts_u.h"
@@ -13,6 +14,7 @@
 #include "Scale_u.h"
 #include "SoundControls_u.h"
 #include "SoundMixer_u.h"
+#include "TeamName_u.h"
 #include "TextLines_u.h"
 
 #include <QApplication>
@@ -20,6 +22,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPainter>
@@ -106,7 +109,8 @@ const char* const KeepAssetsText = "Keep the Assets folder next to the program."
 
 } // namespace
 
-TfrmGame::TfrmGame(QWidget* Parent) : QWidget(Parent) {
+TfrmGame::TfrmGame(QWidget* Parent, std::optional<QString> TeamNamePreset)
+    : QWidget(Parent), FTeamNamePreset(std::move(TeamNamePreset)) {
   resize(Sc(this, 624), Sc(this, 441));
   setFont(SegoeFont(12));
   CreateBuildPage();
@@ -177,8 +181,7 @@ void TfrmGame::CreateBuildPage() {
   lblPictureProblem = new QLabel(TPlanner);
   lblPictureProblem->setGeometry(Sc(this, 196), Sc(this, 160), Sc(this, 215), 0);
   lblPictureProblem->setWordWrap(true);
-  lblPictureProblem->setStyleSheet(QStringLiteral("background: rgb(255, 248, 232); color: rgb(128, 24, 24); "
-                                                  "border: 1px solid rgb(176, 64, 64); padding: 4px"));
+  lblPictureProblem->setStyleSheet(ProblemNoteStyleSheet());
   lblPictureProblem->hide();
 
   const auto Wire = [this](QPushButton* Button, void (TfrmGame::*Handler)()) {
@@ -254,6 +257,10 @@ void TfrmGame::SetTabOrder() {
   for (size_t Index = 1; Index < std::size(Order); ++Index) {
     setTabOrder(Order[Index - 1], Order[Index]);
   }
+  if (FTeamBox != nullptr) {
+    setTabOrder(FCrewCombo, FTeamBox->edtTeam);
+    setTabOrder(FTeamBox->edtTeam, FReviewMemo);
+  }
 }
 
 void TfrmGame::BuildMissionPanel() {
@@ -328,6 +335,11 @@ void TfrmGame::BuildMissionPanel() {
   Hint->adjustSize();
 
   Y += Sc(74);
+  if (FTeamNamePreset.has_value()) {
+    FTeamBox = new TTeamNameBox(*FTeamNamePreset, FSidePanel);
+    FTeamBox->setGeometry(Sc(12), Y, W, Sc(TTeamNameBox::DesignedHeight));
+    Y += Sc(TTeamNameBox::DesignedHeight + 6);
+  }
   QLabel* BoardLabel = AddLabel(QStringLiteral("3. REVIEW BOARD  (live)"), Y);
   // The verdict at a glance, beside the title and flush with the board's right edge.
   FVerdictStrip = new TVerdictStrip(FSidePanel, QPoint(Sc(12) + W, BoardLabel->geometry().center().y()));
@@ -635,17 +647,28 @@ void TfrmGame::btnLaunchClick() {
     QMessageBox::information(this, QStringLiteral("Information"), SignOffText);
     return;
   }
+  if (FTeamBox != nullptr && TeamName().isEmpty()) {
+    QMessageBox::information(this, QStringLiteral("Information"), TeamNameMissingText);
+    FTeamBox->edtTeam->setFocus(Qt::OtherFocusReason);
+    return;
+  }
   emit LaunchAccepted(FlownDesign());
 }
 
+QString TfrmGame::TeamName() const {
+  return FTeamBox != nullptr ? FTeamBox->TeamName() : QString();
+}
+
 TFlownDesign TfrmGame::FlownDesign() const {
-  return {GetMission(FMissionCombo->currentIndex()),
+  return {FMissionCombo->currentIndex(),
+          GetMission(FMissionCombo->currentIndex()),
           FParts,
           FShip,
           FThrusterSpec,
           BoosterCount(),
           FCrewCombo->currentIndex() + 1,
-          FPlan};
+          FPlan,
+          TeamName().toStdString()};
 }
 
 // A practice flight with a full tank; nothing on the design window changes.

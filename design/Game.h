@@ -8,6 +8,7 @@
 #include "MoonFlight_u.h"
 #include "PartSelection_u.h"
 
+#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -23,6 +24,7 @@ class QPushButton;
 class QTabWidget;
 class QTextEdit;
 class TSoundControls;
+class TTeamNameBox;
 class TVerdictStrip;
 
 // The four crew roles; line i of the sign-off list belongs to role i.
@@ -42,7 +44,9 @@ class TfrmGame : public QWidget {
 public:
   static constexpr int SidePanelWidth = 400;
 
-  explicit TfrmGame(QWidget* Parent = nullptr);
+  // With TeamNamePreset, the class results are on: the crew box asks for the team's name, starting
+  // with the preset, and LAUNCH needs one. Without it the window is as designed.
+  explicit TfrmGame(QWidget* Parent = nullptr, std::optional<QString> TeamNamePreset = std::nullopt);
 
   void SetPartFiles(TPartFiles Files);
   void SetMoonFlight(TMoonFlight Flight);
@@ -62,6 +66,8 @@ public:
   int BoosterCount() const;
   const TPlanResult& Plan() const { return FPlan; }
   const TPartSelection& Parts() const { return FParts; }
+  // The team's name as given in the crew box; empty when the class results are off.
+  QString TeamName() const;
 
   // The rocket build page.
   QTabWidget* Orbivane = nullptr;
@@ -95,6 +101,8 @@ public:
   TVerdictStrip* FVerdictStrip = nullptr;
   QListWidget* FSignOffBox = nullptr;
   TSoundControls* FSoundControls = nullptr;
+  // Only while the class results are on.
+  TTeamNameBox* FTeamBox = nullptr;
 
 signals:
   // LAUNCH was pressed on a design that is ready and signed off; Design is its fresh evaluation.
@@ -139,4 +147,5 @@ private:
   TPartSpec FThrusterSpec;
   // Why the part files cannot be judged (missing or unusable), empty when they can.
   QString FPartProblem;
+  std::optional<QString> FTeamNamePreset;
 };

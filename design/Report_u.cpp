@@ -1,6 +1,7 @@
 #include "Report_u.h"
 
 #include "Access_u.h"
+#include "Colours_u.h"
 
 #include "ReportFile_u.h"
 
@@ -11,6 +12,7 @@
 #include <QFont>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPdfWriter>
@@ -65,12 +67,12 @@ bool IsPng(const QString& FileName) {
   return QFileInfo(FileName).suffix().compare(QStringLiteral("png"), Qt::CaseInsensitive) == 0;
 }
 
-// A name the system would refuse in a file name is replaced, so a mission name can never point
-// the suggestion into another folder.
+// A character the system would refuse in a file name is replaced, so a mission or team name can
+// never point the suggestion into another folder.
 QString SafeForFileName(QString Name) {
   static const QString Refused = QStringLiteral("/\\:*?\"<>|");
   for (QChar& C : Name)
-    if (Refused.contains(C))
+    if (Refused.contains(C) || C.category() == QChar::Other_Control)
       C = QLatin1Char('-');
   return Name;
 }
@@ -78,11 +80,12 @@ QString SafeForFileName(QString Name) {
 } // namespace
 
 TMissionReport MissionReport(const TMissionSpec& Mission, const TPlanResult& Plan,
-                             const TFlightRecord& Launch, const TMoonOutcome& Outcome) {
-  TStringLines Lines;
-  ReportLines(Mission, Plan, Outcome.Flown, Outcome.Landed, Outcome.FuelLeft, Lines);
-  TMissionReport Report{QString::fromStdString(Mission.Name), {}, {Launch, Outcome.Record}};
-  for (const std::string& Line : Lines.Lines)
+                             const TFlightRecord& Launch, const TMoonOutcome& Outcome,
+                             const std::string& Team) {
+  TMissionReport Report{
+      QString::fromStdString(Mission.Name), {}, {Launch, Outcome.Record}, QString::fromStdString(Team)};
+  for (const std::string& Line :
+       TeamReportLines(Mission, Plan, Outcome.Flown, Outcome.Landed, Outcome.FuelLeft, Team))
     Report.Lines << QString::fromStdString(Line);
   return Report;
 }
@@ -117,6 +120,12 @@ TReportForm::TReportForm(const TMissionReport& Report, QWidget* Parent)
 }
 
 void TReportForm::BuildLayout() {
+  lblNotice = new QLabel(this);
+  lblNotice->setObjectName(QStringLiteral("ReportNotice"));
+  lblNotice->setWordWrap(true);
+  lblNotice->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  lblNotice->setStyleSheet(ProblemNoteStyleSheet());
+  lblNotice->hide();
   Text = new QPlainTextEdit(this);
   Text->setReadOnly(true);
   Text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -145,6 +154,7 @@ void TReportForm::BuildLayout() {
   Panes->addWidget(Plots, 3);
   auto* Layout = new QVBoxLayout(this);
   Layout->setContentsMargins(0, 0, 0, 6);
+  Layout->addWidget(lblNotice);
   Layout->addLayout(Panes, 1);
   Layout->addLayout(Buttons);
   Buttons->setContentsMargins(6, 0, 6, 0);
@@ -177,10 +187,18 @@ void TReportForm::PaintPage(QPainter& Painter, const QRectF& Target) const {
 }
 
 QString TReportForm::SuggestedFileName() const {
+  const QString Team =
+      FReport.Team.isEmpty() ? QString() : SafeForFileName(FReport.Team) + QStringLiteral(" - ");
   const QString Name =
-      QStringLiteral("Orbivane report - %1 - %2.pdf")
-          .arg(SafeForFileName(FReport.MissionName), QDate::currentDate().toString(Qt::ISODate));
+      QStringLiteral("Orbivane report - %1%2 - %3.pdf")
+          .arg(Team, SafeForFileName(FReport.MissionName), QDate::currentDate().toString(Qt::ISODate));
   return QDir(ReportFolder()).filePath(Name);
+}
+
+void TReportForm::ShowNotice(const QString& Line) {
+  lblNotice->setText(Line);
+  lblNotice->setAccessibleName(Line);
+  lblNotice->show();
 }
 
 bool TReportForm::WritePdf(QIODevice& Device) const {

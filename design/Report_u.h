@@ -14,6 +14,7 @@
 
 #include <functional>
 
+class QLabel;
 class QPainter;
 class QPlainTextEdit;
 class QPrinter;
@@ -24,12 +25,14 @@ struct TMissionReport {
   QString MissionName;
   QStringList Lines;
   TReportFlights Flights;
+  QString Team = {}; // the team's name for the class results, empty when they are off
 };
 
-// The report on Mission flown with Plan: the report's lines for how the Moon flight ended, and the
-// launch and the Moon flight as recorded.
+// The report on Mission flown with Plan by Team (none when empty): the report's lines for how the
+// Moon flight ended, and the launch and the Moon flight as recorded.
 TMissionReport MissionReport(const TMissionSpec& Mission, const TPlanResult& Plan,
-                             const TFlightRecord& Launch, const TMoonOutcome& Outcome);
+                             const TFlightRecord& Launch, const TMoonOutcome& Outcome,
+                             const std::string& Team);
 
 // Paints the plots of the report into the widget; screen readers get the flights' milestones.
 class TFlightPlotsView : public QWidget {
@@ -57,13 +60,16 @@ public:
 
   TReportForm(const TMissionReport& Report, QWidget* Parent);
 
+  // One line above the report about what became of the run beyond it (its class result).
+  void ShowNotice(const QString& Line);
+
   void btnSaveClick();
   void btnPrintClick();
   // Writes the page as PNG when FileName ends in ".png", otherwise as a one-page A4 PDF; the file
   // appears whole or not at all. False (and the file untouched) with the reason in Error.
   bool SaveReport(const QString& FileName, QString& Error) const;
-  // "Orbivane report - <mission> - <yyyy-mm-dd>.pdf" in the folder of the last save of this run,
-  // else in the player's Documents folder.
+  // "Orbivane report - <mission> - <yyyy-mm-dd>.pdf", with "<team> - " before the mission when a team
+  // is named, in the folder of the last save of this run, else in the player's Documents folder.
   QString SuggestedFileName() const;
   // The page in logical pixels (96 per inch), scaled to fill Target on the painter's device.
   void PaintPage(QPainter& Painter, const QRectF& Target) const;
@@ -73,6 +79,7 @@ public:
   TSaveFileMaker MakeFile;
   TPrinterSetUp SetUpPrinter;
 
+  QLabel* lblNotice = nullptr;
   QPlainTextEdit* Text = nullptr;
   TFlightPlotsView* Plots = nullptr;
   QPushButton* btnSave = nullptr;

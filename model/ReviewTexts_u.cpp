@@ -144,3 +144,13 @@ void ReportLines(const TMissionSpec& Mission, const TPlanResult& R, bool Flown, 
   Lines.Append("");
   Lines.Append("Try again: there is more than one good design for every mission.");
 }
+
+std::vector<std::string> TeamReportLines(const TMissionSpec& Mission, const TPlanResult& R, bool Flown,
+                                         bool Landed, double FuelLeftPct, const std::string& Team) {
+  TStringLines Report;
+  ReportLines(Mission, R, Flown, Landed, FuelLeftPct, Report);
+  if (!Team.empty()) {
+    Report.Lines.insert(Report.Lines.begin() + 1, "Team: " + Team);
+  }
+  return Report.Lines;
+}

@@ -29,3 +29,7 @@ void ReviewLines(const TMissionSpec& Mission, const TPartSpec& Ship, const TPart
 int FinalScore(const TPlanResult& R, bool Flown, bool Landed, double FuelLeftPct, std::string& Grade);
 void ReportLines(const TMissionSpec& Mission, const TPlanResult& R, bool Flown, bool Landed,
                  double FuelLeftPct, TLineList& Lines);
+// The report as a named team reads it, with "Team: <name>" under the title; without a name it is
+// the report of ReportLines as it stands.
+std::vector<std::string> TeamReportLines(const TMissionSpec& Mission, const TPlanResult& R, bool Flown,
+                                         bool Landed, double FuelLeftPct, const std::string& Team);

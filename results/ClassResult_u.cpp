@@ -25,8 +25,27 @@ TFlightRecord Thinned(const TFlightRecord& Record) {
 
 } // namespace
 
+TRunFacts RunFactsOf(const TFlownDesign& Design, const TFlightRecord& Launch, const TMoonOutcome& Outcome) {
+  TRunFacts Run;
+  Run.Team = Design.Team;
+  Run.Mission = Design.Mission;
+  Run.MissionIndex = Design.MissionIndex;
+  Run.Ship = Design.Ship;
+  Run.Thruster = Design.ThrusterSpec;
+  Run.Boosters = Design.Boosters;
+  Run.Players = Design.Players;
+  Run.Plan = Design.Plan;
+  Run.Flown = Outcome.Flown;
+  Run.Landed = Outcome.Landed;
+  Run.FuelLeftPct = Outcome.FuelLeft;
+  Run.Launch = Launch;
+  Run.Moon = Outcome.Record;
+  return Run;
+}
+
 TClassResult ResultOfRun(const TRunFacts& Run) {
   TClassResult Result;
+  Result.Team = Run.Team;
   Result.Players = Run.Players;
   Result.MissionIndex = Run.MissionIndex;
   Result.Mission = Run.Mission.Name;
@@ -41,9 +60,8 @@ TClassResult ResultOfRun(const TRunFacts& Run) {
   Result.FuelLeftPct = Run.FuelLeftPct;
   NoteTouchdown(Run.Moon, Result);
   Result.FinalScore = FinalScore(Run.Plan, Run.Flown, Run.Landed, Run.FuelLeftPct, Result.Grade);
-  TStringLines Lines;
-  ReportLines(Run.Mission, Run.Plan, Run.Flown, Run.Landed, Run.FuelLeftPct, Lines);
-  Result.ReportLines = Lines.Lines;
+  Result.ReportLines =
+      TeamReportLines(Run.Mission, Run.Plan, Run.Flown, Run.Landed, Run.FuelLeftPct, Run.Team);
   Result.Launch = Thinned(Run.Launch);
   Result.Moon = Thinned(Run.Moon);
   return Result;

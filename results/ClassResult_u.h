@@ -3,7 +3,9 @@
 #pragma once
 
 #include "FlightRecorder_u.h"
+#include "FlownDesign_u.h"
 #include "MissionPlan_u.h"
+#include "MoonFlightModel_u.h"
 
 #include <string>
 #include <vector>
@@ -42,8 +44,9 @@ struct TClassResult {
   TFlightRecord Moon;
 };
 
-// What a finished run gives the record, before the date, the machine and the team are added.
+// What a finished run gives the record, before the date and the machine are added.
 struct TRunFacts {
+  std::string Team;
   TMissionSpec Mission;
   int MissionIndex = 0;
   TPartSpec Ship;
@@ -58,8 +61,12 @@ struct TRunFacts {
   TFlightRecord Moon;
 };
 
-// The record of a run: its design, findings, outcome, score, grade and report, with the flights
-// thinned to at most MaxResultSamples samples each.
+// The facts of the run the game just flew: the design as it was launched, the launch as recorded
+// and the Moon flight as it ended.
+TRunFacts RunFactsOf(const TFlownDesign& Design, const TFlightRecord& Launch, const TMoonOutcome& Outcome);
+
+// The record of a run: its team, design, findings, outcome, score, grade and the report as the team
+// read it, with the flights thinned to at most MaxResultSamples samples each.
 TClassResult ResultOfRun(const TRunFacts& Run);
 
 inline constexpr std::size_t MaxResultSamples = 513;

@@ -190,7 +190,10 @@ void TfrmClassResults::tblResultsActivated(const QModelIndex& Index) {
   QString Why;
   if (!ReadResultFile(QDir(FFolder).filePath(Found.FileName), Full, Why))
     return Warn(QStringLiteral("The result %1 cannot be read: %2.").arg(Found.FileName, Why));
-  TMissionReport Shown{QString::fromStdString(Full.Mission), {}, TReportFlights{Full.Launch, Full.Moon}};
+  TMissionReport Shown{QString::fromStdString(Full.Mission),
+                       {},
+                       TReportFlights{Full.Launch, Full.Moon},
+                       QString::fromStdString(Full.Team)};
   for (const std::string& Line : Full.ReportLines)
     Shown.Lines.append(QString::fromStdString(Line));
   auto* Report = new TReportForm(Shown, this);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QPalette>
+#include <QString>
 
 #include <algorithm>
 #include <cmath>
@@ -58,4 +59,9 @@ QPalette WithReadableDisabledText(QPalette Palette) {
 
 void SetUpReadablePalette() {
   QApplication::setPalette(WithReadableDisabledText(QApplication::palette()));
+}
+
+QString ProblemNoteStyleSheet() {
+  return QStringLiteral("background: rgb(255, 248, 232); color: rgb(128, 24, 24); "
+                        "border: 1px solid rgb(176, 64, 64); padding: 4px");
 }

@@ -2,6 +2,7 @@
 // Moon flight, the report, the practice flight and the end of the program; and one whole run.
 #include "Game.h"
 #include "GameWindows.h"
+#include "LaunchPilot.h"
 #include "Launch_u.h"
 #include "MoonPilot.h"
 #include "PartChoice.h"
@@ -45,34 +46,6 @@ std::vector<bool> TicksOf(const QListWidget* SignOff) {
 
 const std::vector<bool> AllTicked{true, true, true, true};
 const std::vector<bool> NoneTicked{false, false, false, false};
-
-// Counts the launch window down and flies it with exact 50 ms steps of a fake clock until Done.
-class TLaunchPilot {
-public:
-  explicit TLaunchPilot(TfrmLaunch& Launch) : FLaunch(Launch) {
-    FLaunch.SetStopwatchClock([this]() { return FNow; });
-  }
-  // The launch window outlives the pilot and reads its clock on the next visit too.
-  ~TLaunchPilot() { FLaunch.SetStopwatchClock(SteadySeconds); }
-  TLaunchPilot(const TLaunchPilot&) = delete;
-  TLaunchPilot& operator=(const TLaunchPilot&) = delete;
-  void CountDown() {
-    for (int Tick = 0; Tick < 18 && !FLaunch.FlightRunning(); ++Tick) {
-      FLaunch.CountdownTimerTimer();
-    }
-  }
-  template <typename TDone> bool FlyUntil(TDone Done, int MaxSteps = 20000) {
-    for (int Step = 0; Step < MaxSteps && !Done(); ++Step) {
-      FNow += 0.05;
-      FLaunch.AnimationTimerTimer();
-    }
-    return Done();
-  }
-
-private:
-  TfrmLaunch& FLaunch;
-  double FNow = 100;
-};
 
 // The text of the message box that answers the next modal window, read as it is closed.
 std::shared_ptr<QString> ReadNextMessage() {

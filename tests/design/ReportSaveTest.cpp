@@ -281,4 +281,27 @@ TEST_F(ReportSaveFolder, OffersDocumentsThenTheFolderOfTheLastSave) {
   Form->btnSave->click();
 }
 
+TEST_F(ReportSaveFolder, NamesTheTeamBeforeTheMissionAndKeepsAnyNameInsideTheFolder) {
+  const QString Today = QDate::currentDate().toString(Qt::ISODate);
+  const struct {
+    QString Team;
+    bool Verbatim; // a name the system takes as it is
+  } Teams[] = {{QStringLiteral("Table 4"), true},
+               {QStringLiteral("Équipe Ωμέγα 火箭"), true},
+               {QStringLiteral("../../etc/passwd"), false},
+               {QStringLiteral("a\\b:c*d?e\"f<g>h|i\tj"), false}};
+  for (const auto& T : Teams) {
+    const TReportForm Named(TMissionReport{QStringLiteral("Cargo Lander"), {}, SampleFlights(), T.Team},
+                            nullptr);
+    const QFileInfo Offered(Named.SuggestedFileName());
+    EXPECT_EQ(Offered.absolutePath(), QFileInfo(Home.path()).absoluteFilePath()) << T.Team.toStdString();
+    const QString Name = Offered.fileName();
+    EXPECT_TRUE(Name.startsWith(QStringLiteral("Orbivane report - "))) << Name.toStdString();
+    EXPECT_TRUE(Name.endsWith(QStringLiteral(" - Cargo Lander - %1.pdf").arg(Today))) << Name.toStdString();
+    EXPECT_EQ(Name.contains(T.Team), T.Verbatim) << Name.toStdString();
+    for (const QChar Refused : QStringLiteral("\\:*?\"<>|\t"))
+      EXPECT_FALSE(Name.contains(Refused)) << Name.toStdString();
+  }
+}
+
 } // namespace

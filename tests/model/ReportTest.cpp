@@ -310,4 +310,22 @@ TEST(ReviewLines, FindingsStateTheRulesTheBoardJudgesBy) {
   EXPECT_NE(Thin.Warnings[0].find(Format("Less than %.0f%%", {ThinBudgetReserve * 100})), std::string::npos);
 }
 
+// A named team reads the very same report with one line more, its name, right under the title.
+TEST(ReportLines, ANamedTeamFindsItsNameUnderTheTitleAndNothingElseChanged) {
+  const TPlanResult R = EvaluatePlan(WorkedMission(), WorkedHull(), WorkedThruster(), 2);
+  const std::tuple<bool, bool> Ends[] = {{true, true}, {true, false}, {false, false}};
+  for (const auto& [Flown, Landed] : Ends) {
+    const std::vector<std::string> Plain = Report(Flown, Landed, 42.4);
+    EXPECT_EQ(TeamReportLines(WorkedMission(), R, Flown, Landed, 42.4, ""), Plain) << "no team, no line";
+    for (const std::string Team : {"Table 4", "Équipe Ωμέγα 火箭", "Comma, \"quote\""}) {
+      std::vector<std::string> Named = TeamReportLines(WorkedMission(), R, Flown, Landed, 42.4, Team);
+      ASSERT_EQ(Named.size(), Plain.size() + 1) << Team;
+      EXPECT_EQ(Named[0], Plain[0]) << "the title stays first";
+      EXPECT_NE(Named[1].find(Team), std::string::npos) << Named[1];
+      Named.erase(Named.begin() + 1);
+      EXPECT_EQ(Named, Plain) << Team;
+    }
+  }
+}
+
 } // namespace

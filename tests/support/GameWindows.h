@@ -4,7 +4,11 @@
 
 #include "Windows_u.h"
 
+#include <utility>
+
 struct TGameWindows {
+  explicit TGameWindows(TResultsSetup Results = {}) : Windows(std::move(Results)) {}
+
   TOrbivaneWindows Windows;
   TfrmStart& Start = Windows.frmStart;
   TfrmGame& Game = Windows.Game();
