@@ -1,7 +1,8 @@
 // The launch scene at the window's design size, full HD and a pixel ratio of 2: one frame at three
 // heights, one real climb tick of the shown window (the tick handler and every repaint it causes,
-// the widgets' included), and the floor of any renderer: filling a frame and copying it once.
+// the widgets' included), and the floor every frame is measured against.
 #include "BenchSizes.h"
+#include "FrameFloor.h"
 #include "Instructions.h"
 #include "Launch_u.h"
 #include "QtBenchMain.h"
@@ -60,10 +61,7 @@ void CopyOnce(const QImage& Frame, QImage& Screen) {
 }
 
 QImage ScreenFor(QSize SceneSize) {
-  const qreal Ratio = qApp->devicePixelRatio();
-  QImage Screen(SceneSize * Ratio, QImage::Format_RGB32);
-  Screen.setDevicePixelRatio(Ratio);
-  return Screen;
+  return BenchSurface(SceneSize, QImage::Format_RGB32);
 }
 
 void SceneFrame(benchmark::State& State, const std::string& Name, QSize SceneSize, double AltitudeM) {
@@ -107,21 +105,6 @@ void ClimbTick(benchmark::State& State, const std::string& Name, QSize SceneSize
   DumpInstructions(State, Name);
 }
 
-void RendererFloor(benchmark::State& State, const std::string& Name, QSize SceneSize) {
-  const qreal Ratio = qApp->devicePixelRatio();
-  QImage Frame(SceneSize * Ratio, QImage::Format_RGB32);
-  Frame.setDevicePixelRatio(Ratio);
-  QImage Screen = ScreenFor(SceneSize);
-  for (auto _ : State) {
-    Measured([&] {
-      Frame.fill(QColor(48, 137, 219));
-      CopyOnce(Frame, Screen);
-    });
-    benchmark::DoNotOptimize(Screen.constBits());
-  }
-  DumpInstructions(State, Name);
-}
-
 } // namespace
 
 void RegisterPaintBenchmarks() {
@@ -141,6 +124,6 @@ void RegisterPaintBenchmarks() {
     // Ticks differ (a cloud passing under the fuel gauge, a new shade of sky), so a second of them
     // is measured, not one.
     Register("Tick.Climb", ClimbTick)->Iterations(60);
-    Register("Floor", RendererFloor);
+    Register("Floor", FrameFloor, QImage::Format_RGB32);
   }
 }

@@ -1,9 +1,8 @@
 // One full paint of the Moon flight window in each stage at its design size, full HD and a pixel
-// ratio of 2, beside the floor of any renderer: filling the frame and drawing one full-size picture
-// onto it.
+// ratio of 2, beside the floor every frame is measured against.
 #include "BenchSizes.h"
+#include "FrameFloor.h"
 #include "Instructions.h"
-#include "MissionPlan_u.h"
 #include "QtBenchMain.h"
 #include "Unit1.h"
 
@@ -71,10 +70,7 @@ private:
 
 // The window's surface at the process's pixel ratio, as the backing store holds it.
 QImage Surface(QSize Size) {
-  const qreal Ratio = qApp->devicePixelRatio();
-  QImage Target(Size * Ratio, QImage::Format_ARGB32_Premultiplied);
-  Target.setDevicePixelRatio(Ratio);
-  return Target;
+  return BenchSurface(Size, QImage::Format_ARGB32_Premultiplied);
 }
 
 void PaintOnce(TForm1& Form, QImage& Target) {
@@ -155,24 +151,6 @@ void MoonNewRadius(benchmark::State& State, const std::string& Name, QSize Size)
   DumpInstructions(State, Name);
 }
 
-// The floor: clear the frame and draw one full-size picture onto it.
-void FloorFillAndDrawOnePicture(benchmark::State& State, const std::string& Name, QSize Size) {
-  QImage Picture(QString::fromStdString(AssetFile("Assets/MoonMission/background.png")));
-  Picture = Picture.convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                .scaled(Size * qApp->devicePixelRatio(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  Picture.setDevicePixelRatio(qApp->devicePixelRatio());
-  QImage Target = Surface(Size);
-  for (auto _ : State) {
-    Measured([&] {
-      Target.fill(QColor(13, 7, 30));
-      QPainter Canvas(&Target);
-      Canvas.drawImage(0, 0, Picture);
-    });
-    benchmark::DoNotOptimize(Target.constBits());
-  }
-  DumpInstructions(State, Name);
-}
-
 } // namespace
 
 void RegisterPaintBenchmarks() {
@@ -199,7 +177,8 @@ void RegisterPaintBenchmarks() {
         ->Unit(benchmark::kMicrosecond)
         ->Iterations(4);
     const std::string Floor = "Moon/Floor/" + Size.Name;
-    benchmark::RegisterBenchmark(Floor.c_str(), FloorFillAndDrawOnePicture, Floor, Size.Size)
+    benchmark::RegisterBenchmark(Floor.c_str(), FrameFloor, Floor, Size.Size,
+                                 QImage::Format_ARGB32_Premultiplied)
         ->Unit(benchmark::kMicrosecond);
   }
 }

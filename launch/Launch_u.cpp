@@ -102,6 +102,11 @@ uint32_t ClockSeed() {
   return static_cast<uint32_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
 }
 
+// The keys the window answers itself; the rest press its buttons.
+bool IsLaunchKey(const QKeyEvent* Event) {
+  return Event->modifiers() == Qt::NoModifier && (Event->key() == Qt::Key_S || Event->key() == Qt::Key_F);
+}
+
 } // namespace
 
 // ---- Window creation and layout --------------------------------------------------------------
@@ -346,24 +351,41 @@ void TfrmLaunch::FastButtonToggle(bool On) {
   Drive([this, On] { FFlight.SetFastForward(On); });
 }
 
-// F switches fast-forward as the button does.
+// F switches fast-forward as the button does, S speaks the status: once for each time the key is
+// pressed, however long it is held.
 void TfrmLaunch::keyPressEvent(QKeyEvent* Event) {
-  if (Event->key() == Qt::Key_S && Event->modifiers() == Qt::NoModifier) {
+  if (!IsLaunchKey(Event)) {
+    QWidget::keyPressEvent(Event);
+    return;
+  }
+  if (!FKeys.Press(Event->key(), KeyMilliseconds())) {
+    return;
+  }
+  if (Event->key() == Qt::Key_S) {
     SoundMixer().Say(TSonification::Status(SoundInputOf(FFlight)));
+  } else {
+    FFastButton->toggle();
+  }
+}
+
+void TfrmLaunch::keyReleaseEvent(QKeyEvent* Event) {
+  if (!IsLaunchKey(Event)) {
+    QWidget::keyReleaseEvent(Event);
     return;
   }
-  if (Event->key() == Qt::Key_F && Event->modifiers() == Qt::NoModifier) {
-    if (!Event->isAutoRepeat()) {
-      FFastButton->toggle();
-    }
-    return;
+  if (!Event->isAutoRepeat()) {
+    FKeys.Release(Event->key(), KeyMilliseconds());
   }
-  QWidget::keyPressEvent(Event);
+}
+
+uint32_t TfrmLaunch::KeyMilliseconds() const {
+  return static_cast<uint32_t>(static_cast<uint64_t>(FKeyClock() * 1000.0));
 }
 
 // ---- Test seams ------------------------------------------------------------------------------
 
 void TfrmLaunch::SetStopwatchClock(TSecondsClock Clock) {
+  FKeyClock = Clock;
   FAnimationStopwatch.SetClock(Clock);
   FDescriptionStopwatch.SetClock(std::move(Clock));
 }

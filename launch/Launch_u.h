@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Clock_u.h"
+#include "KeyHold_u.h"
 #include "LaunchFlight_u.h"
 #include "LaunchScene_u.h"
 #include "Sonification_u.h"
@@ -98,6 +99,7 @@ protected:
   void closeEvent(QCloseEvent* Event) override;
   void resizeEvent(QResizeEvent* Event) override;
   void keyPressEvent(QKeyEvent* Event) override;
+  void keyReleaseEvent(QKeyEvent* Event) override;
 
 private:
   // What a handler does to the flight: run Change on it, then show the result.
@@ -116,6 +118,7 @@ private:
   void ScenePaintBoxPaint(TLaunchSceneControl* Sender);
   bool ComposeFrame();
   void LaunchFormClose();
+  uint32_t KeyMilliseconds() const;
 
   QWidget* ControlPanel = nullptr;
   QLabel* TitleLabel = nullptr;
@@ -139,6 +142,8 @@ private:
   TLaunchFlight FFlight;
   TStopwatch FAnimationStopwatch;
   TStopwatch FDescriptionStopwatch;
+  TSecondsClock FKeyClock = SteadySeconds;
+  TKeyHold FKeys{KeyRepeatIntervalMs()};
   bool FDescribed = false;
   TAssetLookup FAssetLookup;
   TLaunchScene FScene;

@@ -107,7 +107,7 @@ TForm1::TForm1(QWidget* AOwner, const std::string& ProgramFolder)
     : TForm1(AOwner, ProgramFolder, ProgramFolder) {}
 
 TForm1::TForm1(QWidget* AOwner, const std::string& ProgramFolder, const std::string& WorkingFolder)
-    : QDialog(AOwner), FMillisecondCounter(SystemMilliseconds),
+    : QDialog(AOwner), FKeys(KeyRepeatIntervalMs()), FMillisecondCounter(SystemMilliseconds),
       FProgramFolder(WithTrailingSlash(ProgramFolder)), FWorkingFolder(WithTrailingSlash(WorkingFolder)) {
   setWindowTitle(QStringLiteral("Orbivane | Mission Control"));
   resize(ClientWidth, ClientHeight);
@@ -127,6 +127,9 @@ TForm1::TForm1(QWidget* AOwner, const std::string& ProgramFolder, const std::str
   FTimer.setTimerType(Qt::PreciseTimer);
   FTimer.setInterval(30);
   connect(&FTimer, &QTimer::timeout, this, [this] { RunGuarded([this] { GameTick(); }); });
+  FReleaseTimer.setSingleShot(true);
+  FReleaseTimer.setInterval(static_cast<int>(FKeys.RepeatIntervalMs()));
+  connect(&FReleaseTimer, &QTimer::timeout, this, [this] { RunGuarded([this] { ApplyDueKeyReleases(); }); });
   FLastTick = FMillisecondCounter();
   FLastStatusTick = FLastTick;
   ResetMission();
@@ -243,6 +246,7 @@ void TForm1::changeEvent(QEvent* Event) {
   QDialog::changeEvent(Event);
   if (Event->type() == QEvent::ActivationChange && !isActiveWindow()) {
     FFlight.ReleaseAllKeys();
+    FKeys.Clear();
     FFlight.Pause();
     update();
     FollowTheFlight();
@@ -295,7 +299,12 @@ void TForm1::keyPressEvent(QKeyEvent* Event) {
     QDialog::keyPressEvent(Event);
     return;
   }
-  RunGuarded([this, Key] { FormKeyDown(Key); });
+  RunGuarded([this, Key] {
+    ApplyDueKeyReleases();
+    if (FKeys.Press(Key, FMillisecondCounter())) {
+      FormKeyDown(Key);
+    }
+  });
 }
 
 void TForm1::keyReleaseEvent(QKeyEvent* Event) {
@@ -304,13 +313,24 @@ void TForm1::keyReleaseEvent(QKeyEvent* Event) {
     QDialog::keyReleaseEvent(Event);
     return;
   }
-  // X11 repeats a held key as release and press pairs; the key is still down.
   if (!Event->isAutoRepeat()) {
+    FKeys.Release(Key, FMillisecondCounter());
+    FReleaseTimer.start();
+  }
+}
+
+void TForm1::ApplyDueKeyReleases() {
+  for (const int Key : FKeys.DueReleases(FMillisecondCounter())) {
     FormKeyUp(Key);
+  }
+  // A running flight lets go at its next tick; a still one needs the timer to come back.
+  if (FKeys.Waiting() && !FTimer.isActive()) {
+    FReleaseTimer.start();
   }
 }
 
 void TForm1::GameTick() {
+  ApplyDueKeyReleases();
   const uint32_t NowTick = FMillisecondCounter();
   // Unsigned subtraction gives the true elapsed time across a wrap of the counter.
   const uint32_t ElapsedMs = NowTick - FLastTick;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Clock_u.h"
+#include "KeyHold_u.h"
 #include "MoonFlightModel_u.h"
 #include "MoonScene_u.h"
 #include "Sonification_u.h"
@@ -94,12 +95,16 @@ private:
   // Whether anything on the picture moves by itself.
   bool Moving() const;
   void FollowTheFlight();
+  // Lets go of the keys whose release was not the half of a key repeat.
+  void ApplyDueKeyReleases();
   // The accessible description: the state in one sentence.
   void UpdateStatusText();
   // After a frame, before the next tick: what the next frames will need, drawn ahead.
   void QueueTrackPreparation(double Ratio);
 
   QTimer FTimer;
+  QTimer FReleaseTimer;
+  TKeyHold FKeys;
   TMoonFlightModel FFlight;
   TMoonScene FScene;
   TSonification FSonification;

@@ -876,9 +876,26 @@ TEST_F(LaunchTest, TheFKeySwitchesFastForwardOnAndOffAsTheButtonShows) {
   PressKey(Launch.get(), Qt::Key_F);
   EXPECT_TRUE(Launch->Flight().FastForward());
   EXPECT_TRUE(Fast->isChecked());
+  Now += 1;
   PressKey(Launch.get(), Qt::Key_F);
   EXPECT_FALSE(Launch->Flight().FastForward());
   EXPECT_FALSE(Fast->isChecked());
+}
+
+// A held F repeats on X11 as releases and presses that Qt does not always mark as repeats: still
+// one press.
+TEST_F(LaunchTest, AHeldFKeySwitchesFastForwardOnce) {
+  Now += 1;
+  QKeyEvent Press(QEvent::KeyPress, Qt::Key_F, Qt::NoModifier);
+  QApplication::sendEvent(Launch.get(), &Press);
+  for (int Repeat = 0; Repeat < 10; ++Repeat) {
+    Now += 0.04;
+    QKeyEvent Released(QEvent::KeyRelease, Qt::Key_F, Qt::NoModifier);
+    QApplication::sendEvent(Launch.get(), &Released);
+    QKeyEvent Pressed(QEvent::KeyPress, Qt::Key_F, Qt::NoModifier);
+    QApplication::sendEvent(Launch.get(), &Pressed);
+    EXPECT_TRUE(Launch->Flight().FastForward()) << "repeat " << Repeat;
+  }
 }
 
 // The back button is derived from the Start and Reset buttons: under both and as wide as both.

@@ -1,6 +1,7 @@
 // What the Moon flight records for the mission report, flown through the window with its fake
 // millisecond clock: the events at the times and heights the physics gives, samples on the same
 // grid whatever the timer does, and the record handed back when the window closes.
+#include "KeyHold_u.h"
 #include "MoonTestSupport.h"
 #include "QtTestSupport.h"
 
@@ -195,7 +196,10 @@ TEST(Record, ShowOrbivaneMissionHandsBackWhatWasFlownWhenThePlayerLeavesEarly) {
     Form->GameTick();
   }
   QKeyEvent Esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QKeyEvent EscUp(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
   QApplication::sendEvent(Form, &Esc); // asks
+  QApplication::sendEvent(Form, &EscUp);
+  Now += KeyRepeatIntervalMs();        // a press of its own, not a key repeat
   QApplication::sendEvent(Form, &Esc); // leaves
   ASSERT_TRUE(Opened.Outcome->has_value());
   const TMoonOutcome Outcome = Opened.Outcome->value();

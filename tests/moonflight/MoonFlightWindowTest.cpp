@@ -1,4 +1,5 @@
 // The window around the flight: keys, closing, the outcome, the start fuel and the pictures.
+#include "KeyHold_u.h"
 #include "MissionPlan_u.h"
 #include "MoonTestSupport.h"
 #include "QtTestSupport.h"
@@ -243,6 +244,7 @@ TEST(Keys, MSwitchesTheLandingModeOncePerPress) {
     EXPECT_EQ(Flight->LandingMode(), lmAutomatic) << "auto-repeat " << I;
   }
   ReleaseKey(Window, Qt::Key_M);
+  Flight.Now += KeyRepeatIntervalMs(); // a press of its own, not the second half of a repeat
   PressKey(Window, Qt::Key_M);
   EXPECT_EQ(Flight->LandingMode(), lmManual);
   EXPECT_EQ(Flight->StageName(), "MANUAL LANDING");
@@ -263,28 +265,59 @@ TEST(Keys, MOutsideTheLandingChangesNothingAndEveryLandingStartsManual) {
   EXPECT_EQ(Flight->LandingMode(), lmManual);
 }
 
-TEST(Keys, AHeldSpaceStaysHeldThroughAutoRepeat) {
+// X11 repeats a held key as a release and a press, which Qt marks as repeats only some of the
+// time; a tick may fall between the two halves.
+class HeldKeyRepeats : public ::testing::TestWithParam<bool> {};
+
+TEST_P(HeldKeyRepeats, AreOneHoldToTheFlightAndCostNoFrame) {
+  const bool MarkedAsRepeat = GetParam();
   TMoonFlight Repeated;
   TMoonFlight Held;
+  Repeated->show();
+  QCoreApplication::processEvents();
+  TPaintCounter Counter;
+  Repeated->installEventFilter(&Counter);
+  // Posted events alone, so that the window's own timer cannot paint in between.
   PressKey(&Repeated.Form(), Qt::Key_Space);
   Held.Press(vkSpace);
-  // A tick may fall between the repeated release and the press that follows it.
   for (int I = 0; I < 20; ++I) {
-    SendKey(&Repeated.Form(), QEvent::KeyRelease, Qt::Key_Space, true);
+    SendKey(&Repeated.Form(), QEvent::KeyRelease, Qt::Key_Space, MarkedAsRepeat);
     Repeated.Tick();
     Held.Tick();
-    SendKey(&Repeated.Form(), QEvent::KeyPress, Qt::Key_Space, true);
+    QCoreApplication::sendPostedEvents();
+    const int PaintsBeforeThePress = Counter.Paints;
+    SendKey(&Repeated.Form(), QEvent::KeyPress, Qt::Key_Space, MarkedAsRepeat);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(Counter.Paints, PaintsBeforeThePress) << "a repeated press repaints";
     Repeated.Tick();
     Held.Tick();
+    QCoreApplication::sendPostedEvents();
   }
   EXPECT_EQ(Repeated->Fuel(), Held->Fuel());
   EXPECT_EQ(Repeated->Altitude(), Held->Altitude());
   EXPECT_LT(Repeated->Fuel(), 100);
+  EXPECT_LE(Counter.Paints, 40 + 1) << "more frames than ticks";
+}
 
-  ReleaseKey(&Repeated.Form(), Qt::Key_Space);
-  const double FuelAtRelease = Repeated->Fuel();
-  Repeated.Tick();
-  EXPECT_EQ(Repeated->Fuel(), FuelAtRelease);
+INSTANTIATE_TEST_SUITE_P(Keys, HeldKeyRepeats, ::testing::Values(true, false),
+                         [](const auto& Info) { return Info.param ? "MarkedAsRepeats" : "Unmarked"; });
+
+// A release with no press after it lets go of the key once the repeat interval has passed.
+TEST(Keys, AReleaseLetsGoWithinTheRepeatInterval) {
+  TMoonFlight Flight;
+  PressKey(&Flight.Form(), Qt::Key_Space);
+  Flight.TickUntil([] { return false; }, 5);
+  ASSERT_LT(Flight->Fuel(), 100);
+  ReleaseKey(&Flight.Form(), Qt::Key_Space);
+  const uint32_t ReleasedAt = Flight.Now;
+  uint32_t LastBurnAt = ReleasedAt;
+  for (int I = 0; I < 10; ++I) {
+    const double FuelBefore = Flight->Fuel();
+    Flight.Tick();
+    LastBurnAt = Flight->Fuel() < FuelBefore ? Flight.Now : LastBurnAt;
+  }
+  EXPECT_LE(LastBurnAt - ReleasedAt, KeyRepeatIntervalMs() + 30) << "the engine fires on after the release";
+  EXPECT_EQ(Flight->Stage(), fsLaunch);
 }
 
 TEST(Keys, LeavingTheWindowLetsGoOfTheHeldKeys) {
@@ -763,6 +796,8 @@ TEST(Pause, EscTwiceLeavesAFlightPausedOrNot) {
     PressKey(&Flight.Form(), Qt::Key_Escape);
     EXPECT_TRUE(Flight->isVisible()) << "one ESC left the flight";
     EXPECT_TRUE(Flight->Flight().LeaveAsked());
+    ReleaseKey(&Flight.Form(), Qt::Key_Escape);
+    Flight.Now += KeyRepeatIntervalMs();
     PressKey(&Flight.Form(), Qt::Key_Escape);
     EXPECT_FALSE(Flight->isVisible());
     EXPECT_EQ(Flight->result(), QDialog::Rejected);
