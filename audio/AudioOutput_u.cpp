@@ -31,6 +31,23 @@ private:
   QtMessageHandler FPrevious;
 };
 
+// Once the output is open, Qt Multimedia still reports a sound server that goes away, in lines of
+// its own: those are dropped for the program's life, so that the player gets the one line of GiveUp.
+// Every other message passes on.
+QtMessageHandler OtherMessages = nullptr;
+
+void DropSoundServerComplaints(QtMsgType Type, const QMessageLogContext& Context, const QString& Text) {
+  if (!Text.contains(QLatin1String("PulseAudioService:")) && !Text.contains(QLatin1String("Stream error"))) {
+    OtherMessages(Type, Context, Text);
+  }
+}
+
+void QuietSoundServerComplaints() {
+  if (OtherMessages == nullptr) {
+    OtherMessages = qInstallMessageHandler(DropSoundServerComplaints);
+  }
+}
+
 class TQtAudioSink : public TAudioSink {
 public:
   TQtAudioSink(const QAudioDevice& Device, const QAudioFormat& Format, qsizetype BufferBytes)
@@ -100,6 +117,7 @@ bool TQtAudioPort::Wake() {
     return false;
   }
   if (!FSink) {
+    QuietSoundServerComplaints();
     const TQuietOpening Quiet;
     FSink = FMakeSink(Format(), SampleRate * BytesPerFrame * BufferMs / 1000);
     if (!FSink) {

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -204,27 +205,55 @@ void TRecorder::SaveWave(const QString& Path) const {
   File.write(reinterpret_cast<const char*>(FSamples.data()), Bytes);
 }
 
-TEST(RealSound, TheEngineIsHeardSoonAfterLiftOffAndMuteSilencesIt) {
-  TPrivatePulse Pulse;
-  QString Why;
-  if (!Pulse.Start(Why)) {
-    GTEST_SKIP() << "PulseAudio cannot run here, so the real sound is not checked: " << Why.toStdString();
+// One daemon for the program: Qt Multimedia keeps its connection to the first server it meets.
+class RealSound : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    Pulse = new TPrivatePulse;
+    Running = Pulse->Start(Why);
   }
-  SoundMixer().SetPorts(std::make_unique<TQtAudioPort>(), std::make_unique<TNoSpeech>());
-  SoundMixer().ApplySettings({true, 80, false});
+  static void TearDownTestSuite() {
+    delete Pulse;
+    Pulse = nullptr;
+  }
+  void SetUp() override {
+    if (!Running) {
+      GTEST_SKIP() << "PulseAudio cannot run here, so the real sound is not checked: " << Why.toStdString();
+    }
+    SoundMixer().SetPorts(std::make_unique<TQtAudioPort>(), std::make_unique<TNoSpeech>());
+    SoundMixer().ApplySettings({true, 80, false});
+    Flight.Prepare(120000, 2400000, 3000, 5);
+    Play();
+  }
+  // The launch's flight and its sounds exactly as its window plays them on every tick, on the
+  // test's own schedule.
+  void Play() { SoundMixer().Play(Sound.Update(SoundInputOf(Flight))); }
+  void Fly(int Ticks) {
+    for (int Tick = 0; Tick < Ticks; ++Tick) {
+      Wait(16);
+      Flight.Tick(0.016);
+      Play();
+    }
+  }
+
+  static TPrivatePulse* Pulse;
+  static bool Running;
+  static QString Why;
+  TLaunchFlight Flight{7};
+  TSonification Sound;
+};
+
+TPrivatePulse* RealSound::Pulse = nullptr;
+bool RealSound::Running = false;
+QString RealSound::Why;
+
+TEST_F(RealSound, TheEngineIsHeardSoonAfterLiftOffAndMuteSilencesIt) {
   QElapsedTimer Clock;
   Clock.start();
   TRecorder Recorder(Clock);
   ASSERT_TRUE(Recorder.Start());
   // The monitor first hands over what the sink rendered before the recording began.
   Wait(1000);
-  // The launch's flight and its sounds exactly as its window plays them on every tick, on the
-  // test's own schedule.
-  TLaunchFlight Flight(7);
-  TSonification Sound;
-  const auto Play = [&Flight, &Sound] { SoundMixer().Play(Sound.Update(SoundInputOf(Flight))); };
-  Flight.Prepare(120000, 2400000, 3000, 5);
-  Play();
   for (int Step = 0; Step < 17; ++Step) {
     Flight.CountdownStep();
     Play();
@@ -237,13 +266,6 @@ TEST(RealSound, TheEngineIsHeardSoonAfterLiftOffAndMuteSilencesIt) {
   Flight.CountdownStep();
   Play();
   ASSERT_TRUE(Flight.FlightRunning());
-  const auto Fly = [&](int Ticks) {
-    for (int Tick = 0; Tick < Ticks; ++Tick) {
-      Wait(16);
-      Flight.Tick(0.016);
-      Play();
-    }
-  };
   Fly(90);
   const double Muted = static_cast<double>(Clock.nsecsElapsed()) / 1e6;
   SoundMixer().ApplySettings({false, 80, false});
@@ -270,6 +292,25 @@ TEST(RealSound, TheEngineIsHeardSoonAfterLiftOffAndMuteSilencesIt) {
   // A machine loaded far beyond its cores may drop a moment of sound; the roar is still there.
   EXPECT_LT(Dropped, 0.2) << "the roar drops out";
   EXPECT_LT(After, 100) << "silence after mute";
+}
+
+// Last: the server goes away for good, as a device does that is unplugged.
+TEST_F(RealSound, AServerThatGoesAwayMidFlightLeavesOneLineAndTheFlightGoesOn) {
+  for (int Step = 0; Step < 18; ++Step) {
+    Flight.CountdownStep();
+    Play();
+  }
+  ASSERT_TRUE(Flight.FlightRunning());
+  Fly(30);
+  testing::internal::CaptureStderr();
+  Pulse->Daemon.kill();
+  Pulse->Daemon.waitForFinished(3000);
+  const double Before = Flight.Altitude();
+  Fly(120);
+  const std::string Said = testing::internal::GetCapturedStderr();
+  EXPECT_GT(Flight.Altitude(), Before) << "the flight goes on";
+  EXPECT_EQ(std::count(Said.begin(), Said.end(), '\n'), 1) << Said;
+  EXPECT_NE(Said.find("went away"), std::string::npos) << Said;
 }
 
 } // namespace
