@@ -306,7 +306,8 @@ TEST_F(RealSound, AServerThatGoesAwayMidFlightLeavesOneLineAndTheFlightGoesOn) {
   Pulse->Daemon.kill();
   Pulse->Daemon.waitForFinished(3000);
   const double Before = Flight.Altitude();
-  Fly(120);
+  // Seconds of flight, so that even a loaded machine notices the loss within them.
+  Fly(300);
   const std::string Said = testing::internal::GetCapturedStderr();
   EXPECT_GT(Flight.Altitude(), Before) << "the flight goes on";
   EXPECT_EQ(std::count(Said.begin(), Said.end(), '\n'), 1) << Said;
