@@ -40,7 +40,7 @@ QVariant TClassTableModel::Shown(const TClassResult& R, int Column) const {
   case clFinalScore:
     return R.FinalScore;
   case clGrade:
-    return S(R.Grade);
+    return S(GradeLetter(R.Grade));
   default:
     break;
   }
@@ -51,8 +51,11 @@ QVariant TClassTableModel::data(const QModelIndex& Index, int Role) const {
   if (!Index.isValid() || Index.row() >= rowCount())
     return {};
   const TClassResult& R = FResults[static_cast<std::size_t>(Index.row())].Result;
-  if (Role == Qt::DisplayRole)
+  if (Role == Qt::DisplayRole || (Role == Qt::ToolTipRole && Index.column() == clDesign))
     return Shown(R, Index.column());
+  // The table shows the grade's letter; its words are the tool tip.
+  if (Role == Qt::ToolTipRole && Index.column() == clGrade)
+    return QString::fromStdString(R.Grade);
   if (Role == SortRole)
     return Index.column() == clTime ? QVariant(WrittenAt(R)) : Shown(R, Index.column());
   if (Role == Qt::TextAlignmentRole && (Index.column() == clDesignScore || Index.column() == clFinalScore))

@@ -31,6 +31,8 @@
 namespace {
 
 constexpr int PdfResolution = 300;
+// A third of the window's default width: the table takes two, the summary one.
+constexpr int SplitShare = 450;
 
 QString ChooseWithDialog(QWidget* Parent, const QString& Suggested, const QString& Filter) {
   return QFileDialog::getSaveFileName(Parent, QStringLiteral("Export class results"), Suggested, Filter);
@@ -79,6 +81,9 @@ TfrmClassResults::TfrmClassResults(const QString& Folder, QWidget* Parent)
   resize(1360, 800);
   Reload();
   tblResults->resizeColumnsToContents();
+  // The design's name is the longest text: its column takes the room the others leave and elides
+  // the rest (the whole name is its tool tip), so the table needs no sideways scrolling.
+  tblResults->horizontalHeader()->setSectionResizeMode(clDesign, QHeaderView::Stretch);
 }
 
 void TfrmClassResults::BuildLayout() {
@@ -131,8 +136,10 @@ void TfrmClassResults::BuildLayout() {
   auto* Split = new QSplitter(Qt::Horizontal, this);
   Split->addWidget(Left);
   Split->addWidget(SummaryView);
-  Split->setStretchFactor(0, 1);
+  // The table's eight columns want more room than the plots.
+  Split->setStretchFactor(0, 2);
   Split->setStretchFactor(1, 1);
+  Split->setSizes({2 * SplitShare, SplitShare});
   auto* Layout = new QVBoxLayout(this);
   Layout->addLayout(Top);
   Layout->addWidget(Split, 1);

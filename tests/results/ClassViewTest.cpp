@@ -11,10 +11,12 @@
 #include "Windows_u.h"
 
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -181,4 +183,22 @@ TEST(ClassSummary, CountsGradesPerMissionAndRanksTheDesignsFlown) {
     }
   }
   EXPECT_EQ(SummariseClass({}).Results, 0);
+}
+
+TEST_F(ClassView, TheTableFitsItsWidthAndEveryDesignIsThereWhole) {
+  View->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(View.get()));
+  EXPECT_FALSE(View->tblResults->horizontalScrollBar()->isVisible()) << "no sideways scrolling";
+  const QHeaderView* Header = View->tblResults->horizontalHeader();
+  EXPECT_LE(Header->length(), View->tblResults->viewport()->width());
+  for (int Column = 0; Column < ClassColumnCount; ++Column)
+    EXPECT_GT(Header->sectionSize(Column), 0) << Column;
+  EXPECT_GE(Header->sectionSize(clDesign), Header->sectionSize(clMission)) << "room to read a design";
+  for (int Row = 0; Row < Rows(); ++Row) {
+    const QModelIndex Design = View->tblResults->model()->index(Row, clDesign);
+    EXPECT_EQ(Design.data(Qt::ToolTipRole), Design.data()) << "an elided name is whole in its tool tip";
+    const QModelIndex Grade = View->tblResults->model()->index(Row, clGrade);
+    EXPECT_TRUE(Grade.data(Qt::ToolTipRole).toString().startsWith(Grade.data().toString() + " - "))
+        << "the grade's letter, and its words in the tool tip";
+  }
 }
