@@ -8,7 +8,7 @@ STRICT = -DORBIVANE_WERROR=ON
 # Tests run in the locale of a fresh Debian machine, whatever the caller's.
 TEST_LOCALE = LC_ALL= LANG=C.UTF-8
 
-.PHONY: run test build test-fast test-release test-asan bench fuzz package deps format art clean
+.PHONY: run test build test-fast test-release test-asan test-wine windows windows-test bench fuzz package deps format art clean
 
 deps:
 	@tools/install-deps
@@ -20,7 +20,7 @@ build: deps
 run: build
 	@tools/run-game build/bin
 
-test: test-fast test-release test-asan
+test: test-fast test-release test-asan test-wine
 
 test-fast: build
 	$(TEST_LOCALE) ctest --test-dir build --output-on-failure -j $(JOBS)
@@ -37,6 +37,23 @@ test-asan: deps
 	@cmake --build build-asan -j $(JOBS)
 	$(TEST_LOCALE) ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	  ctest --test-dir build-asan --output-on-failure -j $(JOBS)
+
+# The libraries without Qt built for Windows with MinGW and their tests run under Wine, so that a call
+# only Linux has cannot come into them unseen.
+test-wine: deps
+	@cmake -S . -B build-wine -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  $(STRICT) -DORBIVANE_QT_FREE=ON >/dev/null
+	@cmake --build build-wine -j $(JOBS)
+	$(TEST_LOCALE) tools/run-wine-tests build-wine -j $(JOBS)
+
+# Qt for Windows (cached), the game cross-built with MinGW, Orbivane-VERSION-win64-setup.exe and the zip.
+windows:
+	@tools/install-deps --windows
+	@JOBS=$(JOBS) tools/make-windows
+
+# The setup installed silently into a fresh Wine prefix under a virtual display and tried there.
+windows-test: windows test-wine
+	@tools/windows-test
 
 bench: build
 	@for b in build/bin/bench_*; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b; done
@@ -70,4 +87,4 @@ art: deps
 	@art/export
 
 clean:
-	rm -rf build build-release build-asan build-deb build-fuzz
+	rm -rf build build-release build-asan build-deb build-fuzz build-wine build-windows

@@ -13,6 +13,10 @@
 #include <iostream>
 #include <memory>
 
+#ifdef _WIN32
+#include "ParentConsole_u.h"
+#endif
+
 namespace {
 
 std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
@@ -59,6 +63,11 @@ int RunExport(int& argc, char** argv, const TCommandLine& Line) {
 int main(int argc, char** argv) {
   // The options are read before any window system is touched, so they work without a display.
   const TCommandLine Line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+#ifdef _WIN32
+  if (Line.Command != TCommand::cmGame && Line.Command != TCommand::cmClassResults) {
+    UseParentConsole();
+  }
+#endif
   switch (Line.Command) {
   case TCommand::cmGame:
     return RunGame(argc, argv, Line);

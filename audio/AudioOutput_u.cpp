@@ -184,3 +184,7 @@ void TQtAudioPort::Silence() {
 void TQtAudioPort::SetVolume(double Share) {
   FSynth.SetVolume(Share);
 }
+
+std::unique_ptr<TAudioPort> MakeAudioPort() {
+  return std::make_unique<TQtAudioPort>();
+}

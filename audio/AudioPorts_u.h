@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class TAudioPort {
 public:
   virtual ~TAudioPort() = default;
@@ -27,3 +29,8 @@ public:
   // Stops speaking and forgets what was still to be said.
   virtual void StopSpeaking() = 0;
 };
+
+// The ports of this build: Qt Multimedia's output and Qt TextToSpeech's voice, or ports that keep
+// silent where the game was built without those modules.
+std::unique_ptr<TAudioPort> MakeAudioPort();
+std::unique_ptr<TSpeechPort> MakeSpeechPort();

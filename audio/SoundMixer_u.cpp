@@ -1,8 +1,6 @@
 #include "SoundMixer_u.h"
 
-#include "AudioOutput_u.h"
 #include "Callouts_u.h"
-#include "Speech_u.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -22,7 +20,7 @@ void TSoundMixer::SetPorts(std::unique_ptr<TAudioPort> Audio, std::unique_ptr<TS
 
 TAudioPort& TSoundMixer::Audio() {
   if (!FAudio) {
-    FAudio = std::make_unique<TQtAudioPort>();
+    FAudio = MakeAudioPort();
     FAudio->SetVolume(FSettings.VolumePercent / 100.0);
   }
   return *FAudio;
@@ -30,7 +28,7 @@ TAudioPort& TSoundMixer::Audio() {
 
 TSpeechPort& TSoundMixer::Speech() {
   if (!FSpeech) {
-    FSpeech = std::make_unique<TQtSpeechPort>();
+    FSpeech = MakeSpeechPort();
   }
   return *FSpeech;
 }

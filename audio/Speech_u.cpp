@@ -123,3 +123,7 @@ void TQtSpeechPort::StopSpeaking() {
   FWaiting->Clear();
   QMetaObject::invokeMethod(FWorker, &TSpeechWorker::Stop, Qt::QueuedConnection);
 }
+
+std::unique_ptr<TSpeechPort> MakeSpeechPort() {
+  return std::make_unique<TQtSpeechPort>();
+}

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -42,11 +46,30 @@ std::string AssetFileIn(const std::string& RelPath, const std::string& ProgramFo
   return Found != Candidates.end() ? *Found : Candidates.front();
 }
 
+#ifdef _WIN32
+// A path on Windows may be longer than MAX_PATH; the call says so by filling the whole buffer.
+std::string ProgramFolder() {
+  constexpr size_t LongestPath = 32768;
+  for (std::wstring Program(MAX_PATH, L'\0'); Program.size() <= LongestPath;
+       Program.resize(2 * Program.size())) {
+    const DWORD Length = GetModuleFileNameW(nullptr, Program.data(), static_cast<DWORD>(Program.size()));
+    if (Length == 0) {
+      break;
+    }
+    if (Length < Program.size()) {
+      Program.resize(Length);
+      return WithTrailingSlash(fs::path(Program).parent_path().generic_string());
+    }
+  }
+  return WorkingFolder();
+}
+#else
 std::string ProgramFolder() {
   std::error_code Error;
   const fs::path Program = fs::read_symlink("/proc/self/exe", Error);
   return Error ? WorkingFolder() : WithTrailingSlash(Program.parent_path().generic_string());
 }
+#endif
 
 std::string WorkingFolder() {
   std::error_code Error;

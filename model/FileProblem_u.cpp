@@ -5,11 +5,22 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <system_error>
+#ifdef _WIN32
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// Opened only to learn whether it can be read; no program started meanwhile inherits it.
+#ifdef _WIN32
+constexpr int ReadOnlyFlags = O_RDONLY | O_NOINHERIT;
+#else
+constexpr int ReadOnlyFlags = O_RDONLY | O_CLOEXEC;
+#endif
 
 // What a path that exists but is no regular file is instead.
 std::string KindProblem(const fs::file_status& Status) {
@@ -37,7 +48,7 @@ std::string LinkProblem(const fs::path& Link, const std::error_code& Error) {
 }
 
 std::string ReadProblem(const std::string& Path) {
-  const int File = open(Path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int File = open(Path.c_str(), ReadOnlyFlags);
   if (File < 0) {
     return std::string("not readable (") + std::strerror(errno) + ")";
   }

@@ -1,12 +1,7 @@
 #include "NumberFormat_u.h"
 
 #include <charconv>
-#include <clocale>
 #include <cmath>
-#include <cstdint>
-#include <iconv.h>
-#include <langinfo.h>
-#include <locale.h>
 #include <stdexcept>
 
 namespace {
@@ -174,68 +169,6 @@ std::string ArgumentText(const TSpec& Spec, const TFormatArg& Arg, const TNumber
 }
 
 } // namespace
-
-std::string ToUtf8(const std::string& Bytes, const std::string& Charset) {
-  const iconv_t Converter = iconv_open("UTF-8", Charset.c_str());
-  if (Converter == reinterpret_cast<iconv_t>(static_cast<intptr_t>(-1))) {
-    return {};
-  }
-  std::string In = Bytes;
-  std::string Out(4 * Bytes.size(), '\0'); // no character takes more than four bytes in UTF-8
-  char* InNext = In.data();
-  size_t InLeft = In.size();
-  char* OutNext = Out.data();
-  size_t OutLeft = Out.size();
-  const size_t Converted = iconv(Converter, &InNext, &InLeft, &OutNext, &OutLeft);
-  iconv_close(Converter);
-  if (Converted == static_cast<size_t>(-1)) {
-    return {};
-  }
-  Out.resize(Out.size() - OutLeft);
-  return Out;
-}
-
-namespace {
-
-// The character set in which localeconv() hands out the separators: that of the LC_NUMERIC locale,
-// which may differ from LC_CTYPE's.
-std::string NumericCharset() {
-  const char* Numeric = std::setlocale(LC_NUMERIC, nullptr);
-  const locale_t Locale =
-      newlocale(LC_CTYPE_MASK, Numeric != nullptr ? Numeric : "C", static_cast<locale_t>(0));
-  if (Locale == static_cast<locale_t>(0)) {
-    return nl_langinfo(CODESET);
-  }
-  const std::string Charset = nl_langinfo_l(CODESET, Locale);
-  freelocale(Locale);
-  return Charset;
-}
-
-std::string SeparatorInUtf8(const char* Bytes, const std::string& Charset) {
-  return Bytes == nullptr ? std::string() : ToUtf8(Bytes, Charset);
-}
-
-} // namespace
-
-TNumberFormat UserNumberFormat() {
-  TNumberFormat Fmt;
-  const std::lconv* Conv = std::localeconv();
-  if (Conv == nullptr) {
-    return Fmt;
-  }
-  const std::string Charset = NumericCharset();
-  const std::string Decimal = SeparatorInUtf8(Conv->decimal_point, Charset);
-  const std::string Thousands = SeparatorInUtf8(Conv->thousands_sep, Charset);
-  if (!Decimal.empty()) {
-    Fmt.DecimalSeparator = Decimal;
-  }
-  if (!Thousands.empty()) {
-    Fmt.ThousandSeparator = Thousands;
-  } else {
-    Fmt.ThousandSeparator = Fmt.DecimalSeparator == "," ? "." : ",";
-  }
-  return Fmt;
-}
 
 std::string FormatFloat(const std::string& Pattern, double Value, const TNumberFormat& Fmt) {
   const bool Grouping = Pattern.find(',') != std::string::npos;

@@ -14,14 +14,21 @@ struct TNumberFormat {
 // spot") reads the same everywhere.
 inline const TNumberFormat FixedNumberFormat{};
 
-// The separators of the current C locale (LC_NUMERIC) in UTF-8, whatever the locale's character set
-// (fr_FR.ISO-8859-1 groups with the byte 0xA0, a no-break space). The C/POSIX locale, which names no
-// grouping character, gives "," and ".".
+// The user's separators in UTF-8. On Linux those of the current C locale (LC_NUMERIC), whatever the
+// locale's character set (fr_FR.ISO-8859-1 groups with the byte 0xA0, a no-break space); the C/POSIX
+// locale, which names no grouping character, gives "," and ".". On Windows those of the user's
+// regional settings.
 TNumberFormat UserNumberFormat();
 
+#ifdef _WIN32
+// The separators of a Windows locale ("de-DE"; LOCALE_NAME_USER_DEFAULT for the user's regional
+// settings) in UTF-8; "," and "." for a locale Windows does not know.
+TNumberFormat NumberFormatOfLocale(const wchar_t* LocaleName);
+#else
 // Bytes in the character set Charset (a name that iconv knows, as nl_langinfo(CODESET) gives it)
 // converted to UTF-8; empty when the charset is unknown or the bytes are not valid in it.
 std::string ToUtf8(const std::string& Bytes, const std::string& Charset);
+#endif
 
 // The widest padding and the most decimals a pattern may ask for; more is refused with
 // std::invalid_argument, like any other malformed pattern.

@@ -33,7 +33,7 @@ TEST_P(FuzzCorpus, EveryInputKeepsTheRules) {
     std::ifstream File(Entry.path(), std::ios::binary);
     const std::vector<char> Bytes{std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>()};
     // A broken rule aborts the program; the name on stderr says which input did it.
-    std::fprintf(stderr, "%s\n", Entry.path().filename().c_str());
+    std::fprintf(stderr, "%s\n", Entry.path().filename().string().c_str());
     GetParam().Run(reinterpret_cast<const uint8_t*>(Bytes.data()), Bytes.size());
     ++Inputs;
   }

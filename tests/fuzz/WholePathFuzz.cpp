@@ -16,8 +16,9 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <random>
 #include <string>
-#include <unistd.h>
+#include <system_error>
 
 namespace fs = std::filesystem;
 
@@ -25,11 +26,19 @@ namespace {
 
 const std::string Separator = "\n---8<---\n";
 
+// A folder of this process's own: creating it fails when the name is taken, so a new name is drawn.
 fs::path MakeAssetFolder() {
-  std::string Template = (fs::temp_directory_path() / "orbivane_fuzz_XXXXXX").string();
-  Require(mkdtemp(Template.data()) != nullptr, "a temporary folder for the part files");
-  fs::create_directories(fs::path(Template) / "Assets/TextFile");
-  return Template;
+  std::random_device Random;
+  for (int Attempt = 0; Attempt < 100; ++Attempt) {
+    const fs::path Folder = fs::temp_directory_path() / ("orbivane_fuzz_" + std::to_string(Random()));
+    std::error_code Error;
+    if (fs::create_directory(Folder, Error)) {
+      fs::create_directories(Folder / "Assets/TextFile");
+      return Folder;
+    }
+  }
+  Require(false, "a temporary folder for the part files");
+  return {};
 }
 
 // One folder per process for the two part files, removed when the process ends. The removal is

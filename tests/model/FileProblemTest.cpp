@@ -24,20 +24,32 @@ protected:
 TEST_F(FileProblemIn, NamesEachWayAPathIsNotAReadableFile) {
   std::ofstream(Root / "part.txt") << "Mass: 1 t";
   fs::create_directory(Root / "folder.txt");
+  const std::pair<const char*, std::string> Cases[] = {
+      {"part.txt", ""},
+      {"nothing.txt", "missing"},
+      {"folder.txt", "a folder, not a file"},
+      {"nothing/below.txt", "missing"},
+  };
+  for (const auto& [Name, Problem] : Cases) {
+    EXPECT_EQ(FileProblem(At(Name)), Problem) << Name;
+  }
+}
+
+// Links and pipes are what a teacher's folder on Linux holds; on Windows making a link needs
+// rights a pupil's account lacks.
+#ifndef _WIN32
+TEST_F(FileProblemIn, NamesEachWayALinkOrPipeIsNotAReadableFile) {
+  std::ofstream(Root / "part.txt") << "Mass: 1 t";
   fs::create_symlink(Root / "part.txt", Root / "link.txt");
   fs::create_symlink(Root / "gone.txt", Root / "dangling.txt");
   fs::create_symlink(Root / "loop_b.txt", Root / "loop_a.txt");
   fs::create_symlink(Root / "loop_a.txt", Root / "loop_b.txt");
   ASSERT_EQ(mkfifo(At("pipe.txt").c_str(), 0600), 0);
   const std::pair<const char*, std::string> Cases[] = {
-      {"part.txt", ""},
       {"link.txt", ""},
-      {"nothing.txt", "missing"},
-      {"folder.txt", "a folder, not a file"},
       {"dangling.txt", "a link to " + At("gone.txt") + ", which is missing"},
       {"loop_a.txt", "a link that loops back on itself"},
       {"pipe.txt", "not a plain file"},
-      {"nothing/below.txt", "missing"},
   };
   for (const auto& [Name, Problem] : Cases) {
     EXPECT_EQ(FileProblem(At(Name)), Problem) << Name;
@@ -52,5 +64,6 @@ TEST_F(FileProblemIn, AFileThatMayNotBeReadSaysWhy) {
   fs::permissions(Root / "locked.txt", fs::perms::none);
   EXPECT_EQ(FileProblem(At("locked.txt")), "not readable (Permission denied)");
 }
+#endif
 
 } // namespace

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -94,6 +98,51 @@ TEST(PrintfFormatting, BoundsWidthAndPrecision) {
   EXPECT_THROW(FormatFloat("#,##0." + std::string(31, '0'), 1, English), std::invalid_argument);
 }
 
+#ifdef _WIN32
+
+struct TLocaleCase {
+  const wchar_t* Name;
+  TNumberFormat Expected;
+};
+
+TEST(UserNumberFormat, ReadsTheSeparatorsOfAWindowsLocale) {
+  const TLocaleCase Cases[] = {
+      {L"en-US", English},
+      {L"de-DE", German},
+      {L"no-such-locale", English},
+  };
+  for (const TLocaleCase& Case : Cases) {
+    const TNumberFormat Fmt = NumberFormatOfLocale(Case.Name);
+    EXPECT_EQ(Fmt.ThousandSeparator, Case.Expected.ThousandSeparator);
+    EXPECT_EQ(Fmt.DecimalSeparator, Case.Expected.DecimalSeparator);
+  }
+}
+
+TEST(UserNumberFormat, FrenchWindowsLocaleGroupsWithASpaceInUtf8) {
+  const TNumberFormat Fmt = NumberFormatOfLocale(L"fr-FR");
+  EXPECT_EQ(Fmt.DecimalSeparator, ",");
+  const std::string Space = Fmt.ThousandSeparator;
+  EXPECT_TRUE(Space == "\xC2\xA0" || Space == "\xE2\x80\xAF") << "a no-break space in UTF-8, not " << Space;
+}
+
+// The Wine test run starts this test again as a German user, naming the locale it gave the user in
+// ORBIVANE_USER_LOCALE.
+TEST(UserNumberFormat, FollowsTheUsersRegionalSettings) {
+  wchar_t Name[LOCALE_NAME_MAX_LENGTH];
+  ASSERT_GT(GetUserDefaultLocaleName(Name, LOCALE_NAME_MAX_LENGTH), 0);
+  const TNumberFormat Named = NumberFormatOfLocale(Name);
+  const TNumberFormat User = UserNumberFormat();
+  EXPECT_EQ(User.ThousandSeparator, Named.ThousandSeparator);
+  EXPECT_EQ(User.DecimalSeparator, Named.DecimalSeparator);
+  const char* Given = std::getenv("ORBIVANE_USER_LOCALE");
+  if (Given != nullptr && std::string(Given) == "de-DE") {
+    EXPECT_EQ(std::wstring(Name), L"de-DE");
+    EXPECT_EQ(FormatFloat("#,##0.0", 1234.56), "1.234,6");
+  }
+}
+
+#else
+
 TEST(UserNumberFormat, PosixLocaleMeansCommaAndPoint) {
   const char* Previous = std::setlocale(LC_NUMERIC, nullptr);
   const std::string Saved = Previous != nullptr ? Previous : "C";
@@ -126,5 +175,7 @@ TEST(UserNumberFormat, Latin1LocaleGroupsWithANoBreakSpaceInUtf8) {
   EXPECT_EQ(Grouped, "510\xC2\xA0"
                      "000");
 }
+
+#endif
 
 } // namespace

@@ -254,16 +254,23 @@ TEST_F(AssetLookup, TakesTheFirstExistingCandidateInOrder) {
   EXPECT_EQ(AssetFileIn(Rel, Program, Working), NextToProgram);
 }
 
-TEST_F(AssetLookup, AFolderIsNotAFileButALinkIsFollowed) {
+TEST_F(AssetLookup, AFolderIsNotAFile) {
   fs::create_directories(Program + Rel);
   EXPECT_EQ(AssetFileIn(Rel, Program, Working), Program + Rel);
   Touch(Working + Rel);
   EXPECT_EQ(AssetFileIn(Rel, Program, Working), Working + Rel);
-  fs::remove_all(Program + Rel);
+}
+
+// A pupil's account on Windows may not make links.
+#ifndef _WIN32
+TEST_F(AssetLookup, ALinkIsFollowed) {
+  Touch(Working + Rel);
   Touch(Root / "target.txt");
+  fs::create_directories(fs::path(Program + Rel).parent_path());
   fs::create_symlink(Root / "target.txt", Program + Rel);
   EXPECT_EQ(AssetFileIn(Rel, Program, Working), Program + Rel);
 }
+#endif
 
 TEST(AssetFile, FindsTheShippedPartFilesNextToTheProgram) {
   EXPECT_EQ(AssetFile("Assets/TextFile/Rocket_1_1.txt"), ProgramFolder() + "Assets/TextFile/Rocket_1_1.txt");
