@@ -1,9 +1,7 @@
 #include "Game.h"
 
 #include "Access_u.h"
-#include "Anchors_u.h"
 #include "CheckList_u.h"
-#include "Colours_u.h"
 #include "ErrorReport_u.h"
 #include "FileProblem_u.h"
 #include "Fonts_u.h"
@@ -39,23 +37,6 @@
 #include <algorithm>
 
 namespace {
-
-QColor Rgb(int Red, int Green, int Blue) {
-  return QColor(Red, Green, Blue);
-}
-
-void SetColours(QWidget* Widget, QPalette::ColorRole Role, const QColor& Colour) {
-  QPalette Palette = Widget->palette();
-  Palette.setColor(Role, Colour);
-  Widget->setPalette(Palette);
-}
-
-QFont PointFont(const QString& Family, int Points, bool Bold = false) {
-  QFont Font(Family);
-  Font.setPointSize(Points);
-  Font.setBold(Bold);
-  return Font;
-}
 
 QString JoinedLines(const std::vector<std::string>& Lines) {
   QStringList Joined;
@@ -98,10 +79,18 @@ QPixmap InShadow(QPixmap Picture) {
 }
 
 const QString NoGoLine = QStringLiteral("The review board says NO-GO.");
-const QString NoGoText =
-    NoGoLine + QStringLiteral("\n\n"
-                              "Fix the [RED] findings in the review panel first.\n"
-                              "Hint: every mission has more than one design that works.");
+
+// The refusal names the RED findings it asks to fix, each as the board shows it.
+QString NoGoText(const TPlanResult& Plan) {
+  QStringList Lines = {NoGoLine, QString(),
+                       QStringLiteral("Fix the [RED] findings in the review panel first:")};
+  for (const std::string& Problem : Plan.Problems) {
+    Lines << FindingStyles[fkRed].Tag + QString::fromStdString(Problem);
+  }
+  Lines << QStringLiteral("Hint: every mission has more than one design that works.");
+  return Lines.join(QLatin1Char('\n'));
+}
+
 const QString SignOffText = QStringLiteral(
     "Not every role has signed off.\n"
     "Each player ticks their role in the TEAM GO / NO-GO list when they agree with the design.");
@@ -109,13 +98,8 @@ const char* const KeepAssetsText = "Keep the Assets folder next to the program."
 
 } // namespace
 
-TfrmGame::TfrmGame(QWidget* Parent, std::optional<QString> TeamNamePreset)
-    : QWidget(Parent), FTeamNamePreset(std::move(TeamNamePreset)) {
-  resize(Sc(this, 624), Sc(this, 441));
-  setFont(SegoeFont(12));
-  CreateBuildPage();
-  FormCreate();
-}
+const QString TfrmGame::BriefShownCaption = QStringLiteral("&Close");
+const QString TfrmGame::BriefPutAwayCaption = QStringLiteral("B&rief");
 
 void TfrmGame::SetPartFiles(TPartFiles Files) {
   FPartFiles = std::move(Files);
@@ -123,277 +107,6 @@ void TfrmGame::SetPartFiles(TPartFiles Files) {
 
 void TfrmGame::SetMoonFlight(TMoonFlight Flight) {
   FMoonFlight = std::move(Flight);
-}
-
-// ---- Building the window ----------------------------------------------------------------------
-
-QLabel* TfrmGame::AddPicture(int Left, int Top, int Width, int Height) {
-  auto* Picture = new QLabel(TPlanner);
-  Picture->setGeometry(Sc(this, Left), Sc(this, Top), Sc(this, Width), Sc(this, Height));
-  Picture->setScaledContents(true);
-  return Picture;
-}
-
-QPushButton* TfrmGame::AddButton(const QString& Caption, int Left, int Top, int Width, int Height) {
-  auto* Button = new QPushButton(Caption, TPlanner);
-  Button->setGeometry(Sc(this, Left), Sc(this, Top), Sc(this, Width), Sc(this, Height));
-  return Button;
-}
-
-// The rocket build page as designed. Pictures come first so that they lie beneath the buttons and
-// text boxes; among themselves the later ones cover the earlier ones.
-void TfrmGame::CreateBuildPage() {
-  Orbivane = new QTabWidget(this);
-  Orbivane->setGeometry(Sc(this, -9), 0, Sc(this, 633), Sc(this, 441));
-  TPlanner = new QWidget();
-  Orbivane->addTab(TPlanner, QStringLiteral("Rocket Build"));
-  TPlanner->installEventFilter(this);
-
-  Image3 = AddPicture(-24, -46, 649, 465);
-  ShowPictureInBox(Image3, QStringLiteral(":/design/design_background.jpg"));
-  Image3->setAccessibleName(QStringLiteral("Building site with a crane under a blue sky"));
-  Image4 = AddPicture(88, -112, 441, 281);
-  ShowPictureInBox(Image4, QStringLiteral(":/design/design_logo.png"));
-  Image4->setAccessibleName(QStringLiteral("Orbivane title logo"));
-  imgThrust_3 = AddPicture(233, 268, 67, 113);
-  imgThrust_4 = AddPicture(307, 268, 67, 113);
-  ImgRocket = AddPicture(251, 152, 105, 241);
-  imgThrust_2 = AddPicture(289, 280, 67, 113);
-  imgThrust_1 = AddPicture(251, 280, 67, 113);
-
-  btnBase = AddButton(QStringLiteral("&Base"), 184, 386, 75, 25);
-  btnNext = AddButton(QStringLiteral(">"), 566, 228, 59, 57);
-  btnNext->setFont(SegoeFont(43));
-  btnNext->setAccessibleName(QStringLiteral("Next part"));
-  btnPrevious = AddButton(QStringLiteral("<"), 16, 230, 59, 53);
-  btnPrevious->setFont(SegoeFont(43));
-  btnPrevious->setAccessibleName(QStringLiteral("Previous part"));
-  btnThrust = AddButton(QStringLiteral("&Thrusters"), 336, 386, 75, 25);
-  meminfo = new QPlainTextEdit(TPlanner);
-  meminfo->setGeometry(Sc(this, 464), Sc(this, 40), Sc(this, 161), Sc(this, 182));
-  meminfo->setAccessibleName(QStringLiteral("Part data sheet"));
-  RichEdit1 = new QTextEdit(TPlanner);
-  RichEdit1->setGeometry(Sc(this, 3), Sc(this, 288), Sc(this, 626), Sc(this, 120));
-  RichEdit1->setAccessibleName(QStringLiteral("Mission director's brief"));
-  btnClose = AddButton(QStringLiteral("&Close"), 525, 370, 97, 25);
-  btnMoonMission = AddButton(QStringLiteral("&Moon Mission"), 416, 370, 103, 25);
-  btnLaunch = AddButton(QStringLiteral("&Launch"), 550, 9, 75, 25);
-  lblPictureProblem = new QLabel(TPlanner);
-  lblPictureProblem->setGeometry(Sc(this, 196), Sc(this, 160), Sc(this, 215), 0);
-  lblPictureProblem->setWordWrap(true);
-  lblPictureProblem->setStyleSheet(ProblemNoteStyleSheet());
-  lblPictureProblem->hide();
-
-  const auto Wire = [this](QPushButton* Button, void (TfrmGame::*Handler)()) {
-    connect(Button, &QPushButton::clicked, this,
-            [this, Handler]() { RunGuarded([this, Handler]() { (this->*Handler)(); }); });
-  };
-  Wire(btnBase, &TfrmGame::btnBaseClick);
-  Wire(btnNext, &TfrmGame::btnNextClick);
-  Wire(btnPrevious, &TfrmGame::btnPreviousClick);
-  Wire(btnThrust, &TfrmGame::btnThrustClick);
-  Wire(btnClose, &TfrmGame::btnCloseClick);
-  Wire(btnMoonMission, &TfrmGame::btnMoonMissionClick);
-  Wire(btnLaunch, &TfrmGame::btnLaunchClick);
-
-  // The arrow keys browse the parts while the build page has the focus; a text box on the page
-  // keeps them for its cursor.
-  const auto ArrowKey = [this](Qt::Key Key, QPushButton* Button) {
-    auto* Shortcut = new QShortcut(QKeySequence(Key), TPlanner);
-    Shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(Shortcut, &QShortcut::activated, Button, &QPushButton::click);
-  };
-  ArrowKey(Qt::Key_Left, btnPrevious);
-  ArrowKey(Qt::Key_Right, btnNext);
-}
-
-void TfrmGame::FormCreate() {
-  meminfo->clear();
-  RichEdit1->clear();
-  btnPrevious->setVisible(true);
-  btnNext->setVisible(true);
-  btnBase->setVisible(false);
-  btnThrust->setVisible(true);
-  BuildMissionPanel();
-
-  const int BriefTop =
-      std::max(btnBase->geometry().bottom() + 1, btnMoonMission->geometry().bottom() + 1) + Sc(this, 10);
-  RichEdit1->move(RichEdit1->x(), BriefTop);
-  RichEdit1->setAutoFillBackground(true);
-  SetColours(RichEdit1, QPalette::Base, Rgb(20, 10, 38));
-  SetColours(RichEdit1, QPalette::Text, Rgb(235, 228, 245));
-  RichEdit1->setFont(PointFont(QStringLiteral("Segoe UI"), 10));
-  TPlannerResize();
-
-  btnBase->raise();
-  btnThrust->raise();
-  btnMoonMission->raise();
-  btnClose->raise();
-  SetUpWindowAccess(this);
-  SetTabOrder();
-}
-
-// Tab follows the reading order: the build page from top to bottom and left to right, then the
-// mission panel.
-void TfrmGame::SetTabOrder() {
-  QWidget* const Order[] = {Orbivane->tabBar(),
-                            btnLaunch,
-                            meminfo,
-                            btnPrevious,
-                            btnNext,
-                            btnBase,
-                            btnThrust,
-                            btnMoonMission,
-                            btnClose,
-                            RichEdit1,
-                            FMissionCombo,
-                            FBoosterCombo,
-                            FCrewCombo,
-                            FReviewMemo,
-                            FSoundControls->chkSound,
-                            FSoundControls->trkVolume,
-                            FSoundControls->chkGuidance,
-                            FSignOffBox};
-  for (size_t Index = 1; Index < std::size(Order); ++Index) {
-    setTabOrder(Order[Index - 1], Order[Index]);
-  }
-  if (FTeamBox != nullptr) {
-    setTabOrder(FCrewCombo, FTeamBox->edtTeam);
-    setTabOrder(FTeamBox->edtTeam, FReviewMemo);
-  }
-}
-
-void TfrmGame::BuildMissionPanel() {
-  const auto Sc = [this](int Value) { return ::Sc(this, Value); };
-  const auto AddLabel = [this, Sc](const QString& Text, int Top) {
-    auto* Label = new QLabel(Text, FSidePanel);
-    Label->move(Sc(12), Top);
-    Label->setFont(PointFont(QStringLiteral("Segoe UI"), 9, true));
-    SetColours(Label, QPalette::WindowText, Rgb(190, 132, 252));
-    Label->adjustSize();
-    return Label;
-  };
-  const auto AddCombo = [this, Sc](int Left, int Top, int Width) {
-    auto* Combo = new QComboBox(FSidePanel);
-    Combo->setEditable(false);
-    Combo->setGeometry(Left, Top, Width, Sc(23));
-    return Combo;
-  };
-  const auto OnChange = [this](QComboBox* Combo, void (TfrmGame::*Handler)()) {
-    connect(Combo, &QComboBox::currentIndexChanged, this,
-            [this, Handler]() { RunGuarded([this, Handler]() { (this->*Handler)(); }); });
-  };
-
-  const int ClientHeight = std::max(height(), Sc(600));
-  resize(Orbivane->x() + Orbivane->width() + Sc(SidePanelWidth), ClientHeight);
-  Orbivane->resize(Orbivane->width(), ClientHeight);
-  setWindowTitle(QStringLiteral("Orbivane | Mission Design"));
-  // Smaller than this, the board and the sign-off list would slide over the combos. The build page's
-  // art has a fixed width, so a wider window would only open an empty strip beside it: the window
-  // grows in height, where the review board and the brief take the room.
-  setMinimumSize(width(), ClientHeight);
-  setMaximumWidth(width());
-
-  FSidePanel = new QWidget(this);
-  FSidePanel->setGeometry(width() - Sc(SidePanelWidth), 0, Sc(SidePanelWidth), ClientHeight);
-  FSidePanel->setAutoFillBackground(true);
-  SetColours(FSidePanel, QPalette::Window, Rgb(20, 10, 38));
-
-  const int W = FSidePanel->width() - Sc(24);
-  int Y = Sc(8);
-  QLabel* MissionLabel = AddLabel(QStringLiteral("1. MISSION"), Y);
-  FMissionCombo = AddCombo(Sc(12), Y + Sc(20), W);
-  MissionLabel->setBuddy(FMissionCombo);
-  for (int Index = 0; Index < MissionCount; ++Index) {
-    const TMissionSpec Mission = GetMission(Index);
-    FMissionCombo->addItem(QString::fromStdString(
-        Format("%s  (%.0f t, cap $%.0f M)", {Mission.Name, Mission.PayloadT, Mission.BudgetM})));
-  }
-  FMissionCombo->setCurrentIndex(0);
-  OnChange(FMissionCombo, &TfrmGame::MissionChanged);
-
-  Y += Sc(54);
-  QLabel* BoosterLabel = AddLabel(QStringLiteral("2. BOOSTERS"), Y);
-  QLabel* CrewLabel = AddLabel(QStringLiteral("CREW"), Y);
-  CrewLabel->move(Sc(12) + W / 2 + Sc(6), CrewLabel->y());
-  FBoosterCombo = AddCombo(Sc(12), Y + Sc(20), W / 2 - Sc(6));
-  BoosterLabel->setBuddy(FBoosterCombo);
-  FBoosterCombo->addItems({QStringLiteral("2 boosters"), QStringLiteral("4 boosters")});
-  FBoosterCombo->setCurrentIndex(0);
-  OnChange(FBoosterCombo, &TfrmGame::MissionChanged);
-  FCrewCombo = AddCombo(Sc(12) + W / 2 + Sc(6), Y + Sc(20), W / 2 - Sc(6));
-  CrewLabel->setBuddy(FCrewCombo);
-  FCrewCombo->addItems({QStringLiteral("1 player (solo)"), QStringLiteral("2 players"),
-                        QStringLiteral("3 players"), QStringLiteral("4 players")});
-  FCrewCombo->setCurrentIndex(0);
-  OnChange(FCrewCombo, &TfrmGame::CrewChanged);
-
-  QLabel* Hint =
-      AddLabel(QStringLiteral("Ship and thrusters: Base / Thrusters and < > on the left."), Y + Sc(48));
-  Hint->setFont(PointFont(QStringLiteral("Segoe UI"), 9));
-  SetColours(Hint, QPalette::WindowText, Rgb(200, 190, 220));
-  Hint->adjustSize();
-
-  Y += Sc(74);
-  if (FTeamNamePreset.has_value()) {
-    FTeamBox = new TTeamNameBox(*FTeamNamePreset, FSidePanel);
-    FTeamBox->setGeometry(Sc(12), Y, W, Sc(TTeamNameBox::DesignedHeight));
-    Y += Sc(TTeamNameBox::DesignedHeight + 6);
-  }
-  QLabel* BoardLabel = AddLabel(QStringLiteral("3. REVIEW BOARD  (live)"), Y);
-  // The verdict at a glance, beside the title and flush with the board's right edge.
-  FVerdictStrip = new TVerdictStrip(FSidePanel, QPoint(Sc(12) + W, BoardLabel->geometry().center().y()));
-  FReviewMemo = new QPlainTextEdit(FSidePanel);
-  FReviewMemo->setAccessibleName(QStringLiteral("Review board"));
-  BoardLabel->setBuddy(FReviewMemo);
-  FReviewMemo->setGeometry(Sc(12), Y + Sc(20), W, ClientHeight - (Y + Sc(20)) - Sc(158));
-  Anchor(FReviewMemo, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
-  FReviewMemo->setReadOnly(true);
-  FReviewMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  FReviewMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  FReviewMemo->setFont(PointFont(QStringLiteral("Consolas"), 9));
-  SetColours(FReviewMemo, QPalette::Base, Rgb(32, 20, 56));
-  SetColours(FReviewMemo, QPalette::Text, Rgb(235, 228, 245));
-  new TReviewHighlighter(FReviewMemo->document());
-
-  FSoundControls = new TSoundControls(FSidePanel);
-  FSoundControls->setGeometry(Sc(6), ClientHeight - Sc(150), W + Sc(12), Sc(28));
-  FSoundControls->setAutoFillBackground(true);
-  // The row takes the dark panel's fill, so its words need the panel's light text.
-  SetColours(FSoundControls, QPalette::WindowText, Rgb(235, 228, 245));
-  Anchor(FSoundControls, Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge);
-  QLabel* SignOffLabel =
-      AddLabel(QStringLiteral("4. TEAM GO / NO-GO  (each role signs off)"), ClientHeight - Sc(118));
-  Anchor(SignOffLabel, Qt::LeftEdge | Qt::BottomEdge);
-  FSignOffBox = new QListWidget(FSidePanel);
-  SignOffLabel->setBuddy(FSignOffBox);
-  TickWholeLines(FSignOffBox);
-  FSignOffBox->setGeometry(Sc(12), ClientHeight - Sc(96), W, Sc(88));
-  Anchor(FSignOffBox, Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge);
-  CrewChanged();
-}
-
-void TfrmGame::resizeEvent(QResizeEvent* Event) {
-  QWidget::resizeEvent(Event);
-  if (FSidePanel != nullptr) {
-    FSidePanel->setGeometry(width() - FSidePanel->width(), 0, FSidePanel->width(), height());
-    Orbivane->resize(Orbivane->width(), height());
-  }
-}
-
-bool TfrmGame::eventFilter(QObject* Watched, QEvent* Event) {
-  if (Watched == TPlanner && Event->type() == QEvent::Resize) {
-    TPlannerResize();
-  }
-  return QWidget::eventFilter(Watched, Event);
-}
-
-// The brief box fills the page below the buttons, however tall the page is, but never shrinks
-// below a few lines.
-void TfrmGame::TPlannerResize() {
-  const int Top = RichEdit1->y();
-  const int Height = std::max(Sc(this, 60), TPlanner->height() - Top - Sc(this, 8));
-  RichEdit1->setGeometry(RichEdit1->x(), Top, TPlanner->width() - RichEdit1->x() - Sc(this, 3), Height);
 }
 
 // ---- Showing and closing ----------------------------------------------------------------------
@@ -639,7 +352,7 @@ void TfrmGame::btnLaunchClick() {
   if (!FPlan.Ready) {
     // Unusable part files leave no RED finding to fix: the message names what is wrong instead.
     QMessageBox::warning(this, QStringLiteral("Warning"),
-                         FPartProblem.isEmpty() ? NoGoText
+                         FPartProblem.isEmpty() ? NoGoText(FPlan)
                                                 : NoGoLine + QStringLiteral("\n\n") + FPartProblem);
     return;
   }
@@ -676,8 +389,10 @@ void TfrmGame::btnMoonMissionClick() {
   FMoonFlight(this, ChosenRocketPicture(FParts), 100, {});
 }
 
-// The brief can be put away for good; it goes on being written while hidden.
+// The brief can be put away and brought back by the same button, which stays where it is; it goes on
+// being written while put away.
 void TfrmGame::btnCloseClick() {
-  btnClose->setVisible(false);
-  RichEdit1->setVisible(false);
+  const bool PutAway = !RichEdit1->isHidden();
+  RichEdit1->setVisible(!PutAway);
+  btnClose->setText(PutAway ? BriefPutAwayCaption : BriefShownCaption);
 }

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -26,6 +27,8 @@ class QTextEdit;
 class TSoundControls;
 class TTeamNameBox;
 class TVerdictStrip;
+class TZoomedFonts;
+class TZoomedLayout;
 
 // The four crew roles; line i of the sign-off list belongs to role i.
 inline const std::array<std::string, 4> RoleNames = {
@@ -43,10 +46,14 @@ class TfrmGame : public QWidget {
   Q_OBJECT
 public:
   static constexpr int SidePanelWidth = 400;
+  // The window shows its designed layout zoomed to its size, down to this zoom at the least: small
+  // enough to fit a 1920 x 1080 screen at twice the pixels.
+  static constexpr double MinimumZoom = 0.85;
 
   // With TeamNamePreset, the class results are on: the crew box asks for the team's name, starting
   // with the preset, and LAUNCH needs one. Without it the window is as designed.
   explicit TfrmGame(QWidget* Parent = nullptr, std::optional<QString> TeamNamePreset = std::nullopt);
+  ~TfrmGame() override;
 
   void SetPartFiles(TPartFiles Files);
   void SetMoonFlight(TMoonFlight Flight);
@@ -121,7 +128,9 @@ private:
   void FormCreate();
   void FormShow();
   void GameFormClose();
-  void TPlannerResize();
+  void TakeDesign();
+  void LayOutWindow();
+  void LayOutBuildPage();
   void BuildMissionPanel();
   void LoadPartImages();
   void ShowBoosterPictures();
@@ -148,4 +157,17 @@ private:
   // Why the part files cannot be judged (missing or unusable), empty when they can.
   QString FPartProblem;
   std::optional<QString> FTeamNamePreset;
+
+  // The caption of the brief's button while the brief shows, and while it is put away.
+  static const QString BriefShownCaption;
+  static const QString BriefPutAwayCaption;
+
+  // The design the window zooms: its client size as built, the controls of the build page and of
+  // the mission panel, and the fonts.
+  QSize FDesignedSize;
+  std::unique_ptr<TZoomedLayout> FPageLayout;
+  std::unique_ptr<TZoomedLayout> FPanelLayout;
+  std::unique_ptr<TZoomedFonts> FFonts;
+  double FZoom = 1;
+  QLabel* FBoardTitle = nullptr;
 };

@@ -27,8 +27,9 @@ bool WriteAll(QSaveFile& File, const QByteArray& Bytes, QString& Error) {
   while (Done < Bytes.size()) {
     const qint64 Written = File.write(Bytes.constData() + Done, Bytes.size() - Done);
     if (Written <= 0) {
-      Error = Written < 0 ? File.errorString()
-                          : QStringLiteral("only %1 of %2 bytes could be written").arg(Done).arg(Bytes.size());
+      Error = Written < 0
+                  ? File.errorString()
+                  : QStringLiteral("only %1 of %2 bytes could be written").arg(Done).arg(Bytes.size());
       return false;
     }
     Done += Written;

@@ -68,9 +68,14 @@ void TVerdictStrip::ShowPlan(const TPlanResult& Plan) {
   ShowCount(fkRed, Plan.Problems.size());
   ShowCount(fkAmber, Plan.Warnings.size());
   ShowCount(fkGreen, Plan.Strengths.size());
+  SetRightCentre(FRightCentre);
+  show();
+}
+
+void TVerdictStrip::SetRightCentre(QPoint RightCentre) {
+  FRightCentre = RightCentre;
   adjustSize();
   move(FRightCentre.x() - width(), FRightCentre.y() - height() / 2);
-  show();
 }
 
 // A kind without findings is greyed, so the eye goes to the kinds that have some.

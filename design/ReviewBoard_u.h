@@ -46,6 +46,8 @@ class TVerdictStrip : public QWidget {
 public:
   TVerdictStrip(QWidget* Parent, QPoint RightCentre);
   void ShowPlan(const TPlanResult& Plan);
+  // Moves the strip to end at RightCentre, sized for its present font.
+  void SetRightCentre(QPoint RightCentre);
 
   QLabel* lblVerdict = nullptr;
   QLabel* lblScore = nullptr;

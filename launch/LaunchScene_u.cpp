@@ -67,6 +67,19 @@ QRgb ToRgb(TColor Color) {
 
 } // namespace
 
+// The scene's drawings grow with its height, but never wider than the designed scene's proportions
+// allow: in a tall, narrow window the rocket keeps to the middle, clear of the controls in the
+// corners. Below a little over half their size they would no longer read.
+double SceneScale(int Width, int Height) {
+  const double Side = std::min(Width * static_cast<double>(DesignedSceneHeight) / DesignedSceneWidth,
+                               static_cast<double>(Height));
+  return std::max(Side / 500.0, 0.55);
+}
+
+double DesignedSceneScale() {
+  return SceneScale(DesignedSceneWidth, DesignedSceneHeight);
+}
+
 TColor BlendColor(TColor DayColor, TColor SpaceColor, double SpaceBlend) {
   const auto Channel = [SpaceBlend](int Day, int Space) {
     return std::clamp(RoundEven(Day + (Space - Day) * SpaceBlend), 0, 255);
@@ -128,7 +141,7 @@ bool TLaunchScene::Compose(const TLaunchFlight& Flight, int W, int H, double Pix
   QPainter Canvas(&FSceneBitmap);
   DrawStars(Canvas, Flight, SpaceBlend);
   WriteClouds(Flight);
-  const double Scale = std::max(std::min(W, H) / 500.0, 0.55);
+  const double Scale = SceneScale(W, H);
   DrawGround(Canvas, W, H, Scale, Altitude);
   const int LaunchSurfaceY = H - RoundEven(26 * Scale);
   const int RocketBaseOffset = RoundEven(250 * Scale) / 2;
@@ -333,51 +346,63 @@ void TLaunchScene::DrawGround(QPainter& Canvas, int Width, int Height, double Sc
        static_cast<quint64>(static_cast<uint32_t>(GroundY)));
 }
 
+// Where the two pairs of boosters stand under a hull BodyH high whose bottom is at BodyBottom: the
+// boosters keep the proportions to the hull that they have on the designed scene. The pair behind
+// stands further out and a little higher, as seen from below; after separation it drifts apart
+// faster, so the four boosters fall as four.
+std::pair<TLaunchScene::TBoosterPair, TLaunchScene::TBoosterPair>
+TLaunchScene::BoosterPairs(const TLaunchFlight& Flight, int CenterX, int BodyBottom, int BodyH) {
+  const double Booster = static_cast<double>(BodyH) / RoundEven(250 * DesignedSceneScale());
+  const auto Sized = [Booster](int Length) { return RoundEven(Length * Booster); };
+  const QSize Sprite(Sized(ThrusterSpriteWidth), Sized(ThrusterSpriteHeight));
+  TBoosterPair Front{CenterX + Sized(LeftThrusterOffset), CenterX + Sized(RightThrusterOffset), BodyBottom,
+                     Sprite};
+  TBoosterPair Back{Front.LeftX - Sized(BackPairSpread), Front.RightX + Sized(BackPairSpread),
+                    BodyBottom - Sized(BackPairRise), Sprite};
+  if (Flight.ThrustersDetached()) {
+    const int DriftX = RoundEven(Flight.ThrusterDriftX());
+    const int BackDriftX = RoundEven(Flight.ThrusterDriftX() * BackPairDriftFactor);
+    const int DriftY = RoundEven(Flight.ThrusterDriftY());
+    Front = {Front.LeftX - DriftX, Front.RightX + DriftX, Front.Bottom + DriftY, Sprite};
+    Back = {Back.LeftX - BackDriftX, Back.RightX + BackDriftX, Back.Bottom + DriftY, Sprite};
+  }
+  return {Front, Back};
+}
+
 void TLaunchScene::DrawRocket(QPainter& Canvas, const TLaunchFlight& Flight, int CenterX, int CenterY,
                               double Scale) {
+  FRocketArea = QRect();
   if (FPictures.Body.isNull() || FPictures.LeftThruster.isNull() || FPictures.RightThruster.isNull()) {
     return;
   }
   const int BodyH = RoundEven(250 * Scale);
   const int BodyW =
       std::max(1, RoundEven(FPictures.Body.width() * static_cast<double>(BodyH) / FPictures.Body.height()));
-  const int BodyLeft = CenterX - BodyW / 2;
-  const int BodyTop = CenterY - BodyH / 2;
-  const int BodyBottom = BodyTop + BodyH;
-  int LeftX = CenterX + LeftThrusterOffset;
-  int RightX = CenterX + RightThrusterOffset;
-  int ThrusterBottom = BodyBottom;
-  // The pair behind stands further out and a little higher, as seen from below; after separation
-  // it drifts apart faster, so the four boosters fall as four.
-  int BackLeftX = LeftX - BackPairSpread;
-  int BackRightX = RightX + BackPairSpread;
-  int BackBottom = BodyBottom - BackPairRise;
-  if (Flight.ThrustersDetached()) {
-    const int DriftX = RoundEven(Flight.ThrusterDriftX());
-    const int BackDriftX = RoundEven(Flight.ThrusterDriftX() * BackPairDriftFactor);
-    const int DriftY = RoundEven(Flight.ThrusterDriftY());
-    LeftX -= DriftX;
-    RightX += DriftX;
-    ThrusterBottom += DriftY;
-    BackLeftX -= BackDriftX;
-    BackRightX += BackDriftX;
-    BackBottom += DriftY;
-  }
+  const QRect Body(CenterX - BodyW / 2, CenterY - BodyH / 2, BodyW, BodyH);
+  const auto [Front, Back] = BoosterPairs(Flight, CenterX, Body.y() + BodyH, BodyH);
   const bool FourBoosters = FPictures.Boosters == 4;
+  FRocketArea = Body;
+  if (!Flight.ThrustersDetached()) {
+    FRocketArea |= Front.Box(Front.LeftX) | Front.Box(Front.RightX);
+    if (FourBoosters) {
+      FRocketArea |= Back.Box(Back.LeftX) | Back.Box(Back.RightX);
+    }
+  }
   if (Flight.EngineBurning()) {
     if (FourBoosters) {
-      DrawBoosterFlames(Canvas, BackLeftX, BackRightX, BackBottom, Scale);
+      FRocketArea |= DrawBoosterFlames(Canvas, Back, Scale);
     }
-    DrawMainFlame(Canvas, CenterX, BodyBottom, Scale);
-    DrawBoosterFlames(Canvas, LeftX, RightX, BodyBottom, Scale);
+    FRocketArea |= DrawMainFlame(Canvas, CenterX, Body.y() + BodyH, Scale);
+    FRocketArea |=
+        DrawBoosterFlames(Canvas, {Front.LeftX, Front.RightX, Body.y() + BodyH, Front.Sprite}, Scale);
   }
   const bool BoostersInSight = !Flight.ThrustersOutOfScene();
   if (FourBoosters && BoostersInSight) {
-    DrawBoosterPair(Canvas, FBackThruster, FBackThruster, BackLeftX, BackRightX, BackBottom);
+    DrawBoosterPair(Canvas, FBackThruster, FBackThruster, Back);
   }
-  DrawPicture(Canvas, FPictures.Body, RectBetween(BodyLeft, BodyTop, BodyLeft + BodyW, BodyBottom));
+  DrawPicture(Canvas, FPictures.Body, Body);
   if (BoostersInSight) {
-    DrawBoosterPair(Canvas, FPictures.LeftThruster, FPictures.RightThruster, LeftX, RightX, ThrusterBottom);
+    DrawBoosterPair(Canvas, FPictures.LeftThruster, FPictures.RightThruster, Front);
   }
 }
 
@@ -401,38 +426,39 @@ void TLaunchScene::DrawPicture(QPainter& Canvas, const QImage& Picture, const QR
   Show(TKind::Picture, Box, static_cast<quint64>(Picture.cacheKey()));
 }
 
-void TLaunchScene::DrawBoosterPair(QPainter& Canvas, const QImage& Left, const QImage& Right, int LeftX,
-                                   int RightX, int Bottom) {
-  DrawPicture(Canvas, Left,
-              QRect(LeftX, Bottom - ThrusterSpriteHeight, ThrusterSpriteWidth, ThrusterSpriteHeight));
-  DrawPicture(Canvas, Right,
-              QRect(RightX, Bottom - ThrusterSpriteHeight, ThrusterSpriteWidth, ThrusterSpriteHeight));
+void TLaunchScene::DrawBoosterPair(QPainter& Canvas, const QImage& Left, const QImage& Right,
+                                   const TBoosterPair& Pair) {
+  DrawPicture(Canvas, Left, Pair.Box(Pair.LeftX));
+  DrawPicture(Canvas, Right, Pair.Box(Pair.RightX));
 }
 
-void TLaunchScene::DrawMainFlame(QPainter& Canvas, int CenterX, int BodyBottom, double Scale) {
+QRect TLaunchScene::DrawMainFlame(QPainter& Canvas, int CenterX, int BodyBottom, double Scale) {
   const int FlameH = RoundEven(32 * Scale);
-  Show(TKind::Flame,
-       FillTriangle(Canvas, FlameOuter, {CenterX - RoundEven(7 * Scale), BodyBottom - RoundEven(2 * Scale)},
-                    {CenterX, BodyBottom + FlameH},
-                    {CenterX + RoundEven(7 * Scale), BodyBottom - RoundEven(2 * Scale)}),
-       FlameOuter.rgb());
+  const QRect Outer = FillTriangle(
+      Canvas, FlameOuter, {CenterX - RoundEven(7 * Scale), BodyBottom - RoundEven(2 * Scale)},
+      {CenterX, BodyBottom + FlameH}, {CenterX + RoundEven(7 * Scale), BodyBottom - RoundEven(2 * Scale)});
+  Show(TKind::Flame, Outer, FlameOuter.rgb());
   Show(TKind::Flame,
        FillTriangle(Canvas, FlameCore, {CenterX - RoundEven(3 * Scale), BodyBottom},
                     {CenterX, BodyBottom + FlameH / 2}, {CenterX + RoundEven(3 * Scale), BodyBottom}),
        FlameCore.rgb());
+  return Outer;
 }
 
-// A flame under the middle of each booster of a pair whose bottoms stand at Bottom.
-void TLaunchScene::DrawBoosterFlames(QPainter& Canvas, int LeftX, int RightX, int Bottom, double Scale) {
+// A flame under the middle of each booster of the pair; returns the box both lie in.
+QRect TLaunchScene::DrawBoosterFlames(QPainter& Canvas, const TBoosterPair& Pair, double Scale) {
   const int ThrusterFlameH = std::max(1, RoundEven(32 * Scale) / 3);
   const int HalfWidth = std::max(1, RoundEven(5 * Scale / 3));
+  const int Bottom = Pair.Bottom;
   const int Top = Bottom - RoundEven(2 * Scale / 3);
-  for (const int Middle : {LeftX + ThrusterSpriteWidth / 2, RightX + ThrusterSpriteWidth / 2}) {
-    Show(TKind::Flame,
-         FillTriangle(Canvas, FlameOuter, {Middle - HalfWidth, Top}, {Middle, Bottom + ThrusterFlameH},
-                      {Middle + HalfWidth, Top}),
-         FlameOuter.rgb());
+  QRect Flames;
+  for (const int Middle : {Pair.LeftX + Pair.Sprite.width() / 2, Pair.RightX + Pair.Sprite.width() / 2}) {
+    const QRect Flame = FillTriangle(Canvas, FlameOuter, {Middle - HalfWidth, Top},
+                                     {Middle, Bottom + ThrusterFlameH}, {Middle + HalfWidth, Top});
+    Show(TKind::Flame, Flame, FlameOuter.rgb());
+    Flames |= Flame;
   }
+  return Flames;
 }
 
 // Laying out and rasterising the large text costs more than copying it, and it changes once a

@@ -18,6 +18,15 @@
 
 class QPainter;
 
+// The scene as the window is designed: 900 x 542 under the control panel.
+inline constexpr int DesignedSceneWidth = 900;
+inline constexpr int DesignedSceneHeight = 542;
+// How much larger than at 500 pixels the ground, the pad and the rocket are drawn on a scene of
+// Width x Height.
+double SceneScale(int Width, int Height);
+// SceneScale of the designed scene.
+double DesignedSceneScale();
+
 // Each channel moves from the day colour (SpaceBlend 0) to the space colour (SpaceBlend 1).
 TColor BlendColor(TColor DayColor, TColor SpaceColor, double SpaceBlend);
 
@@ -51,6 +60,9 @@ public:
   const QImage& Frame() const { return FSceneBitmap; }
   // The part of the scene, in logical pixels, where the last frame differs from the one before.
   const QRegion& Changed() const { return FChanged; }
+  // Where the last frame drew the rocket: the hull with the boosters it still carries and the flames;
+  // empty without pictures.
+  const QRect& RocketArea() const { return FRocketArea; }
   bool IsComposedFor(int Width, int Height, double PixelRatio) const {
     return !FSceneBitmap.isNull() && FSize == QSize(Width, Height) &&
            FSceneBitmap.devicePixelRatio() == PixelRatio;
@@ -110,11 +122,20 @@ private:
   const TCloudShape& CloudShape(QSize Size);
   void WriteCloud(const TCloudShape& Shape, QPoint At, QRgb Shade, QRgb Highlight);
   void DrawGround(QPainter& Canvas, int Width, int Height, double Scale, double AltitudeM);
+  // A pair of boosters: their left edges, where their bottoms stand and the size they are drawn at.
+  struct TBoosterPair {
+    int LeftX = 0;
+    int RightX = 0;
+    int Bottom = 0;
+    QSize Sprite;
+    QRect Box(int X) const { return QRect(X, Bottom - Sprite.height(), Sprite.width(), Sprite.height()); }
+  };
+  static std::pair<TBoosterPair, TBoosterPair> BoosterPairs(const TLaunchFlight& Flight, int CenterX,
+                                                            int BodyBottom, int BodyH);
   void DrawRocket(QPainter& Canvas, const TLaunchFlight& Flight, int CenterX, int CenterY, double Scale);
-  void DrawMainFlame(QPainter& Canvas, int CenterX, int BodyBottom, double Scale);
-  void DrawBoosterFlames(QPainter& Canvas, int LeftX, int RightX, int Bottom, double Scale);
-  void DrawBoosterPair(QPainter& Canvas, const QImage& Left, const QImage& Right, int LeftX, int RightX,
-                       int Bottom);
+  QRect DrawMainFlame(QPainter& Canvas, int CenterX, int BodyBottom, double Scale);
+  QRect DrawBoosterFlames(QPainter& Canvas, const TBoosterPair& Pair, double Scale);
+  void DrawBoosterPair(QPainter& Canvas, const QImage& Left, const QImage& Right, const TBoosterPair& Pair);
   void DrawCountdownText(QPainter& Canvas, const TLaunchFlight& Flight, int Width, int Height);
 
   TRocketPictures FPictures;
@@ -124,6 +145,7 @@ private:
   std::vector<TShown> FShown;    // by the last frame
   std::vector<TShown> FNowShown; // by the frame being composed
   QRegion FChanged;
+  QRect FRocketArea;
   std::array<TColor, 3> FSkyColors{}; // bottom, middle and top of the bands below
   std::vector<TSkyBand> FSkyBands;
   std::vector<TCloudShape> FCloudShapes;

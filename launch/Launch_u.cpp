@@ -116,6 +116,7 @@ TfrmLaunch::TfrmLaunch(QWidget* Parent)
   setWindowTitle(QStringLiteral("Orbivane | Launch"));
   setFont(SegoeFont(12));
   CreateControls();
+  setMinimumSize(Sc(this, MinimumWidth), Sc(this, MinimumHeight));
   resize(Sc(this, 900), Sc(this, 650));
   LayOutControls();
   Drive([this] {
@@ -150,15 +151,11 @@ void TfrmLaunch::CreateControls() {
                               (TitleLabel->sizeHint().height() - FlightStatusLabel->sizeHint().height()) / 2);
 
   StartButton = MakeButton(ControlPanel, "&Start");
-  StartButton->setGeometry(Sc(this, 688), Sc(this, 30), Sc(this, 88), Sc(this, 34));
   connect(StartButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { StartButtonClick(); }); });
   ResetButton = MakeButton(ControlPanel, "&Reset");
-  ResetButton->setGeometry(Sc(this, 788), Sc(this, 30), Sc(this, 88), Sc(this, 34));
   connect(ResetButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { ResetButtonClick(); }); });
   FBackButton = MakeButton(ControlPanel, "< &Back to design");
   FBackButton->setAccessibleName(QStringLiteral("Back to design"));
-  FBackButton->setGeometry(StartButton->x(), StartButton->y() + StartButton->height() + Sc(this, 6),
-                           ResetButton->x() + ResetButton->width() - StartButton->x(), Sc(this, 28));
   connect(FBackButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { BackClick(); }); });
 
   ScenePaintBox = new TLaunchSceneControl(this);
@@ -167,27 +164,23 @@ void TfrmLaunch::CreateControls() {
     RunGuarded([this, Sender] { ScenePaintBoxPaint(Sender); });
   };
 
-  // Created after the scene so that they lie over it, right of the tower where they hide neither
-  // the rocket nor the pad, on a dark backing that keeps the text readable over clouds.
+  // Created after the scene so that they lie over it, in its lower right corner where they hide
+  // neither the rocket nor the pad, on a dark backing that keeps the text readable over clouds.
   FuelLabel = MakeLabel(this, "Fuel: not loaded", 17, true, Qt::white);
   FuelLabel->setStyleSheet(
       QStringLiteral("QLabel { background: rgba(8, 18, 32, 150); border-radius: 4px; padding: 1px 6px; }"));
-  FuelLabel->move(Sc(this, 614), Sc(this, 569));
   TankBar = new TFuelGauge(this);
-  TankBar->setGeometry(Sc(this, 614), Sc(this, 600), Sc(this, 270), Sc(this, 25));
   TankBar->setTextVisible(false);
   TankBar->setAccessibleName(QStringLiteral("Fuel gauge"));
   TankBar->setStyleSheet(QStringLiteral("QProgressBar { background: #1b2a36; border: 1px solid #a0aeb9; "
                                         "border-radius: 3px; }"
                                         "QProgressBar::chunk { background: #f08a26; border-radius: 2px; }"));
 
-  // Fast-forward sits with the fuel readings: both matter during the climb, and neither hides the
-  // rocket.
+  // Fast-forward sits with the fuel readings: both matter during the climb.
   FFastButton = MakeButton(this, ("&Fast x" + std::to_string(FastForwardFactor)).c_str());
   FFastButton->setAccessibleName(QStringLiteral("Fast-forward x%1").arg(FastForwardFactor));
   FFastButton->setAccessibleDescription(QStringLiteral("Runs the climb at four times the speed. Key: F"));
   FFastButton->setCheckable(true);
-  FFastButton->setGeometry(Sc(this, 614), Sc(this, 527), Sc(this, 110), Sc(this, 32));
   connect(FFastButton, &QPushButton::toggled, this,
           [this](bool On) { RunGuarded([this, On] { FastButtonToggle(On); }); });
 
@@ -217,14 +210,25 @@ void TfrmLaunch::CreateControls() {
   connect(FCountdownTimer, &QTimer::timeout, this, [this] { RunGuarded([this] { CountdownTimerTimer(); }); });
 }
 
-// The panel and the scene follow the client area; the continue button keeps its distance from the
-// bottom edge; the fuel label and gauge keep their places from the top left.
+// The panel and the scene follow the client area. The panel's buttons keep to its right end, the
+// continue button to the scene's lower left corner, and fast-forward with the fuel readings to its
+// lower right corner: the rocket stands in the middle, so the corners stay clear of it at every size
+// from the minimum up.
 void TfrmLaunch::LayOutControls() {
-  const int PanelHeight = Sc(this, 108);
+  const auto S = [this](int Value) { return Sc(this, Value); };
+  const int PanelHeight = S(108);
   ControlPanel->setGeometry(0, 0, width(), PanelHeight);
+  StartButton->setGeometry(width() - S(212), S(30), S(88), S(34));
+  ResetButton->setGeometry(width() - S(112), S(30), S(88), S(34));
+  FBackButton->setGeometry(StartButton->x(), StartButton->y() + StartButton->height() + S(6),
+                           ResetButton->x() + ResetButton->width() - StartButton->x(), S(28));
   ScenePaintBox->setGeometry(0, PanelHeight, width(), std::max(0, height() - PanelHeight));
   FFlight.SetSceneSize(ScenePaintBox->width(), ScenePaintBox->height());
-  FContinueButton->setGeometry(Sc(this, 20), height() - Sc(this, 78), Sc(this, 330), Sc(this, 48));
+  FContinueButton->setGeometry(S(20), height() - S(78), S(330), S(48));
+  const int CornerLeft = width() - S(286);
+  FFastButton->setGeometry(CornerLeft, height() - S(123), S(110), S(32));
+  FuelLabel->move(CornerLeft, height() - S(81));
+  TankBar->setGeometry(CornerLeft, height() - S(50), S(270), S(25));
 }
 
 void TfrmLaunch::resizeEvent(QResizeEvent* Event) {
@@ -536,6 +540,10 @@ void TfrmLaunch::ScenePaintBoxPaint(TLaunchSceneControl* Sender) {
 const QImage& TfrmLaunch::ComposeSceneFrame() {
   ComposeFrame();
   return FScene.Frame();
+}
+
+QRect TfrmLaunch::RocketArea() const {
+  return FScene.RocketArea().translated(ScenePaintBox->pos());
 }
 
 // Each frame is composed as soon as the flight changes, and only what it changed is repainted: the

@@ -29,6 +29,12 @@ using TAssetLookup = std::function<std::string(const std::string& RelPath)>;
 class TfrmLaunch : public QWidget {
   Q_OBJECT
 public:
+  // The least client area (at 96 DPI) that shows every control: the panel's row with its buttons at
+  // the right end, and beside the rocket the continue button in the scene's lower left corner and
+  // the fuel readings in its lower right one. It fits a 1920 x 1080 screen at twice the pixels.
+  static constexpr int MinimumWidth = 900;
+  static constexpr int MinimumHeight = 480;
+
   explicit TfrmLaunch(QWidget* Parent = nullptr);
 
   // Mass in kg, thrust in N, tank in US gallons, burn rate in US gallons per second, and the bare
@@ -88,6 +94,8 @@ public:
   const TFlightRecord& FlightRecord() const { return FFlight.Record(); }
   // Composes one frame at the scene's current size, exactly as a repaint does, and returns it.
   const QImage& ComposeSceneFrame();
+  // Where the last composed frame drew the rocket, in the window's coordinates.
+  QRect RocketArea() const;
 
 signals:
   // Each visit ends with exactly one of them, after the timers have stopped: the player continues

@@ -85,7 +85,7 @@ TEST_F(Keyboard, TheDesignWindowTabsInReadingOrderInEveryState) {
   Game.btnClose->click();
   Game.Orbivane->tabBar()->setFocus(Qt::TabFocusReason);
   const QStringList Expected = {RocketBuildTabs, "LAUNCH", "Part data sheet", "Previous part",
-                                "Next part",     "Base",   "Moon Mission"};
+                                "Next part",     "Base",   "Moon Mission",    "Brief"};
   const QStringList SignOff = {"4. TEAM GO / NO-GO  (each role signs off)"};
   EXPECT_EQ(TabChain(), Expected + Panel + SignOff + QStringList{"(back to) " + RocketBuildTabs})
       << "two players, browsing thrusters, brief put away";
@@ -143,7 +143,9 @@ TEST_F(Keyboard, AltKeysReachTheMainButtons) {
   PressAltKey(Qt::Key_M);
   EXPECT_EQ(Flights.size(), 2u) << "Alt+M: Moon Mission";
   PressAltKey(Qt::Key_C);
-  EXPECT_FALSE(Game.btnClose->isVisible()) << "Alt+C: Close";
+  EXPECT_FALSE(Game.RichEdit1->isVisible()) << "Alt+C: Close";
+  PressAltKey(Qt::Key_R);
+  EXPECT_TRUE(Game.RichEdit1->isVisible()) << "Alt+R: Brief";
 }
 
 TEST_F(Keyboard, AltLLaunchesWhateverTheVerdictSays) {

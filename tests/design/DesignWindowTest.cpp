@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -140,7 +141,6 @@ const std::vector<bool> NoneTicked{false, false, false, false};
 TEST_F(DesignWindow, LaysOutTheMissionPanelAtNinetySixDpi) {
   ShowWindow();
   EXPECT_EQ(Game->size(), QSize(1024, 600));
-  EXPECT_EQ(Game->minimumSize(), QSize(1024, 600));
   EXPECT_EQ(Game->windowTitle(), QStringLiteral("Orbivane | Mission Design"));
   EXPECT_EQ(Game->FSidePanel->geometry(), QRect(624, 0, 400, 600));
   EXPECT_EQ(Game->Orbivane->geometry(), QRect(-9, 0, 633, 600));
@@ -193,10 +193,6 @@ TEST_F(DesignWindow, TallerWindowGrowsTheBoardAndKeepsTheSignOffAtTheBottom) {
   EXPECT_EQ(Game->FMissionCombo->geometry(), QRect(12, 28, 376, 23));
   EXPECT_EQ(Game->FCrewCombo->geometry(), QRect(206, 82, 182, 23));
   EXPECT_EQ(Game->RichEdit1->height(), BriefHeight + 100);
-  // The build page's art has a fixed width: the window does not grow sideways.
-  Game->resize(1300, 700);
-  EXPECT_EQ(Game->width(), 1024);
-  EXPECT_EQ(Game->FSidePanel->x(), 624);
 }
 
 TEST_F(DesignWindow, PaintsThePanelTheBoardAndTheBriefInTheirColours) {
@@ -606,24 +602,62 @@ TEST_F(DesignWindow, WritesTheMissionDirectorsBrief) {
                      "Small payload, tight budget.\n"
                      "Budget cap $150 million. Payload 8 t. Fuel needed for the trip: 300,000 US gallons.\n"
                      "Every choice is a trade: watch the review board on the right."));
-  Game->btnClose->click();
-  EXPECT_FALSE(Game->btnClose->isVisible());
-  EXPECT_FALSE(Game->RichEdit1->isVisible());
-  Game->FMissionCombo->setCurrentIndex(2);
-  EXPECT_TRUE(Game->RichEdit1->toPlainText().startsWith(QStringLiteral("MISSION DIRECTOR: Cargo Lander")));
-  Game->hide();
-  Game->show();
-  EXPECT_FALSE(Game->RichEdit1->isVisible());
 }
 
-TEST_F(DesignWindow, RefusesANoGoDesignBeforeAskingForSignOffs) {
+// Put away, the brief leaves the page's dark ground behind and its button in place, now named for
+// bringing it back; the brief is kept up to date meanwhile and returns with the current mission.
+TEST_F(DesignWindow, TheBriefCanBePutAwayAndBroughtBack) {
+  ShowWindow();
+  const QRect ButtonPlace = Game->btnClose->geometry();
+  const QRect BriefArea = AreaIn(Game.get(), Game->RichEdit1).intersected(Game->rect());
+  Game->btnClose->click();
+  EXPECT_FALSE(Game->RichEdit1->isVisible());
+  EXPECT_TRUE(Game->btnClose->isVisible());
+  EXPECT_EQ(Game->btnClose->geometry(), ButtonPlace);
+  EXPECT_EQ(Game->btnClose->text().remove(QLatin1Char('&')), QStringLiteral("Brief"));
+  const QColor Ground = Game->FSidePanel->palette().color(QPalette::Window);
+  const QImage Shot = Game->grab().toImage();
+  EXPECT_EQ(CountPixels(Shot, BriefArea, Ground), BriefArea.width() * BriefArea.height());
+
+  Game->FMissionCombo->setCurrentIndex(2);
+  Game->hide();
+  Game->show();
+  EXPECT_FALSE(Game->RichEdit1->isVisible()) << "showing the window again keeps the brief put away";
+  Game->btnClose->click();
+  EXPECT_TRUE(Game->RichEdit1->isVisible());
+  EXPECT_TRUE(Game->RichEdit1->toPlainText().startsWith(QStringLiteral("MISSION DIRECTOR: Cargo Lander")));
+  EXPECT_EQ(Game->btnClose->text().remove(QLatin1Char('&')), QStringLiteral("Close"));
+  EXPECT_EQ(Game->btnClose->geometry(), ButtonPlace);
+}
+
+// The refusal lists the board's RED findings, each as the board shows it, and nothing of the
+// AMBER or GREEN ones.
+TEST_F(DesignWindow, RefusesANoGoDesignBeforeAskingForSignOffsAndNamesItsRedFindings) {
+  const TDesign NoGoDesigns[] = {NoGoDesign, {2, 1, 1, 2}, {1, 1, 3, 4}};
+  size_t MostRed = 0;
   ShowWindow();
   SetPlayers(2);
-  Choose(NoGoDesign);
-  const auto [Icon, Text] = PressLaunchAndReadMessage();
-  EXPECT_EQ(Icon, QMessageBox::Warning);
-  EXPECT_EQ(Text, QStringLiteral("The review board says NO-GO.\n\nFix the [RED] findings in the review panel "
-                                 "first.\nHint: every mission has more than one design that works."));
+  for (const TDesign& Design : NoGoDesigns) {
+    Choose(Design);
+    const TPlanResult Plan = Game->Plan();
+    ASSERT_FALSE(Plan.Problems.empty()) << "a NO-GO design of the table";
+    MostRed = std::max(MostRed, Plan.Problems.size());
+    const auto [Icon, Text] = PressLaunchAndReadMessage();
+    EXPECT_EQ(Icon, QMessageBox::Warning);
+    const QStringList Lines = Text.split(QLatin1Char('\n'));
+    EXPECT_EQ(Lines.mid(0, 3),
+              (QStringList{QStringLiteral("The review board says NO-GO."), QString(),
+                           QStringLiteral("Fix the [RED] findings in the review panel first:")}));
+    QStringList Board = Game->FReviewMemo->toPlainText().split(QLatin1Char('\n'));
+    Board = Board.filter(QRegularExpression(QStringLiteral("^  \\[RED\\] ")));
+    EXPECT_EQ(Lines.mid(3, static_cast<int>(Plan.Problems.size())), Board);
+    EXPECT_EQ(Lines.size(), 4 + static_cast<int>(Plan.Problems.size()));
+    EXPECT_EQ(Lines.back(), QStringLiteral("Hint: every mission has more than one design that works."));
+    for (const std::string& Warning : Plan.Warnings) {
+      EXPECT_FALSE(Text.contains(QString::fromStdString(Warning)));
+    }
+  }
+  EXPECT_GE(MostRed, 2u) << "the table holds a design with more than one RED finding";
 }
 
 TEST_F(DesignWindow, RefusesAGoDesignUntilEveryRoleHasSignedOff) {

@@ -1058,19 +1058,43 @@ TEST_F(LaunchTest, ResetScattersTheSceneryAnewAndKeepsItsSizes) {
   EXPECT_GT(Moved, 40);
 }
 
-TEST_F(LaunchTest, ResizingMovesTheContinueButtonWithTheBottomAndTheSceneWithTheClientArea) {
+// The continue button keeps to the lower left corner; the gauge, the fuel label and fast-forward to
+// the lower right one, and the panel's buttons to the panel's right end.
+TEST_F(LaunchTest, ResizingKeepsTheControlsInTheirCornersAndTheSceneWithTheClientArea) {
   auto* Continue = FindByText<QPushButton>(Launch.get(), "Orbit reached: continue to the Moon >");
   ASSERT_NE(Continue, nullptr);
   auto* Gauge = Launch->findChild<QProgressBar*>();
   ASSERT_NE(Gauge, nullptr);
+  const std::vector<QWidget*> LowerRight = {
+      Gauge, FindByText<QPushButton>(Launch.get(), "Fast x4"),
+      FindByText<QLabel>(Launch.get(), Launch->FuelLabelText().c_str())};
+  const std::vector<QWidget*> UpperRight = {FindByText<QPushButton>(Launch.get(), "Start"),
+                                            FindByText<QPushButton>(Launch.get(), "Reset"),
+                                            FindByText<QPushButton>(Launch.get(), "< Back to design")};
+  const auto Places = [](const std::vector<QWidget*>& Controls) {
+    std::vector<QPoint> Result;
+    for (QWidget* Control : Controls) {
+      EXPECT_NE(Control, nullptr);
+      Result.push_back(Control ? Control->pos() : QPoint());
+    }
+    return Result;
+  };
+  const auto Moved = [](std::vector<QPoint> Points, int Dx, int Dy) {
+    for (QPoint& P : Points) {
+      P += QPoint(Dx, Dy);
+    }
+    return Points;
+  };
   EXPECT_EQ(Continue->geometry(), QRect(20, 572, 330, 48));
   EXPECT_EQ(Launch->ComposeSceneFrame().size(), QSize(900, 542));
-  const QRect GaugePlace = Gauge->geometry();
+  const std::vector<QPoint> LowerRightPlaces = Places(LowerRight);
+  const std::vector<QPoint> UpperRightPlaces = Places(UpperRight);
   Launch->show();
   Launch->resize(1000, 800);
   EXPECT_EQ(Continue->geometry(), QRect(20, 800 - 78, 330, 48));
   EXPECT_EQ(Launch->ComposeSceneFrame().size(), QSize(1000, 800 - 108));
-  EXPECT_EQ(Gauge->geometry(), GaugePlace);
+  EXPECT_EQ(Places(LowerRight), Moved(LowerRightPlaces, 100, 150));
+  EXPECT_EQ(Places(UpperRight), Moved(UpperRightPlaces, 100, 0));
   Launch->hide();
 }
 

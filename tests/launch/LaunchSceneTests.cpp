@@ -383,44 +383,56 @@ TEST_F(LaunchTest, NoFlameBurnsAfterCutOffNorWithAnEmptyTank) {
 }
 
 struct TSizeCase {
-  int SceneHeight;
+  int Width;
+  int Height;
   int GroundY;
   int TowerX;
 };
 
-class SceneSizeTest : public LaunchTest, public ::testing::WithParamInterface<TSizeCase> {};
+class SceneSizeTest : public ::testing::TestWithParam<TSizeCase> {};
 
-TEST_P(SceneSizeTest, TheLayoutScalesWithTheSmallerSideButNotBelow055) {
-  Launch->show();
-  Launch->resize(900, 108 + GetParam().SceneHeight);
-  const QImage& Frame = Launch->ComposeSceneFrame();
-  ASSERT_EQ(Frame.height(), GetParam().SceneHeight);
-  EXPECT_EQ(At(Frame, 100, GetParam().GroundY), Rgb(GroundLine));
-  EXPECT_NE(At(Frame, 100, GetParam().GroundY - 2), Rgb(GroundLine));
-  EXPECT_EQ(At(Frame, GetParam().TowerX, GetParam().GroundY - 40), Rgb(Tower));
-  Launch->hide();
+// The scene itself, below the least height the window keeps it at too.
+TEST_P(SceneSizeTest, TheLayoutScalesWithTheHeightWithinTheDesignedProportionsButNotBelow055) {
+  const TSizeCase& Case = GetParam();
+  TLaunchFlight Flight(7);
+  Flight.SetSceneSize(Case.Width, Case.Height);
+  Flight.CreateScenery();
+  Flight.ResetFlight();
+  TLaunchScene Scene;
+  ASSERT_TRUE(Scene.Compose(Flight, Case.Width, Case.Height, 1));
+  const QImage& Frame = Scene.Frame();
+  ASSERT_EQ(Frame.height(), Case.Height);
+  EXPECT_EQ(At(Frame, 100, Case.GroundY), Rgb(GroundLine));
+  EXPECT_NE(At(Frame, 100, Case.GroundY - 2), Rgb(GroundLine));
+  EXPECT_EQ(At(Frame, Case.TowerX, Case.GroundY - 40), Rgb(Tower));
 }
 
 void PrintTo(const TSizeCase& Case, std::ostream* Out) {
-  *Out << "scene height " << Case.SceneHeight;
+  *Out << "scene " << Case.Width << " x " << Case.Height;
 }
 
 std::string SizeCaseName(const ::testing::TestParamInfo<TSizeCase>& Info) {
-  return "SceneHeight" + std::to_string(Info.param.SceneHeight);
+  return "Scene" + std::to_string(Info.param.Width) + "x" + std::to_string(Info.param.Height);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SceneSizeTest,
-                         ::testing::Values(TSizeCase{542, 514, 571}, // scale 1.084
-                                           TSizeCase{300, 284, 517}, // scale 0.6
-                                           TSizeCase{200, 186, 512}, // scale 0.55, the least
-                                           TSizeCase{100, 86, 512}),
+                         ::testing::Values(TSizeCase{900, 542, 514, 571}, // scale 1.084
+                                           TSizeCase{900, 300, 284, 517}, // scale 0.6
+                                           TSizeCase{900, 200, 186, 512}, // scale 0.55, the least
+                                           TSizeCase{900, 100, 86, 512},
+                                           // Taller than the designed proportions: drawn as large
+                                           // as on the designed scene, the tower in the same place.
+                                           TSizeCase{900, 1000, 972, 571}),
                          SizeCaseName);
 
-TEST_F(LaunchTest, ASceneWithNoHeightDrawsNothing) {
-  Launch->show();
-  Launch->resize(900, 108);
-  EXPECT_TRUE(Launch->ComposeSceneFrame().isNull());
-  Launch->hide();
+TEST(LaunchScene, ASceneWithNoAreaDrawsNothing) {
+  TLaunchFlight Flight(7);
+  TLaunchScene Scene;
+  for (const QSize Size : {QSize(900, 0), QSize(0, 542), QSize(-1, -1)}) {
+    Flight.SetSceneSize(Size.width(), Size.height());
+    EXPECT_FALSE(Scene.Compose(Flight, Size.width(), Size.height(), 1));
+    EXPECT_TRUE(Scene.Frame().isNull());
+  }
 }
 
 TEST_F(LaunchTest, TheWindowPaintsTheComposedFrameUnderThePanel) {

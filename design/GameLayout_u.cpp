@@ -1,0 +1,385 @@
+// The design window's building and layout: the rocket build page and the mission panel as
+// designed, and the whole design zoomed to the window's size.
+#include "Game.h"
+
+#include "Access_u.h"
+#include "CheckList_u.h"
+#include "Colours_u.h"
+#include "ErrorReport_u.h"
+#include "Fonts_u.h"
+#include "GameLayout_u.h"
+#include "NumberFormat_u.h"
+#include "Pictures_u.h"
+#include "ReviewBoard_u.h"
+#include "Scale_u.h"
+#include "SoundControls_u.h"
+#include "TeamName_u.h"
+#include "ZoomedLayout_u.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QShortcut>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTextEdit>
+
+#include <algorithm>
+
+namespace {
+
+QColor Rgb(int Red, int Green, int Blue) {
+  return QColor(Red, Green, Blue);
+}
+
+void SetColours(QWidget* Widget, QPalette::ColorRole Role, const QColor& Colour) {
+  QPalette Palette = Widget->palette();
+  Palette.setColor(Role, Colour);
+  Widget->setPalette(Palette);
+}
+
+QFont PointFont(const QString& Family, int Points, bool Bold = false) {
+  QFont Font(Family);
+  Font.setPointSize(Points);
+  Font.setBold(Bold);
+  return Font;
+}
+
+// The night purple behind the mission panel and the brief, and under the build page's art.
+const QColor PanelGround(20, 10, 38);
+
+const QString BackgroundArt = QStringLiteral(":/design/design_background.jpg");
+const QString LogoArt = QStringLiteral(":/design/design_logo.png");
+
+// The art is decoded again for a box that has grown or shrunk, so that it stays sharp.
+void FitArt(QLabel* Box, const QString& Path) {
+  if (Box->pixmap().size() != (QSizeF(Box->size()) * Box->devicePixelRatioF()).toSize()) {
+    ShowPictureInBox(Box, Path);
+  }
+}
+
+} // namespace
+
+TDesignZoom DesignZoom(QSize Client, QSize Designed, int DesignedPanelWidth) {
+  const double Zoom = std::min(static_cast<double>(Client.width()) / Designed.width(),
+                               static_cast<double>(Client.height()) / Designed.height());
+  return {Zoom, Zoomed(Designed.width() - DesignedPanelWidth, Zoom)};
+}
+
+TfrmGame::TfrmGame(QWidget* Parent, std::optional<QString> TeamNamePreset)
+    : QWidget(Parent), FTeamNamePreset(std::move(TeamNamePreset)) {
+  resize(Sc(this, 624), Sc(this, 441));
+  setFont(SegoeFont(12));
+  CreateBuildPage();
+  FormCreate();
+}
+
+TfrmGame::~TfrmGame() = default;
+
+// ---- Building the window ----------------------------------------------------------------------
+
+QLabel* TfrmGame::AddPicture(int Left, int Top, int Width, int Height) {
+  auto* Picture = new QLabel(TPlanner);
+  Picture->setGeometry(Sc(this, Left), Sc(this, Top), Sc(this, Width), Sc(this, Height));
+  Picture->setScaledContents(true);
+  return Picture;
+}
+
+QPushButton* TfrmGame::AddButton(const QString& Caption, int Left, int Top, int Width, int Height) {
+  auto* Button = new QPushButton(Caption, TPlanner);
+  Button->setGeometry(Sc(this, Left), Sc(this, Top), Sc(this, Width), Sc(this, Height));
+  return Button;
+}
+
+// The rocket build page as designed. Pictures come first so that they lie beneath the buttons and
+// text boxes; among themselves the later ones cover the earlier ones.
+void TfrmGame::CreateBuildPage() {
+  Orbivane = new QTabWidget(this);
+  Orbivane->setGeometry(Sc(this, -9), 0, Sc(this, 633), Sc(this, 441));
+  TPlanner = new QWidget();
+  // Where the brief is put away the page shows the panel's ground, not an empty white box.
+  TPlanner->setAutoFillBackground(true);
+  SetColours(TPlanner, QPalette::Window, PanelGround);
+  Orbivane->addTab(TPlanner, QStringLiteral("Rocket Build"));
+  TPlanner->installEventFilter(this);
+
+  Image3 = AddPicture(-24, -46, 649, 465);
+  ShowPictureInBox(Image3, BackgroundArt);
+  Image3->setAccessibleName(QStringLiteral("Building site with a crane under a blue sky"));
+  Image4 = AddPicture(88, -112, 441, 281);
+  ShowPictureInBox(Image4, LogoArt);
+  Image4->setAccessibleName(QStringLiteral("Orbivane title logo"));
+  imgThrust_3 = AddPicture(233, 268, 67, 113);
+  imgThrust_4 = AddPicture(307, 268, 67, 113);
+  ImgRocket = AddPicture(251, 152, 105, 241);
+  imgThrust_2 = AddPicture(289, 280, 67, 113);
+  imgThrust_1 = AddPicture(251, 280, 67, 113);
+
+  btnBase = AddButton(QStringLiteral("&Base"), 184, 386, 75, 25);
+  btnNext = AddButton(QStringLiteral(">"), 566, 228, 59, 57);
+  btnNext->setFont(SegoeFont(43));
+  btnNext->setAccessibleName(QStringLiteral("Next part"));
+  btnPrevious = AddButton(QStringLiteral("<"), 16, 230, 59, 53);
+  btnPrevious->setFont(SegoeFont(43));
+  btnPrevious->setAccessibleName(QStringLiteral("Previous part"));
+  btnThrust = AddButton(QStringLiteral("&Thrusters"), 336, 386, 75, 25);
+  meminfo = new QPlainTextEdit(TPlanner);
+  meminfo->setGeometry(Sc(this, 464), Sc(this, 40), Sc(this, 161), Sc(this, 182));
+  meminfo->setAccessibleName(QStringLiteral("Part data sheet"));
+  RichEdit1 = new QTextEdit(TPlanner);
+  RichEdit1->setGeometry(Sc(this, 3), Sc(this, 288), Sc(this, 626), Sc(this, 120));
+  RichEdit1->setAccessibleName(QStringLiteral("Mission director's brief"));
+  btnClose = AddButton(BriefShownCaption, 525, 370, 97, 25);
+  btnMoonMission = AddButton(QStringLiteral("&Moon Mission"), 416, 370, 103, 25);
+  btnLaunch = AddButton(QStringLiteral("&Launch"), 550, 9, 75, 25);
+  lblPictureProblem = new QLabel(TPlanner);
+  lblPictureProblem->setGeometry(Sc(this, 196), Sc(this, 160), Sc(this, 215), 0);
+  lblPictureProblem->setWordWrap(true);
+  lblPictureProblem->setStyleSheet(ProblemNoteStyleSheet());
+  lblPictureProblem->hide();
+
+  const auto Wire = [this](QPushButton* Button, void (TfrmGame::*Handler)()) {
+    connect(Button, &QPushButton::clicked, this,
+            [this, Handler]() { RunGuarded([this, Handler]() { (this->*Handler)(); }); });
+  };
+  Wire(btnBase, &TfrmGame::btnBaseClick);
+  Wire(btnNext, &TfrmGame::btnNextClick);
+  Wire(btnPrevious, &TfrmGame::btnPreviousClick);
+  Wire(btnThrust, &TfrmGame::btnThrustClick);
+  Wire(btnClose, &TfrmGame::btnCloseClick);
+  Wire(btnMoonMission, &TfrmGame::btnMoonMissionClick);
+  Wire(btnLaunch, &TfrmGame::btnLaunchClick);
+
+  // The arrow keys browse the parts while the build page has the focus; a text box on the page
+  // keeps them for its cursor.
+  const auto ArrowKey = [this](Qt::Key Key, QPushButton* Button) {
+    auto* Shortcut = new QShortcut(QKeySequence(Key), TPlanner);
+    Shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(Shortcut, &QShortcut::activated, Button, &QPushButton::click);
+  };
+  ArrowKey(Qt::Key_Left, btnPrevious);
+  ArrowKey(Qt::Key_Right, btnNext);
+}
+
+void TfrmGame::FormCreate() {
+  meminfo->clear();
+  RichEdit1->clear();
+  btnPrevious->setVisible(true);
+  btnNext->setVisible(true);
+  btnBase->setVisible(false);
+  btnThrust->setVisible(true);
+  BuildMissionPanel();
+
+  const int BriefTop =
+      std::max(btnBase->geometry().bottom() + 1, btnMoonMission->geometry().bottom() + 1) + Sc(this, 10);
+  RichEdit1->setGeometry(Sc(this, 3), BriefTop, Sc(this, 626), Sc(this, 120));
+  RichEdit1->setAutoFillBackground(true);
+  SetColours(RichEdit1, QPalette::Base, PanelGround);
+  SetColours(RichEdit1, QPalette::Text, Rgb(235, 228, 245));
+  RichEdit1->setFont(PointFont(QStringLiteral("Segoe UI"), 10));
+
+  btnBase->raise();
+  btnThrust->raise();
+  btnMoonMission->raise();
+  btnClose->raise();
+  SetUpWindowAccess(this);
+  SetTabOrder();
+  TakeDesign();
+}
+
+// The window as built is its design at a zoom of 1; from here on every size shows that design
+// zoomed. The brief fills the page below the buttons, 3 px from its right edge and 8 px from its
+// bottom, however large the page is.
+void TfrmGame::TakeDesign() {
+  const QRect Brief = RichEdit1->geometry();
+  FPageLayout = std::make_unique<TZoomedLayout>(
+      TPlanner, QSize(Brief.right() + 1 + Sc(this, 3), Brief.bottom() + 1 + Sc(this, 8)));
+  FPageLayout->Anchor(RichEdit1, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+  FFonts = std::make_unique<TZoomedFonts>(this);
+  FDesignedSize = size();
+  setMinimumSize(Zoomed(width(), MinimumZoom), Zoomed(height(), MinimumZoom));
+  LayOutWindow();
+}
+
+// Tab follows the reading order: the build page from top to bottom and left to right, then the
+// mission panel.
+void TfrmGame::SetTabOrder() {
+  QWidget* const Order[] = {Orbivane->tabBar(),
+                            btnLaunch,
+                            meminfo,
+                            btnPrevious,
+                            btnNext,
+                            btnBase,
+                            btnThrust,
+                            btnMoonMission,
+                            btnClose,
+                            RichEdit1,
+                            FMissionCombo,
+                            FBoosterCombo,
+                            FCrewCombo,
+                            FReviewMemo,
+                            FSoundControls->chkSound,
+                            FSoundControls->trkVolume,
+                            FSoundControls->chkGuidance,
+                            FSignOffBox};
+  for (size_t Index = 1; Index < std::size(Order); ++Index) {
+    setTabOrder(Order[Index - 1], Order[Index]);
+  }
+  if (FTeamBox != nullptr) {
+    setTabOrder(FCrewCombo, FTeamBox->edtTeam);
+    setTabOrder(FTeamBox->edtTeam, FReviewMemo);
+  }
+}
+
+void TfrmGame::BuildMissionPanel() {
+  const auto Sc = [this](int Value) { return ::Sc(this, Value); };
+  const auto AddLabel = [this, Sc](const QString& Text, int Top) {
+    auto* Label = new QLabel(Text, FSidePanel);
+    Label->move(Sc(12), Top);
+    Label->setFont(PointFont(QStringLiteral("Segoe UI"), 9, true));
+    SetColours(Label, QPalette::WindowText, Rgb(190, 132, 252));
+    Label->adjustSize();
+    return Label;
+  };
+  const auto AddCombo = [this, Sc](int Left, int Top, int Width) {
+    auto* Combo = new QComboBox(FSidePanel);
+    Combo->setEditable(false);
+    Combo->setGeometry(Left, Top, Width, Sc(23));
+    return Combo;
+  };
+  const auto OnChange = [this](QComboBox* Combo, void (TfrmGame::*Handler)()) {
+    connect(Combo, &QComboBox::currentIndexChanged, this,
+            [this, Handler]() { RunGuarded([this, Handler]() { (this->*Handler)(); }); });
+  };
+
+  const int ClientHeight = std::max(height(), Sc(600));
+  resize(Orbivane->x() + Orbivane->width() + Sc(SidePanelWidth), ClientHeight);
+  Orbivane->resize(Orbivane->width(), ClientHeight);
+  setWindowTitle(QStringLiteral("Orbivane | Mission Design"));
+
+  FSidePanel = new QWidget(this);
+  FSidePanel->setGeometry(width() - Sc(SidePanelWidth), 0, Sc(SidePanelWidth), ClientHeight);
+  FSidePanel->setAutoFillBackground(true);
+  SetColours(FSidePanel, QPalette::Window, PanelGround);
+
+  const int W = FSidePanel->width() - Sc(24);
+  int Y = Sc(8);
+  QLabel* MissionLabel = AddLabel(QStringLiteral("1. MISSION"), Y);
+  FMissionCombo = AddCombo(Sc(12), Y + Sc(20), W);
+  MissionLabel->setBuddy(FMissionCombo);
+  for (int Index = 0; Index < MissionCount; ++Index) {
+    const TMissionSpec Mission = GetMission(Index);
+    FMissionCombo->addItem(QString::fromStdString(
+        Format("%s  (%.0f t, cap $%.0f M)", {Mission.Name, Mission.PayloadT, Mission.BudgetM})));
+  }
+  FMissionCombo->setCurrentIndex(0);
+  OnChange(FMissionCombo, &TfrmGame::MissionChanged);
+
+  Y += Sc(54);
+  QLabel* BoosterLabel = AddLabel(QStringLiteral("2. BOOSTERS"), Y);
+  QLabel* CrewLabel = AddLabel(QStringLiteral("CREW"), Y);
+  CrewLabel->move(Sc(12) + W / 2 + Sc(6), CrewLabel->y());
+  FBoosterCombo = AddCombo(Sc(12), Y + Sc(20), W / 2 - Sc(6));
+  BoosterLabel->setBuddy(FBoosterCombo);
+  FBoosterCombo->addItems({QStringLiteral("2 boosters"), QStringLiteral("4 boosters")});
+  FBoosterCombo->setCurrentIndex(0);
+  OnChange(FBoosterCombo, &TfrmGame::MissionChanged);
+  FCrewCombo = AddCombo(Sc(12) + W / 2 + Sc(6), Y + Sc(20), W / 2 - Sc(6));
+  CrewLabel->setBuddy(FCrewCombo);
+  FCrewCombo->addItems({QStringLiteral("1 player (solo)"), QStringLiteral("2 players"),
+                        QStringLiteral("3 players"), QStringLiteral("4 players")});
+  FCrewCombo->setCurrentIndex(0);
+  OnChange(FCrewCombo, &TfrmGame::CrewChanged);
+
+  QLabel* Hint =
+      AddLabel(QStringLiteral("Ship and thrusters: Base / Thrusters and < > on the left."), Y + Sc(48));
+  Hint->setFont(PointFont(QStringLiteral("Segoe UI"), 9));
+  SetColours(Hint, QPalette::WindowText, Rgb(200, 190, 220));
+  Hint->adjustSize();
+
+  Y += Sc(74);
+  if (FTeamNamePreset.has_value()) {
+    FTeamBox = new TTeamNameBox(*FTeamNamePreset, FSidePanel);
+    FTeamBox->setGeometry(Sc(12), Y, W, Sc(TTeamNameBox::DesignedHeight));
+    Y += Sc(TTeamNameBox::DesignedHeight + 6);
+  }
+  QLabel* BoardLabel = AddLabel(QStringLiteral("3. REVIEW BOARD  (live)"), Y);
+  // The verdict at a glance, beside the title and flush with the board's right edge.
+  FVerdictStrip = new TVerdictStrip(FSidePanel, QPoint(Sc(12) + W, BoardLabel->geometry().center().y()));
+  FReviewMemo = new QPlainTextEdit(FSidePanel);
+  FReviewMemo->setAccessibleName(QStringLiteral("Review board"));
+  BoardLabel->setBuddy(FReviewMemo);
+  FReviewMemo->setGeometry(Sc(12), Y + Sc(20), W, ClientHeight - (Y + Sc(20)) - Sc(158));
+  FReviewMemo->setReadOnly(true);
+  FReviewMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  FReviewMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  FReviewMemo->setFont(PointFont(QStringLiteral("Consolas"), 9));
+  SetColours(FReviewMemo, QPalette::Base, Rgb(32, 20, 56));
+  SetColours(FReviewMemo, QPalette::Text, Rgb(235, 228, 245));
+  new TReviewHighlighter(FReviewMemo->document());
+
+  FSoundControls = new TSoundControls(FSidePanel);
+  FSoundControls->setGeometry(Sc(6), ClientHeight - Sc(150), W + Sc(12), Sc(28));
+  FSoundControls->setAutoFillBackground(true);
+  // The row takes the dark panel's fill, so its words need the panel's light text.
+  SetColours(FSoundControls, QPalette::WindowText, Rgb(235, 228, 245));
+  QLabel* SignOffLabel =
+      AddLabel(QStringLiteral("4. TEAM GO / NO-GO  (each role signs off)"), ClientHeight - Sc(118));
+  FSignOffBox = new QListWidget(FSidePanel);
+  SignOffLabel->setBuddy(FSignOffBox);
+  TickWholeLines(FSignOffBox);
+  FSignOffBox->setGeometry(Sc(12), ClientHeight - Sc(96), W, Sc(88));
+  CrewChanged();
+
+  // The board and the mission list take extra width; the board takes extra height, with the sound
+  // row and the sign-off kept at the bottom.
+  FPanelLayout = std::make_unique<TZoomedLayout>(FSidePanel, FSidePanel->size());
+  FPanelLayout->Anchor(FMissionCombo, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
+  FPanelLayout->Anchor(FReviewMemo, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+  FPanelLayout->Anchor(FSoundControls, Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge);
+  FPanelLayout->Anchor(SignOffLabel, Qt::LeftEdge | Qt::BottomEdge);
+  FPanelLayout->Anchor(FSignOffBox, Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge);
+  FPanelLayout->Leave(FVerdictStrip);
+  FBoardTitle = BoardLabel;
+}
+
+void TfrmGame::resizeEvent(QResizeEvent* Event) {
+  QWidget::resizeEvent(Event);
+  if (FFonts != nullptr) {
+    LayOutWindow();
+  }
+}
+
+// The design zoomed as far as both sides allow: the build page with its art, buttons and brief, and
+// the mission panel with the review board. Past the design's proportions the panel takes the extra
+// width and the board and the brief the extra height.
+void TfrmGame::LayOutWindow() {
+  const TDesignZoom Zoom = DesignZoom(size(), FDesignedSize, Sc(this, SidePanelWidth));
+  FZoom = Zoom.Zoom;
+  FFonts->Apply(FZoom);
+  const int TabsLeft = Zoomed(Sc(this, -9), FZoom);
+  Orbivane->setGeometry(TabsLeft, 0, Zoom.PanelLeft - TabsLeft, height());
+  FSidePanel->setGeometry(Zoom.PanelLeft, 0, width() - Zoom.PanelLeft, height());
+  FPanelLayout->Place(FZoom);
+  FVerdictStrip->SetRightCentre(
+      QPoint(FReviewMemo->geometry().right() + 1, FBoardTitle->geometry().center().y()));
+  LayOutBuildPage();
+}
+
+bool TfrmGame::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Watched == TPlanner && Event->type() == QEvent::Resize && FPageLayout != nullptr) {
+    LayOutBuildPage();
+  }
+  return QWidget::eventFilter(Watched, Event);
+}
+
+void TfrmGame::LayOutBuildPage() {
+  FPageLayout->Place(FZoom);
+  FitArt(Image3, BackgroundArt);
+  FitArt(Image4, LogoArt);
+}
