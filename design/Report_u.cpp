@@ -84,8 +84,9 @@ TMissionReport MissionReport(const TMissionSpec& Mission, const TPlanResult& Pla
                              const std::string& Team) {
   TMissionReport Report{
       QString::fromStdString(Mission.Name), {}, {Launch, Outcome.Record}, QString::fromStdString(Team)};
-  for (const std::string& Line :
-       TeamReportLines(Mission, Plan, Outcome.Flown, Outcome.Landed, Outcome.FuelLeft, Team))
+  const TMoonFlightFacts Flight =
+      FlightFactsOf(Outcome.Flown, Outcome.Landed, Outcome.FuelLeft, Outcome.Record);
+  for (const std::string& Line : TeamReportLines(Mission, Plan, Flight, Team))
     Report.Lines << QString::fromStdString(Line);
   return Report;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -62,85 +63,100 @@ TJudged KeepFiguresFinite(TPlanResult& R) {
   return Judged;
 }
 
-std::vector<std::string> ProblemsOf(const TMissionSpec& Mission, const TPartSpec& Ship, TJudged Judged,
-                                    const TPlanResult& R) {
-  std::vector<std::string> Problems;
-  if (R.PayloadMarginT < 0) {
-    Problems.push_back(
-        Format("Payload too heavy: %s carries at most %.0f t, the mission needs %.0f t. Choose a "
-               "bigger ship.",
-               {Ship.Name, Ship.MaxPayloadT, Mission.PayloadT}));
+// Adds a finding to the list of its colour and notes its rule.
+void Add(TPlanResult& R, TFindingRule Rule, std::string Text) {
+  switch (ColourOf(Rule)) {
+  case fcRed:
+    R.Problems.push_back(std::move(Text));
+    break;
+  case fcAmber:
+    R.Warnings.push_back(std::move(Text));
+    break;
+  case fcGreen:
+    R.Strengths.push_back(std::move(Text));
+    break;
   }
+  R.Rules.push_back(Rule);
+}
+
+void AddThrustProblem(TJudged Judged, TPlanResult& R) {
   if (!Judged.Thrust) {
-    Problems.push_back("Thrust-to-weight cannot be judged: a mass or thrust in the part data files is too "
-                       "large to compute with. Check the part data files.");
+    Add(R, frThrustUnjudged,
+        "Thrust-to-weight cannot be judged: a mass or thrust in the part data files is too large to compute "
+        "with. Check the part data files.");
   } else if (R.TWR < LiftOffTWR) {
-    Problems.push_back(
+    Add(R, frCannotLift,
         Format("Thrust-to-weight %.2f: the rocket weighs more than its engines can lift, so it will "
                "not leave the pad. Add boosters or choose stronger thrusters.",
                {R.TWR}));
   } else if (R.TWR < MinTWR) {
-    Problems.push_back(
+    Add(R, frGravityLosses,
         Format("Thrust-to-weight %.2f is below %.2f: the rocket climbs so slowly that gravity eats "
                "the fuel (\"gravity losses\").",
                {R.TWR, MinTWR}));
   }
+}
+
+void AddProblems(const TMissionSpec& Mission, const TPartSpec& Ship, TJudged Judged, TPlanResult& R) {
+  if (R.PayloadMarginT < 0) {
+    Add(R, frPayloadTooHeavy,
+        Format("Payload too heavy: %s carries at most %.0f t, the mission needs %.0f t. Choose a "
+               "bigger ship.",
+               {Ship.Name, Ship.MaxPayloadT, Mission.PayloadT}));
+  }
+  AddThrustProblem(Judged, R);
   if (R.BudgetLeftM < 0) {
-    Problems.push_back(
+    Add(R, frOverBudget,
         Format("Over budget by %s. Cheaper parts or fewer boosters are needed.", {Money(-R.BudgetLeftM)}));
   }
   if (R.FuelMarginPct < 0) {
-    Problems.push_back(
+    Add(R, frNotEnoughFuel,
         Format("Not enough fuel to reach the Moon: tank %s gal, trip needs %s gal. Choose a ship with "
                "a bigger tank.",
                {FormatFloat("#,##0", Ship.FuelGal), FormatFloat("#,##0", Mission.FuelNeededGal)}));
   }
   if (!Judged.BurnTime) {
-    Problems.push_back("Burn time cannot be judged: the fuel tank or fuel consumption rate in the part data "
-                       "files is too large or too small to compute with. Check the part data files.");
+    Add(R, frBurnTimeUnjudged,
+        "Burn time cannot be judged: the fuel tank or fuel consumption rate in the part data files is too "
+        "large or too small to compute with. Check the part data files.");
   }
-  return Problems;
 }
 
-std::vector<std::string> WarningsOf(const TMissionSpec& Mission, const TPartSpec& Ship,
-                                    const TPlanResult& R) {
-  std::vector<std::string> Warnings;
+void AddWarnings(const TMissionSpec& Mission, const TPartSpec& Ship, TPlanResult& R) {
   if (R.TWR > HighTWR) {
-    Warnings.push_back(
+    Add(R, frVeryHighThrust,
         Format("Thrust-to-weight %.2f is very high: strong g-forces shake the payload, and you paid "
                "for thrust you do not need.",
                {R.TWR}));
   }
   if (R.BudgetLeftM >= 0 && R.BudgetLeftM < ThinBudgetReserve * Mission.BudgetM) {
-    Warnings.push_back(
+    Add(R, frThinBudget,
         Format("Less than %.0f%% of the budget is left as a reserve. Real projects keep 10-30%% "
                "for surprises.",
                {ThinBudgetReserve * 100}, FixedNumberFormat));
   }
   if (R.FuelMarginPct >= 0 && R.FuelMarginPct < ThinFuelMarginPct) {
-    Warnings.push_back(
+    Add(R, frThinFuel,
         Format("Fuel margin only %.0f%%: the Moon landing will start with a low tank.", {R.FuelMarginPct}));
   }
   if (R.PayloadMarginT >= 0 && R.PayloadMarginT < AlmostFullPayloadShare * Ship.MaxPayloadT) {
-    Warnings.push_back("The ship is almost full: no room for extra instruments if the science team asks.");
+    Add(R, frAlmostFull, "The ship is almost full: no room for extra instruments if the science team asks.");
   }
-  return Warnings;
 }
 
-std::vector<std::string> StrengthsOf(const TMissionSpec& Mission, const TPlanResult& R) {
-  std::vector<std::string> Strengths;
+void AddStrengths(const TMissionSpec& Mission, TPlanResult& R) {
   if (InSweetSpot(R.TWR)) {
-    Strengths.push_back(Format("Thrust-to-weight in the %.1f-%.1f sweet spot used by real launch vehicles.",
-                               {SweetSpotMinTWR, SweetSpotMaxTWR}, FixedNumberFormat));
+    Add(R, frSweetSpot,
+        Format("Thrust-to-weight in the %.1f-%.1f sweet spot used by real launch vehicles.",
+               {SweetSpotMinTWR, SweetSpotMaxTWR}, FixedNumberFormat));
   }
   if (HasHealthyBudgetReserve(Mission, R)) {
-    Strengths.push_back(
+    Add(R, frHealthyBudget,
         Format("Healthy budget reserve (%.0f%% or more).", {HealthyBudgetReserve * 100}, FixedNumberFormat));
   }
   if (HasComfortableFuelMargin(R)) {
-    Strengths.push_back("Comfortable fuel margin for the landing.");
+    Add(R, frComfortableFuel, "Comfortable fuel margin for the landing.");
   }
-  return Strengths;
 }
 
 double ThrustPoints(double TWR) {
@@ -174,9 +190,9 @@ TPlanResult EvaluatePlan(const TMissionSpec& Mission, const TPartSpec& Ship, con
                          int BoosterCount) {
   TPlanResult R = FiguresOf(Mission, Ship, Thruster, std::max(BoosterCount, 1));
   const TJudged Judged = KeepFiguresFinite(R);
-  R.Problems = ProblemsOf(Mission, Ship, Judged, R);
-  R.Warnings = WarningsOf(Mission, Ship, R);
-  R.Strengths = StrengthsOf(Mission, R);
+  AddProblems(Mission, Ship, Judged, R);
+  AddWarnings(Mission, Ship, R);
+  AddStrengths(Mission, R);
   R.Ready = R.Problems.empty();
   R.DesignScore = DesignScoreOf(Mission, R);
   return R;
@@ -197,4 +213,36 @@ bool HasHealthyBudgetReserve(const TMissionSpec& Mission, const TPlanResult& R) 
 
 bool HasComfortableFuelMargin(const TPlanResult& R) {
   return R.FuelMarginPct >= ComfortableFuelMarginPct;
+}
+
+TFindingColour ColourOf(TFindingRule Rule) {
+  if (Rule <= frBurnTimeUnjudged) {
+    return fcRed;
+  }
+  return Rule <= frAlmostFull ? fcAmber : fcGreen;
+}
+
+TFindingTopic TopicOf(TFindingRule Rule) {
+  switch (Rule) {
+  case frPayloadTooHeavy:
+  case frAlmostFull:
+    return ftPayload;
+  case frThrustUnjudged:
+  case frCannotLift:
+  case frGravityLosses:
+  case frVeryHighThrust:
+  case frSweetSpot:
+    return ftThrust;
+  case frOverBudget:
+  case frThinBudget:
+  case frHealthyBudget:
+    return ftBudget;
+  case frNotEnoughFuel:
+  case frThinFuel:
+  case frComfortableFuel:
+    return ftFuel;
+  case frBurnTimeUnjudged:
+    break;
+  }
+  return ftBurnTime;
 }

@@ -11,6 +11,30 @@
 #include <vector>
 
 inline constexpr double Gravity = 9.81;
+
+// The review board's rules, one per kind of finding, in the order the board tests them.
+enum TFindingRule {
+  frPayloadTooHeavy,
+  frThrustUnjudged,
+  frCannotLift,
+  frGravityLosses,
+  frOverBudget,
+  frNotEnoughFuel,
+  frBurnTimeUnjudged,
+  frVeryHighThrust,
+  frThinBudget,
+  frThinFuel,
+  frAlmostFull,
+  frSweetSpot,
+  frHealthyBudget,
+  frComfortableFuel
+};
+enum TFindingColour { fcRed, fcAmber, fcGreen };
+// What a finding is about: the design score weighs budget, thrust and fuel.
+enum TFindingTopic { ftPayload, ftThrust, ftBudget, ftFuel, ftBurnTime };
+TFindingColour ColourOf(TFindingRule Rule);
+TFindingTopic TopicOf(TFindingRule Rule);
+
 struct TPlanResult {
   double LaunchMassKg = 0;
   double ThrustN = 0;
@@ -26,6 +50,8 @@ struct TPlanResult {
   std::vector<std::string> Problems;
   std::vector<std::string> Warnings;
   std::vector<std::string> Strengths;
+  // The rule behind each finding: the problems', then the warnings', then the strengths'.
+  std::vector<TFindingRule> Rules;
 };
 TPlanResult EvaluatePlan(const TMissionSpec& Mission, const TPartSpec& Ship, const TPartSpec& Thruster,
                          int BoosterCount);

@@ -55,6 +55,7 @@ TFlightRecorder::TFlightRecorder(double StepS) : FStepS(std::isfinite(StepS) && 
 void TFlightRecorder::Clear() {
   FRecord.Samples.clear();
   FRecord.Events.clear();
+  FRecord.Touchdown = {};
   FHasPrevious = false;
   FNextTick = 0;
   FStride = 1;

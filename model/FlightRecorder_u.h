@@ -37,9 +37,19 @@ struct TFlightEvent {
   double SidewaysSpeedMPerS = 0; // touchdown/crash: sideways speed; otherwise 0
 };
 
+// A Moon landing that reached the ground: the figures the touchdown limits judge, and who flew.
+struct TTouchdown {
+  bool Reached = false;
+  double DescentMPerS = 0; // downwards, positive
+  double SidewaysMPerS = 0;
+  double PadDistanceM = 0; // from the pad's centre, either side
+  bool Autopilot = false;
+};
+
 struct TFlightRecord {
   std::vector<TFlightSample> Samples; // at a fixed step of simulated time, oldest first
   std::vector<TFlightEvent> Events;   // in the order they happened
+  TTouchdown Touchdown;               // Moon flight only
 };
 
 class TFlightRecorder {
@@ -60,6 +70,7 @@ public:
   // Memory stays bounded: a long flight keeps every other sample and goes on at twice the step.
   void Sample(const TFlightSample& State);
   void Mark(const TFlightEvent& Event);
+  void SetTouchdown(const TTouchdown& Touchdown) { FRecord.Touchdown = Touchdown; }
   const TFlightRecord& Record() const;
   // The grid step now in use: StepS, doubled at each thinning.
   double CurrentStepS() const { return FStepS * FStride; }

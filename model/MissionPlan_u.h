@@ -6,6 +6,7 @@
 #include "AssetLookup_u.h"
 #include "Evaluation_u.h"
 #include "MissionCatalogue_u.h"
+#include "MissionReport_u.h"
 #include "PartFile_u.h"
 #include "ReviewRules_u.h"
 #include "ReviewTexts_u.h"

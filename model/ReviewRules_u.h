@@ -43,6 +43,9 @@ inline constexpr int FinalScoreMax = DesignScoreMax + FlightScoreMax;
 inline constexpr int GradeAScore = 85;
 inline constexpr int GradeBScore = 70;
 inline constexpr int GradeCScore = 55;
+// A design that a perfect flight would lift to grade A is a good one: when it crashes, the landing is
+// to be tried again, not the design.
+inline constexpr int GoodDesignScore = GradeAScore - FlightScoreMax;
 
 // The Moon flight's start fuel in percent: MoonFuelAtNoMarginPct plus MoonFuelPerMarginPct for each
 // percent of fuel margin, kept between the two limits.

@@ -1,5 +1,4 @@
-// The texts the player reads about a design: the review board beside it and the mission report
-// after a flight, with the final score and grade.
+// The review board beside the design, and the line list that it and the mission report fill.
 #pragma once
 
 #include "Evaluation_u.h"
@@ -26,10 +25,3 @@ public:
 };
 void ReviewLines(const TMissionSpec& Mission, const TPartSpec& Ship, const TPartSpec& Thruster,
                  int BoosterCount, const TPlanResult& R, TLineList& Lines);
-int FinalScore(const TPlanResult& R, bool Flown, bool Landed, double FuelLeftPct, std::string& Grade);
-void ReportLines(const TMissionSpec& Mission, const TPlanResult& R, bool Flown, bool Landed,
-                 double FuelLeftPct, TLineList& Lines);
-// The report as a named team reads it, with "Team: <name>" under the title; without a name it is
-// the report of ReportLines as it stands.
-std::vector<std::string> TeamReportLines(const TMissionSpec& Mission, const TPlanResult& R, bool Flown,
-                                         bool Landed, double FuelLeftPct, const std::string& Team);

@@ -379,11 +379,11 @@ void TMoonFlightModel::ManualLandingStep(double DeltaTime, double& Thrust) {
 
 void TMoonFlightModel::Touchdown() {
   FAltitude = 0;
-  const bool OnPad = std::abs(FHorizontalPosition) <= MaxTouchdownPadDistanceM;
-  const bool Gentle = std::abs(FHorizontalSpeed) <= MaxTouchdownSidewaysSpeedMPerS && FVerticalSpeed >= 0 &&
-                      FVerticalSpeed <= MaxTouchdownSpeedMPerS;
-  FStage = OnPad && Gentle ? fsLanded : fsCrashed;
+  const TTouchdown Contact{true, FVerticalSpeed, FHorizontalSpeed, std::abs(FHorizontalPosition),
+                           FLandingMode == lmAutomatic};
+  FStage = IsSafeLanding(Contact) ? fsLanded : fsCrashed;
   Mark(FStage == fsLanded ? ekTouchdown : ekCrash, FHorizontalSpeed);
+  FRecorder.SetTouchdown(Contact);
 }
 
 TFlightSample TMoonFlightModel::RecordedState() const {
@@ -455,6 +455,10 @@ std::string TMoonFlightModel::StatusText() const {
       FLandingStarted ? Format("%.0f m", {std::max(FAltitude, 0.0)}) : Format("%.0f km", {FAltitude});
   std::string Text =
       "Flight status: " + StageName() + ", altitude " + Altitude + ", fuel " + Format("%.0f %%", {FFuel});
+  if (FStage == fsOrbit && !FOrbitCaptured) {
+    const std::string Gap = LockGapText(FAltitude, FVerticalSpeed);
+    Text += ", " + LockWindowText() + (Gap.empty() ? ", lock counting" : ", not counting: " + Gap);
+  }
   if (FLeaveAsked) {
     Text += ", leave the flight? ESC or ENTER leaves, any other key flies on";
   } else if (FPaused) {

@@ -57,6 +57,9 @@ public:
 
   // Clamped to 1-100 %; then the mission starts afresh.
   void SetStartFuel(double Percent);
+  // A practice flight has no report after it: ENTER at the end only closes it.
+  void SetPractice(bool Practice) { FPractice = Practice; }
+  bool Practice() const { return FPractice; }
   void ResetMission();
   void StartMission();
   void StartLanding();
@@ -149,6 +152,7 @@ private:
   double FAngle = 0;
   double FOrbitAngle = 0;
   double FStartFuel = 100;
+  bool FPractice = false;
   // From the landing on, the altitude is in metres and the speed counts downwards.
   bool FLandingStarted = false;
   double FFlightTime = 0;

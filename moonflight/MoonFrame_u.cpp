@@ -3,6 +3,7 @@
 #include "LandingRules_u.h"
 #include "MoonRules_u.h"
 #include "NumberFormat_u.h"
+#include "OrbitGuide_u.h"
 #include "PixelRound_u.h"
 
 #include <QColor>
@@ -20,12 +21,22 @@ const QColor PanelLine(75, 52, 111);
 const QColor ValueText(223, 214, 238);
 const QColor AccentText(190, 132, 252);
 const QColor BrightText(245, 238, 255);
+const QColor WarningText(240, 110, 165);
+const QColor TargetPurple(168, 85, 247);
+// The lock window's band lets the stars and the target ring show through.
+const QColor LockBandColor = [] {
+  QColor Color = TargetPurple;
+  Color.setAlpha(80);
+  return Color;
+}();
 const QPen Dashed(QColor(75, 52, 111), 1, Qt::DashLine);
 
 // The rules as the player reads them: the same in every locale.
-const std::string OrbitLostText = Format("Left the %.0f-%.0f km orbit. ENTER: report   R: retry",
-                                         {OrbitSafeMinimum, OrbitSafeMaximum}, FixedNumberFormat);
+const std::string OrbitLostText =
+    Format("Left the %.0f-%.0f km orbit. ENTER: ", {OrbitSafeMinimum, OrbitSafeMaximum}, FixedNumberFormat);
+const std::string RetryText = "   R: retry";
 const std::string LockHoldText = Format(" / %.1f s", {OrbitCaptureHoldS}, FixedNumberFormat);
+const std::string NotCountingText = "NOT COUNTING: ";
 const std::string OrbitTargetHelpText =
     Format("Tap to target %.0f km. Safe range: %.0f-%.0f km.",
            {OrbitTargetAltitude, OrbitSafeMinimum, OrbitSafeMaximum}, FixedNumberFormat);
@@ -68,6 +79,7 @@ private:
   void Rocket(const TRocketPose& Pose, int Flicker);
   void Hud();
   void StatusLines();
+  void OrbitStatusLines();
   void FuelPanel();
   // Each scene says where the rocket goes.
   TRocketPose Scene();
@@ -142,7 +154,7 @@ void TFrameLayout::Hud() {
   Text(28, 22, "ORBIVANE", 19, BrightText, true);
   Text(29, 49, "MISSION CONTROL  /  01", 9, QColor(167, 148, 190), false);
 
-  RoundBox(StatusPanel, 12, PanelLine, PanelFill);
+  RoundBox(FFlight.Stage() == fsOrbit ? OrbitStatusPanel : StatusPanel, 12, PanelLine, PanelFill);
   Text(43, 99, "FLIGHT STATUS", 9, QColor(184, 158, 210), true);
   Text(43, 121, FFlight.StageName(), 13, AccentText, true);
   StatusLines();
@@ -173,15 +185,7 @@ void TFrameLayout::StatusLines() {
     }
     break;
   case fsOrbit:
-    Text(43, 153, Format("ALT   %5.1f km / TARGET %.0f", {FFlight.Altitude(), OrbitTargetAltitude}, FNumbers),
-         10, ValueText, false, true);
-    Number(174, "RADIAL SPEED %+4.0f m/s", FFlight.VerticalSpeed() * 1000);
-    if (FFlight.OrbitCaptured()) {
-      Text(43, 195, "ORBIT LOCKED - LANDING NEXT", 9, AccentText, true);
-    } else {
-      Text(43, 195, Format("LOCK STABILITY  %1.1f", {FFlight.OrbitStableTime()}, FNumbers) + LockHoldText, 9,
-           ValueText, false, true);
-    }
+    OrbitStatusLines();
     break;
   case fsReady:
   case fsLaunch:
@@ -189,6 +193,28 @@ void TFrameLayout::StatusLines() {
     Number(177, "CLIMB      %4.1f km/s", FFlight.VerticalSpeed());
     break;
   }
+}
+
+// The orbit's lines sit closer together than the other stages' to make room for the lock window and,
+// while the lock count stands still, the reason why.
+void TFrameLayout::OrbitStatusLines() {
+  const double Altitude = FFlight.Altitude();
+  const double RadialSpeed = FFlight.VerticalSpeed();
+  Text(43, 146, Format("ALT   %5.1f km / TARGET %.0f", {Altitude, OrbitTargetAltitude}, FNumbers), 10,
+       ValueText, false, true);
+  Text(43, 164, Format("RADIAL SPEED %+4.0f m/s", {RadialSpeed * 1000}, FNumbers), 10, ValueText, false,
+       true);
+  if (FFlight.OrbitCaptured()) {
+    Text(43, 183, "ORBIT LOCKED - LANDING NEXT", 9, AccentText, true);
+  } else {
+    Text(43, 183, Format("LOCK STABILITY  %1.1f", {FFlight.OrbitStableTime()}, FNumbers) + LockHoldText, 9,
+         ValueText, false, true);
+    const std::string Gap = LockGapText(Altitude, RadialSpeed);
+    if (!Gap.empty()) {
+      Text(43, 200, NotCountingText + Gap, 8, WarningText, false, true);
+    }
+  }
+  Text(43, 216, LockWindowText(), 8, AccentText, false);
 }
 
 void TFrameLayout::FuelPanel() {
@@ -233,7 +259,10 @@ TRocketPose TFrameLayout::OrbitScene() {
   };
   Ring(Rings[2], Dashed);
   Ring(Rings[0], Dashed);
-  Ring(Rings[1], QPen(QColor(168, 85, 247), 1));
+  const int BandWidth = FOrbit.LockBandWidth();
+  Add(FMeasures.Rings.Of(Centre, FOrbit.LockBandRadius(), (BandWidth + 1) / 2),
+      TRingPart{Centre, FOrbit.LockBandRadius(), QPen(LockBandColor, BandWidth)});
+  Ring(Rings[1], QPen(TargetPurple, 1));
   const int TrackRadius = FOrbit.RadiusAt(FFlight.Altitude());
   Add(FMeasures.Rings.Of(Centre, TrackRadius), TTrackPart{Centre, TrackRadius}, true);
 
@@ -284,13 +313,17 @@ TRocketPose TFrameLayout::LandingScene() {
   return {X, Y, -FFlight.HorizontalSpeed() * 0.012};
 }
 
+// The end box says what ENTER does: a practice flight has no report to open.
 void TFrameLayout::EndOrPause() {
+  const bool Practice = FFlight.Practice();
   if (FFlight.Stage() == fsLanded) {
-    Message("SUCCESSFUL LANDING", "Touchdown! ENTER: mission report   R: fly again");
+    Message("SUCCESSFUL LANDING",
+            std::string("Touchdown! ENTER: ") + (Practice ? "close" : "mission report") + "   R: fly again");
   } else if (FFlight.Stage() == fsCrashed && FFlight.OrbitFailed()) {
-    Message("ORBIT LOST", OrbitLostText);
+    Message("ORBIT LOST", OrbitLostText + (Practice ? "close" : "report") + RetryText);
   } else if (FFlight.Stage() == fsCrashed) {
-    Message("MISSION FAILED", "Too hard or off the pad. ENTER: report   R: retry");
+    Message("MISSION FAILED",
+            std::string("Too hard or off the pad. ENTER: ") + (Practice ? "close" : "report") + RetryText);
   } else if (FFlight.LeaveAsked()) {
     Message("LEAVE THE FLIGHT?", "ESC or ENTER: leave   any other key: fly on");
   } else if (FFlight.Paused()) {
@@ -373,6 +406,7 @@ TMoonFrameState FrameState(const TMoonFlightModel& Flight, QSize Size, double Ra
   State.Ratio = Ratio;
   State.Still = IsStill(Flight);
   State.Stage = Flight.Stage();
+  State.Practice = Flight.Practice();
   State.Paused = Flight.Paused();
   State.LeaveAsked = Flight.LeaveAsked();
   State.OrbitCaptured = Flight.OrbitCaptured();

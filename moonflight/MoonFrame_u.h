@@ -21,6 +21,7 @@ struct TMoonFrameState {
   double Ratio = 0;
   bool Still = false;
   TFlightStage Stage = fsReady;
+  bool Practice = false;
   bool Paused = false;
   bool LeaveAsked = false;
   bool OrbitCaptured = false;

@@ -41,7 +41,7 @@ constexpr int LargestTargetRadius = 220;
 // 84): the orbit keeps clear of both, with room to spare.
 std::array<QRect, 2> HudBlocks(int W) {
   const int C = OrbitClearance;
-  return {BoxBetween(0, 0, StatusPanel.right() + 1 + C, StatusPanel.bottom() + 1 + C),
+  return {BoxBetween(0, 0, OrbitStatusPanel.right() + 1 + C, OrbitStatusPanel.bottom() + 1 + C),
           BoxBetween(RouteLeft(W) - C, 0, W, 84 + C)};
 }
 
@@ -91,24 +91,25 @@ QRect TurnedBounds(QPoint Centre, int Width, int Height, double Angle) {
   return Padded(QRect(X - Reach, Y - Reach, 2 * Reach + 1, 2 * Reach + 1));
 }
 
-QRegion RingArea(QPoint Centre, int Radius) {
+QRegion RingArea(QPoint Centre, int Radius, int HalfWidth) {
   constexpr int Band = 8;
   const int CX = Centre.x();
   const int CY = Centre.y();
-  const double Outer = Radius + PartMargin;
-  const double Inner = std::max(Radius - PartMargin, 0);
+  const int Reach = HalfWidth + PartMargin;
+  const double Outer = Radius + Reach;
+  const double Inner = std::max(Radius - Reach, 0);
   std::vector<QRect> Pieces;
-  for (int Top = -Radius - PartMargin; Top <= Radius + PartMargin; Top += Band) {
+  for (int Top = -Radius - Reach; Top <= Radius + Reach; Top += Band) {
     const int Bottom = Top + Band;
     const double Near = (Top <= 0 && Bottom >= 0) ? 0.0 : std::min(std::abs(Top), std::abs(Bottom));
     const double Far = std::max(std::abs(Top), std::abs(Bottom));
-    const int Reach = static_cast<int>(std::ceil(std::sqrt(std::max(Outer * Outer - Near * Near, 0.0))));
+    const int Across = static_cast<int>(std::ceil(std::sqrt(std::max(Outer * Outer - Near * Near, 0.0))));
     const int Hole = Far < Inner ? static_cast<int>(std::floor(std::sqrt(Inner * Inner - Far * Far))) : 0;
     if (Hole > 0) {
-      Pieces.emplace_back(CX - Reach, CY + Top, Reach - Hole + 1, Band);
-      Pieces.emplace_back(CX + Hole, CY + Top, Reach - Hole + 1, Band);
+      Pieces.emplace_back(CX - Across, CY + Top, Across - Hole + 1, Band);
+      Pieces.emplace_back(CX + Hole, CY + Top, Across - Hole + 1, Band);
     } else {
-      Pieces.emplace_back(CX - Reach, CY + Top, 2 * Reach + 1, Band);
+      Pieces.emplace_back(CX - Across, CY + Top, 2 * Across + 1, Band);
     }
   }
   QRegion Area;
@@ -150,6 +151,12 @@ int TOrbitLayout::RadiusAt(double Altitude) const {
 std::array<int, 3> TOrbitLayout::RingRadii() const {
   return {RadiusAt(OrbitTargetAltitude - GuideRingKm), TargetRadius,
           RadiusAt(OrbitTargetAltitude + GuideRingKm)};
+}
+
+int TOrbitLayout::LockBandWidth() const {
+  return std::max(RadiusAt(OrbitTargetAltitude + OrbitCaptureTolerance) -
+                      RadiusAt(OrbitTargetAltitude - OrbitCaptureTolerance),
+                  2);
 }
 
 // The largest orbit that fits, at the frame's middle height or as little below it as needed and

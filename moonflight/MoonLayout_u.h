@@ -24,6 +24,8 @@ QRect RocketBox(const TRocketPose& Pose);
 QRect HintBarBox(int Width, int Height);
 QRect FuelPanelBox(int Width, int Height);
 inline const QRect StatusPanel(27, 86, 251, 150);
+// In orbit the panel also names the lock window, a line longer than the others.
+inline const QRect OrbitStatusPanel(27, 86, 281, 150);
 // The mission's route, top right.
 int RouteLeft(int Width);
 
@@ -40,6 +42,10 @@ struct TOrbitLayout {
   int RadiusAt(double Altitude) const;
   // The dashed rings 8 km below and above the target and the purple target ring.
   std::array<int, 3> RingRadii() const;
+  // The band the lock window covers around the target ring: its middle radius and its width, at
+  // least 2 px so that a small orbit still shows it.
+  int LockBandRadius() const { return TargetRadius; }
+  int LockBandWidth() const;
 };
 TOrbitLayout OrbitLayout(int Width, int Height, bool Captured);
 TRocketPose OrbitRocketPose(const TOrbitLayout& Layout, double Altitude, double OrbitAngle);
@@ -58,6 +64,7 @@ inline constexpr int PartMargin = 3;
 QRect Padded(const QRect& Bounds);
 // The box a picture of Width x Height centred on Centre covers when turned by Angle.
 QRect TurnedBounds(QPoint Centre, int Width, int Height, double Angle);
-// The pixels a ring of Radius around Centre can touch, as bands of rows: in each band the ring's two
-// pieces left and right of its hole, so that a part inside the ring is not counted as under it.
-QRegion RingArea(QPoint Centre, int Radius);
+// The pixels a ring of Radius around Centre, HalfWidth px either side of its line, can touch, as
+// bands of rows: in each band the ring's two pieces left and right of its hole, so that a part inside
+// the ring is not counted as under it.
+QRegion RingArea(QPoint Centre, int Radius, int HalfWidth = 0);

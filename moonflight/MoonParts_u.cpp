@@ -35,8 +35,8 @@ std::shared_ptr<const TLaidText> TMoonTexts::Text(std::string_view Characters, i
   return FTexts.emplace(TKey{Text->Characters, Size, Bold}, std::move(Text)).first->second;
 }
 
-const QRegion& TRingAreas::Of(QPoint Centre, int Radius) {
-  const auto Key = std::make_tuple(Centre.x(), Centre.y(), Radius);
+const QRegion& TRingAreas::Of(QPoint Centre, int Radius, int HalfWidth) {
+  const auto Key = std::make_tuple(Centre.x(), Centre.y(), Radius, HalfWidth);
   const auto Found = FAreas.find(Key);
   if (Found != FAreas.end()) {
     return Found->second;
@@ -46,5 +46,5 @@ const QRegion& TRingAreas::Of(QPoint Centre, int Radius) {
   if (FAreas.size() >= MostAreas) {
     FAreas.clear();
   }
-  return FAreas.emplace(Key, RingArea(Centre, Radius)).first->second;
+  return FAreas.emplace(Key, RingArea(Centre, Radius, HalfWidth)).first->second;
 }

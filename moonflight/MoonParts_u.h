@@ -53,13 +53,13 @@ private:
   std::map<TKey, std::shared_ptr<const TLaidText>, TKeyOrder> FTexts;
 };
 
-// The areas of rings (RingArea), worked out once per centre and radius while they are asked for.
+// The areas of rings (RingArea), worked out once per centre, radius and width while they are asked for.
 class TRingAreas {
 public:
-  const QRegion& Of(QPoint Centre, int Radius);
+  const QRegion& Of(QPoint Centre, int Radius, int HalfWidth = 0);
 
 private:
-  std::map<std::tuple<int, int, int>, QRegion> FAreas;
+  std::map<std::tuple<int, int, int, int>, QRegion> FAreas;
 };
 
 // What laying a frame out measures, kept from frame to frame.

@@ -197,6 +197,11 @@ void TForm1::SetStartFuel(double Percent) {
   RestartClock();
 }
 
+void TForm1::SetPractice(bool Practice) {
+  FFlight.SetPractice(Practice);
+  update();
+}
+
 void TForm1::SetMillisecondCounter(TMillisecondCounter Counter) {
   FMillisecondCounter = std::move(Counter);
   FLastTick = FMillisecondCounter();
@@ -413,6 +418,8 @@ TForm1* ShowOrbivaneMission(QWidget* Owner, const std::string& RocketFileName, d
 void FlyOrbivaneMission(QWidget* Owner, const std::string& RocketFileName, double StartFuelPercent,
                         TMoonFlightEnded Ended) {
   TForm1* MissionForm = ShowOrbivaneMission(Owner, RocketFileName, StartFuelPercent);
+  // Nobody waits for the outcome of a practice flight: no report follows it.
+  MissionForm->SetPractice(!Ended);
   if (Ended) {
     QObject::connect(MissionForm, &QDialog::finished, MissionForm, [MissionForm, Ended = std::move(Ended)] {
       RunGuarded([&] { Ended(MissionForm->Outcome()); });

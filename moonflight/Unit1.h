@@ -49,6 +49,8 @@ public:
 
   void SetRocketImage(const std::string& RocketFileName);
   void SetStartFuel(double Percent);
+  // A practice flight: no report follows, so the end box offers ENTER to close.
+  void SetPractice(bool Practice);
   void SetMillisecondCounter(TMillisecondCounter Counter);
 
   void ResetMission();

@@ -20,7 +20,7 @@ void NoteTouchdown(const TFlightRecord& Moon, TClassResult& Result) {
 }
 
 TFlightRecord Thinned(const TFlightRecord& Record) {
-  return {ThinnedSamples(Record.Samples, MaxResultSamples), Record.Events};
+  return {ThinnedSamples(Record.Samples, MaxResultSamples), Record.Events, Record.Touchdown};
 }
 
 } // namespace
@@ -60,8 +60,8 @@ TClassResult ResultOfRun(const TRunFacts& Run) {
   Result.FuelLeftPct = Run.FuelLeftPct;
   NoteTouchdown(Run.Moon, Result);
   Result.FinalScore = FinalScore(Run.Plan, Run.Flown, Run.Landed, Run.FuelLeftPct, Result.Grade);
-  Result.ReportLines =
-      TeamReportLines(Run.Mission, Run.Plan, Run.Flown, Run.Landed, Run.FuelLeftPct, Run.Team);
+  Result.ReportLines = TeamReportLines(
+      Run.Mission, Run.Plan, FlightFactsOf(Run.Flown, Run.Landed, Run.FuelLeftPct, Run.Moon), Run.Team);
   Result.Launch = Thinned(Run.Launch);
   Result.Moon = Thinned(Run.Moon);
   return Result;

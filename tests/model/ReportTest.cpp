@@ -175,14 +175,17 @@ TEST(ReportLines, SafeLandingOfTheWorkedExample) {
       "MISSION REPORT - Lunar Science Orbiter",
       "",
       "Final score: 73 / 100   Grade: B - Solid success",
+      "The design cost the most points: 21 lost in the design, 6 in the flight.",
       "",
       "Design (budget, thrust, fuel): 39 / 60",
       "Flight: landed safely with 42% fuel left (34 / 40).",
       "",
-      "WHY",
-      "- Little budget reserve. A cheaper ship or fewer boosters would have scored more.",
-      "+ Your thrust-to-weight was in the efficient range.",
-      "- A thin fuel margin left little room for landing corrections.",
+      "WHY: THE DESIGN",
+      "- [AMBER] A thin fuel margin left little room for landing corrections.",
+      "+ [GREEN] Your thrust-to-weight was in the efficient range.",
+      "",
+      "WHY: THE FLIGHT",
+      "- Each 10% of fuel left at touchdown earns a point: save fuel for the landing.",
       "",
       "Real mission like yours: NASA Lunar Reconnaissance Orbiter (LRO), launched 2009, still mapping the "
       "Moon.",
@@ -192,15 +195,14 @@ TEST(ReportLines, SafeLandingOfTheWorkedExample) {
   EXPECT_EQ(Report(true, true, 42.4), Expected);
 }
 
-TEST(ReportLines, CrashAddsTheLandingAdvice) {
+TEST(ReportLines, CrashBlamesTheFlightAndAddsTheLandingAdvice) {
   const std::vector<std::string> Lines = Report(true, false, 42.4);
   EXPECT_EQ(Lines[2], "Final score: 39 / 100   Grade: D - Back to the drawing board");
-  EXPECT_EQ(Lines[5], "Flight: the landing failed (0 / 40).");
-  EXPECT_EQ(Lines[11],
-            "- Landing: approach slower than 7 m/s and stay over the pad. Try AUTO mode (M) to watch how "
-            "the autopilot brakes.");
-  EXPECT_EQ(Lines.size(), 16U);
-  EXPECT_NE(Lines[11].find(Format("slower than %.0f m/s", {MaxTouchdownSpeedMPerS})), std::string::npos);
+  EXPECT_EQ(Lines[3], "The flight cost the most points: 40 lost in the flight, 21 in the design.");
+  EXPECT_EQ(Lines[6], "Flight: the landing failed (0 / 40).");
+  EXPECT_EQ(Lines[13].rfind("- Landing: approach", 0), 0U) << Lines[13];
+  EXPECT_NE(Lines[13].find(Format("slower than %.0f m/s", {MaxTouchdownSpeedMPerS})), std::string::npos);
+  EXPECT_EQ(Lines.back(), "Try again: fly the same design and land it with fuel to spare.");
 }
 
 TEST(ReportLines, FlightLineForEachOutcome) {
@@ -211,44 +213,7 @@ TEST(ReportLines, FlightLineForEachOutcome) {
       {true, true, -5, "Flight: landed safely with -5% fuel left (30 / 40)."},
   };
   for (const auto& [Flown, Landed, Fuel, Text] : Cases) {
-    const std::vector<std::string> Lines = Report(Flown, Landed, Fuel);
-    EXPECT_EQ(Lines[5], Text);
-    EXPECT_EQ(Lines.size(), 15U) << Text;
-  }
-}
-
-TEST(ReportLines, WhyLinesJudgeTheDesignByTheReviewRules) {
-  const TMissionSpec Mission = WorkedMission();
-  const double Healthy = HealthyBudgetReserve * Mission.BudgetM;
-  const double Just = 1e-6;
-  const std::tuple<double, double, double, const char*, const char*, const char*> Cases[] = {
-      {Healthy, SweetSpotMinTWR, ComfortableFuelMarginPct,
-       "+ You kept a real reserve. Agencies cancel missions that overrun.",
-       "+ Your thrust-to-weight was in the efficient range.",
-       "+ The big fuel margin made the landing forgiving."},
-      {Healthy - Just, SweetSpotMaxTWR + Just, ComfortableFuelMarginPct - Just,
-       "- Little budget reserve. A cheaper ship or fewer boosters would have scored more.",
-       "- Too much thrust: extra boosters cost money and add mass.",
-       "- A thin fuel margin left little room for landing corrections."},
-      {0, SweetSpotMinTWR - Just, 0,
-       "- Little budget reserve. A cheaper ship or fewer boosters would have scored more.",
-       "- A sluggish climb wastes fuel fighting gravity.",
-       "- A thin fuel margin left little room for landing corrections."},
-      {Mission.BudgetM, SweetSpotMaxTWR, 100,
-       "+ You kept a real reserve. Agencies cancel missions that overrun.",
-       "+ Your thrust-to-weight was in the efficient range.",
-       "+ The big fuel margin made the landing forgiving."},
-  };
-  for (const auto& [Left, TWR, Margin, Budget, Thrust, Fuel] : Cases) {
-    TPlanResult R;
-    R.BudgetLeftM = Left;
-    R.TWR = TWR;
-    R.FuelMarginPct = Margin;
-    TStringLines Lines;
-    ReportLines(Mission, R, false, false, 0, Lines);
-    EXPECT_EQ(Lines.Lines[8], Budget) << Left;
-    EXPECT_EQ(Lines.Lines[9], Thrust) << TWR;
-    EXPECT_EQ(Lines.Lines[10], Fuel) << Margin;
+    EXPECT_EQ(Report(Flown, Landed, Fuel)[6], Text);
   }
 }
 

@@ -252,30 +252,81 @@ TEST_P(StatusTextTest, OneSentenceWithTheStageHeightAndFuel) {
 
 INSTANTIATE_TEST_SUITE_P(
     States, StatusTextTest,
-    ::testing::Values(
-        TStatusCase{"Orbit",
-                    fsOrbit,
-                    {96.2, 0, 0, 0, 95.4},
-                    false,
-                    "Flight status: STABILIZE ORBIT, altitude 96 km, fuel 95 %"},
-        TStatusCase{"AscentBelowThePad",
-                    fsLaunch,
-                    {-3.4, 0, 0, 0, 99.6},
-                    false,
-                    "Flight status: ASCENT, altitude -3 km, fuel 100 %"},
-        TStatusCase{"Landing",
-                    fsLanding,
-                    {1200, 0, -300, 0, 41},
-                    false,
-                    "Flight status: MANUAL LANDING, altitude 1200 m, fuel 41 %"},
-        TStatusCase{"Landed",
-                    fsLanded,
-                    {0, 3, 0, 0, 40},
-                    false,
-                    "Flight status: MISSION COMPLETE, altitude 0 m, fuel 40 %"},
-        TStatusCase{"Paused",
-                    fsOrbit,
-                    {101, 0, 0, 0, 80},
-                    true,
-                    "Flight status: STABILIZE ORBIT, altitude 101 km, fuel 80 %, paused: press P to resume"}),
+    ::testing::Values(TStatusCase{"Orbit",
+                                  fsOrbit,
+                                  {96.2, 0, 0, 0, 95.4},
+                                  false,
+                                  "Flight status: STABILIZE ORBIT, altitude 96 km, fuel 95 %, LOCK: within 2 "
+                                  "km of 100 km and under "
+                                  "25 m/s, not counting: NOT WITHIN 2 km"},
+                      TStatusCase{"AscentBelowThePad",
+                                  fsLaunch,
+                                  {-3.4, 0, 0, 0, 99.6},
+                                  false,
+                                  "Flight status: ASCENT, altitude -3 km, fuel 100 %"},
+                      TStatusCase{"Landing",
+                                  fsLanding,
+                                  {1200, 0, -300, 0, 41},
+                                  false,
+                                  "Flight status: MANUAL LANDING, altitude 1200 m, fuel 41 %"},
+                      TStatusCase{"Landed",
+                                  fsLanded,
+                                  {0, 3, 0, 0, 40},
+                                  false,
+                                  "Flight status: MISSION COMPLETE, altitude 0 m, fuel 40 %"},
+                      TStatusCase{"Paused",
+                                  fsOrbit,
+                                  {101, 0, 0, 0, 80},
+                                  true,
+                                  "Flight status: STABILIZE ORBIT, altitude 101 km, fuel 80 %, LOCK: within "
+                                  "2 km of 100 km and under "
+                                  "25 m/s, lock counting, paused: press P to resume"}),
     [](const ::testing::TestParamInfo<TStatusCase>& Info) { return Info.param.Name; });
+
+struct TTouchdownCase {
+  const char* Name;
+  TFlightValues Before; // a moment above the ground
+  bool Autopilot;
+};
+
+void PrintTo(const TTouchdownCase& Case, std::ostream* Out) {
+  *Out << Case.Name;
+}
+
+class TouchdownRecordTest : public ::testing::TestWithParam<TTouchdownCase> {};
+
+// The record keeps what the report needs to tell a touchdown: how fast down and sideways, how far
+// from the pad, who flew; and the stage follows the same limits the report quotes.
+TEST_P(TouchdownRecordTest, RecordCarriesTheTouchdownAsJudged) {
+  const TTouchdownCase& Case = GetParam();
+  TMoonFlightModel Flight = FlightIn(fsLanding);
+  EXPECT_FALSE(Flight.Record().Touchdown.Reached);
+  if (Case.Autopilot) {
+    Flight.KeyDown(vkM);
+  }
+  Flight.SetFlightValues(Case.Before);
+  Flight.Step(Tick);
+  ASSERT_TRUE(Flight.Stage() == fsLanded || Flight.Stage() == fsCrashed);
+  const TTouchdown Touchdown = Flight.Record().Touchdown;
+  EXPECT_TRUE(Touchdown.Reached);
+  EXPECT_EQ(Touchdown.Autopilot, Case.Autopilot);
+  EXPECT_DOUBLE_EQ(Touchdown.DescentMPerS, Flight.VerticalSpeed());
+  EXPECT_DOUBLE_EQ(Touchdown.SidewaysMPerS, Flight.HorizontalSpeed());
+  EXPECT_DOUBLE_EQ(Touchdown.PadDistanceM, std::abs(Flight.HorizontalPosition()));
+  EXPECT_NEAR(Touchdown.DescentMPerS, Case.Before.VerticalSpeed, 0.2);
+  EXPECT_NEAR(Touchdown.PadDistanceM, std::abs(Case.Before.HorizontalPosition), 1);
+  EXPECT_EQ(Flight.Stage() == fsLanded, IsSafeLanding(Touchdown));
+  EXPECT_EQ(Flight.Outcome().Record.Touchdown.PadDistanceM, Touchdown.PadDistanceM);
+  Flight.KeyDown(vkR);
+  EXPECT_FALSE(Flight.Record().Touchdown.Reached) << "a new run forgets the old touchdown";
+}
+
+INSTANTIATE_TEST_SUITE_P(Touchdowns, TouchdownRecordTest,
+                         ::testing::Values(TTouchdownCase{"GentleOnThePad", {0.05, 4.1, 10, 1, 50}, false},
+                                           TTouchdownCase{"TooHard", {0.3, 15.7, -5, 0, 50}, false},
+                                           TTouchdownCase{"OffThePadLeft", {0.05, 3, -300, 0, 50}, false},
+                                           TTouchdownCase{"AutopilotOnThePad", {0.02, 1.5, 0.5, 0, 50}, true},
+                                           TTouchdownCase{"AutopilotOutOfFuel", {0.5, 25, 0, 0, 0}, true}),
+                         [](const ::testing::TestParamInfo<TTouchdownCase>& Info) {
+                           return std::string(Info.param.Name);
+                         });

@@ -63,15 +63,17 @@ QRect BrightPixels(const QImage& Picture, const QRect& Area, int Threshold = 150
 
 class StatusPanelTest : public ::testing::TestWithParam<TFlightStage> {};
 
+// In orbit the panel is wider, to name the lock window.
 TEST_P(StatusPanelTest, PanelIsDrawnInEveryStage) {
   TMoonFlight Flight;
   BringTo(Flight, GetParam());
   const QImage Picture = Flight.Paint();
+  const int Right = GetParam() == fsOrbit ? 307 : 277;
   EXPECT_EQ(RgbAt(Picture, 36, 200), PanelFill);
   EXPECT_EQ(RgbAt(Picture, 150, 86), "75,52,111");
-  EXPECT_EQ(RgbAt(Picture, 277, 100), "75,52,111");
+  EXPECT_EQ(RgbAt(Picture, Right, 100), "75,52,111");
   EXPECT_EQ(RgbAt(Picture, 150, 236), Background) << "the panel ends above row 236";
-  EXPECT_EQ(RgbAt(Picture, 278, 100), Background) << "the panel ends left of column 278";
+  EXPECT_EQ(RgbAt(Picture, Right + 1, 100), Background) << "the panel ends left of column " << Right + 1;
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, StatusPanelTest,

@@ -18,8 +18,6 @@
 
 namespace {
 
-const QRect StatusPanel(27, 86, 251, 150);
-
 std::string Text(const QRect& Box) {
   return std::to_string(Box.left()) + "," + std::to_string(Box.top()) + " " + std::to_string(Box.width()) +
          "x" + std::to_string(Box.height());
@@ -59,7 +57,7 @@ protected:
   std::vector<TObstacle> Obstacles() const {
     std::vector<TObstacle> All = Panels();
     All.push_back({"key line", Layout().KeyLine});
-    All.push_back({"status panel", StatusPanel});
+    All.push_back({"status panel", OrbitStatusPanel});
     return All;
   }
 };

@@ -86,7 +86,7 @@ TEST_F(ClassView, ARowOpensThatTeamsWholeReportWithItsPlots) {
   const std::string Expected = Team.mid(5).toStdString(); // "Team N": the sample's number
   TStringLines Lines;
   const TRunFacts Run = SampleRun(std::stoi(Expected));
-  ReportLines(Run.Mission, Run.Plan, Run.Flown, Run.Landed, Run.FuelLeftPct, Lines);
+  ReportLines(Run.Mission, Run.Plan, FlightFactsOf(Run.Flown, Run.Landed, Run.FuelLeftPct, Run.Moon), Lines);
   EXPECT_EQ(Report->Text->toPlainText().split(QLatin1Char('\n')).size(),
             static_cast<qsizetype>(Lines.Lines.size()));
   EXPECT_TRUE(Report->Text->toPlainText().startsWith(QString::fromStdString(Lines.Lines.front())));

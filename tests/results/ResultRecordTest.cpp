@@ -28,7 +28,7 @@ TEST(ResultRecord, TakesTheRunsDesignFindingsScoreAndReport) {
   EXPECT_EQ(R.FinalScore, FinalScore(Run.Plan, Run.Flown, Run.Landed, Run.FuelLeftPct, Grade));
   EXPECT_EQ(R.Grade, Grade);
   TStringLines Report;
-  ReportLines(Run.Mission, Run.Plan, Run.Flown, Run.Landed, Run.FuelLeftPct, Report);
+  ReportLines(Run.Mission, Run.Plan, FlightFactsOf(Run.Flown, Run.Landed, Run.FuelLeftPct, Run.Moon), Report);
   EXPECT_EQ(R.ReportLines, Report.Lines);
   EXPECT_NE(DesignName(R).find(Run.Ship.Name), std::string::npos);
 }

@@ -191,8 +191,9 @@ TEST_F(ResultRun, AResultThatCannotBeSavedIsToldInOneLineAndTheReportStaysWhole)
     EXPECT_FALSE(Report.Notice.contains(QLatin1Char('\n')));
     const TPlanResult& Plan = Windows->Game.Plan();
     QStringList Whole;
-    for (const std::string& Line :
-         TeamReportLines(GetMission(0), Plan, Outcome.Flown, Outcome.Landed, Outcome.FuelLeft, "Eagles"))
+    for (const std::string& Line : TeamReportLines(
+             GetMission(0), Plan,
+             FlightFactsOf(Outcome.Flown, Outcome.Landed, Outcome.FuelLeft, Outcome.Record), "Eagles"))
       Whole << QString::fromStdString(Line);
     EXPECT_EQ(Report.Text, Whole.join(QLatin1Char('\n'))) << "the report is whole";
   }
