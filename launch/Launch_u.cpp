@@ -102,6 +102,8 @@ uint32_t ClockSeed() {
   return static_cast<uint32_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
 }
 
+constexpr int FuelLabelPixels = 17;
+
 // The keys the window answers itself; the rest press its buttons.
 bool IsLaunchKey(const QKeyEvent* Event) {
   return Event->modifiers() == Qt::NoModifier && (Event->key() == Qt::Key_S || Event->key() == Qt::Key_F);
@@ -166,7 +168,7 @@ void TfrmLaunch::CreateControls() {
 
   // Created after the scene so that they lie over it, in its lower right corner where they hide
   // neither the rocket nor the pad, on a dark backing that keeps the text readable over clouds.
-  FuelLabel = MakeLabel(this, "Fuel: not loaded", 17, true, Qt::white);
+  FuelLabel = MakeLabel(this, "Fuel: not loaded", FuelLabelPixels, true, Qt::white);
   FuelLabel->setStyleSheet(
       QStringLiteral("QLabel { background: rgba(8, 18, 32, 150); border-radius: 4px; padding: 1px 6px; }"));
   TankBar = new TFuelGauge(this);
@@ -229,6 +231,22 @@ void TfrmLaunch::LayOutControls() {
   FFastButton->setGeometry(CornerLeft, height() - S(123), S(110), S(32));
   FuelLabel->move(CornerLeft, height() - S(81));
   TankBar->setGeometry(CornerLeft, height() - S(50), S(270), S(25));
+  FitFuelLabel();
+}
+
+// The fuel readings stay whole above the gauge: the figures of a large tank take a smaller type
+// instead of running past the window's edge.
+void TfrmLaunch::FitFuelLabel() {
+  constexpr int SmallestPixels = 9;
+  QFont Font = FuelLabel->font();
+  for (int Pixels = FuelLabelPixels; Pixels >= SmallestPixels; --Pixels) {
+    Font.setPixelSize(Pixels);
+    FuelLabel->setFont(Font);
+    FuelLabel->adjustSize();
+    if (FuelLabel->width() <= TankBar->width()) {
+      return;
+    }
+  }
 }
 
 void TfrmLaunch::resizeEvent(QResizeEvent* Event) {
@@ -273,6 +291,7 @@ void TfrmLaunch::ShowFlight(int CountdownStartsBefore, int FlightStartsBefore) {
   }
   TankBar->setValue(Gauge.Position);
   SetLabelText(FuelLabel, FFlight.FuelLabel(UserNumberFormat()));
+  FitFuelLabel();
   if (FFlight.OrbitReached() && !FContinueButton->isVisibleTo(this)) {
     FContinueButton->show();
     FContinueButton->raise();

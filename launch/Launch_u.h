@@ -117,6 +117,7 @@ private:
   void PlayFlightSound();
   void CreateControls();
   void LayOutControls();
+  void FitFuelLabel();
   void LoadRocketImages(const std::string& RocketFile, const std::string& ThrusterFile, int Boosters);
   std::string AssetPath(const std::string& FileName) const;
   void UpdateTelemetry();

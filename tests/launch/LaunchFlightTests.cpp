@@ -1099,3 +1099,22 @@ TEST_F(LaunchTest, ResizingKeepsTheControlsInTheirCornersAndTheSceneWithTheClien
 }
 
 } // namespace
+
+// The fuel readings of the largest tank a part file may give are shown whole, inside the window,
+// above the gauge, at the designed size and at the minimum.
+TEST_F(LaunchTest, TheFuelReadingsOfTheLargestTankAreShownWhole) {
+  Prepare(120000, 2400000, 10000000, 300);
+  Launch->show();
+  for (const QSize Size : {Launch->size(), Launch->minimumSize()}) {
+    Launch->resize(Size);
+    QCoreApplication::processEvents();
+    auto* Readings = FindByText<QLabel>(Launch.get(), Launch->FuelLabelText().c_str());
+    ASSERT_NE(Readings, nullptr);
+    EXPECT_GE(Readings->width(), Readings->sizeHint().width()) << "cut short";
+    EXPECT_LE(Readings->geometry().right(), Launch->rect().right()) << "past the window's edge";
+    auto* Gauge = Launch->findChild<QProgressBar*>();
+    ASSERT_NE(Gauge, nullptr);
+    EXPECT_LE(Readings->geometry().bottom(), Gauge->geometry().top());
+    EXPECT_GE(Readings->font().pixelSize(), 9);
+  }
+}
