@@ -420,8 +420,9 @@ TEST_P(ModalCloseTest, ShowOrbivaneMissionTellsTheStateAtClosing) {
   const TOpenedMission Opened(ShowOrbivaneMissionFrom(Folder.ProgramFolder(), nullptr, "Rocket_1_1.png", 42));
   TForm1* Form = Opened.Form;
   ASSERT_EQ(QApplication::activeModalWidget(), Form);
+  // The clock outlives every key, since a key reads it too.
+  uint32_t Now = 0;
   if (Case.CloseIn == fsCrashed) {
-    uint32_t Now = 0;
     Form->SetMillisecondCounter([&Now] { return Now; });
     Form->FormKeyDown(vkSpace);
     Form->FormKeyUp(vkSpace);
