@@ -13,6 +13,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <sstream>
 
 namespace {
@@ -108,13 +112,17 @@ TEST(ResultFolder, ARereadTakesKnownResultsAndFindsNewOnes) {
   TMixedFolder Folder;
   TResultFolder First = ReadResultFolder(Folder.Dir.path());
   // A known result is not read again: a marker put into the known copy survives the reread.
+  // Names written in the same instant sort by their random part, so the files are picked by name.
   First.Results.front().Result.Team = "known";
   WriteClassResult(Folder.Dir.path(), SampleResult(9, "Late"));
-  QFile::remove(Folder.Dir.filePath(Folder.Good[1]));
+  QFile::remove(Folder.Dir.filePath(First.Results.back().FileName));
   const TResultFolder Second = ReadResultFolder(Folder.Dir.path(), First);
   ASSERT_EQ(Second.Results.size(), 2u);
-  EXPECT_EQ(Second.Results.front().Result.Team, "known");
-  EXPECT_EQ(Second.Results.back().Result.Team, "Late");
+  std::vector<std::string> Teams;
+  for (const auto& Found : Second.Results)
+    Teams.push_back(Found.Result.Team);
+  std::sort(Teams.begin(), Teams.end());
+  EXPECT_EQ(Teams, (std::vector<std::string>{"Late", "known"}));
 }
 
 TEST(ResultCsv, ReopenedGivesTheSameRowsWhateverTheTeamsAreCalled) {
