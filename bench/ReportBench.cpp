@@ -1,11 +1,15 @@
-// The mission report: building its charts from a 30-minute recorded flight and painting the report
-// window (text and plots) and its A4 page, beside painting the text-only report window of before.
+// The mission report: building its charts from a 30-minute recorded flight, opening the report
+// window (text and plots) and painting it again, its A4 page and its saved PDF, beside painting the
+// text-only report window of before. Each is counted in instructions and timed in CPU of every
+// thread (bench/callgrind-ratios build/bin bench_report).
+#include "FrameFloor.h"
 #include "QtBenchMain.h"
 #include "Report_u.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -39,13 +43,15 @@ const TReportFlights& Flights() {
   return Recorded;
 }
 
-void Render(QWidget& Window, benchmark::State& State) {
-  Window.resize(1240, 680);
-  QImage Frame(Window.size(), QImage::Format_RGB32);
-  for (auto _ : State) {
-    Window.render(&Frame);
-    benchmark::DoNotOptimize(Frame.bits());
-  }
+const QSize WindowSize(1240, 680);
+
+TMissionReport Report() {
+  return {QStringLiteral("Lunar Science Orbiter"), ReportText.split(QLatin1Char('\n')), Flights()};
+}
+
+void RenderOnce(QWidget& Window, QImage& Frame) {
+  Window.render(&Frame);
+  benchmark::DoNotOptimize(Frame.bits());
 }
 
 void TextOnlyWindow(benchmark::State& State) {
@@ -54,33 +60,61 @@ void TextOnlyWindow(benchmark::State& State) {
   Text->setPlainText(ReportText);
   Text->setGeometry(0, 0, 640, 460);
   Window.resize(640, 460);
-  QImage Frame(Window.size(), QImage::Format_RGB32);
-  for (auto _ : State) {
-    Window.render(&Frame);
-    benchmark::DoNotOptimize(Frame.bits());
-  }
+  QImage Frame = BenchSurface(Window.size(), QImage::Format_RGB32);
+  for (auto _ : State)
+    Measured([&] { RenderOnce(Window, Frame); });
+  DumpInstructions(State, "Report/TextOnlyWindow/640x460");
 }
 
 void BuildCharts(benchmark::State& State) {
   const TNumberFormat Fmt;
   for (auto _ : State)
-    benchmark::DoNotOptimize(ReportCharts(Flights(), Fmt));
+    Measured([&] { benchmark::DoNotOptimize(ReportCharts(Flights(), Fmt)); });
+  DumpInstructions(State, "Report/BuildCharts/30min");
 }
 
-void ReportWindow(benchmark::State& State) {
-  TReportForm Window(
-      {QStringLiteral("Lunar Science Orbiter"), ReportText.split(QLatin1Char('\n')), Flights()}, nullptr);
-  Render(Window, State);
+// What the player waits for: the window made and painted for the first time.
+void OpenWindow(benchmark::State& State) {
+  QImage Frame = BenchSurface(WindowSize, QImage::Format_RGB32);
+  for (auto _ : State)
+    Measured([&] {
+      TReportForm Window(Report(), nullptr);
+      Window.resize(WindowSize);
+      RenderOnce(Window, Frame);
+    });
+  DumpInstructions(State, "Report/Open/30min.1240x680");
+}
+
+// Every later paint of the open window, as when another window passed over it.
+void RepaintWindow(benchmark::State& State) {
+  TReportForm Window(Report(), nullptr);
+  Window.resize(WindowSize);
+  QImage Frame = BenchSurface(WindowSize, QImage::Format_RGB32);
+  RenderOnce(Window, Frame);
+  for (auto _ : State)
+    Measured([&] { RenderOnce(Window, Frame); });
+  DumpInstructions(State, "Report/Repaint/30min.1240x680");
 }
 
 void ReportPage(benchmark::State& State) {
-  TReportForm Window(
-      {QStringLiteral("Lunar Science Orbiter"), ReportText.split(QLatin1Char('\n')), Flights()}, nullptr);
+  TReportForm Window(Report(), nullptr);
   QImage Page((A4PageSize() * 2).toSize(), QImage::Format_RGB32);
-  for (auto _ : State) {
-    QPainter Painter(&Page);
-    Window.PaintPage(Painter, QRectF(QPointF(0, 0), A4PageSize() * 2));
-  }
+  for (auto _ : State)
+    Measured([&] {
+      QPainter Painter(&Page);
+      Window.PaintPage(Painter, QRectF(QPointF(0, 0), A4PageSize() * 2));
+    });
+  DumpInstructions(State, "Report/A4Page/30min.192dpi");
+}
+
+void SavePdf(benchmark::State& State) {
+  TReportForm Window(Report(), nullptr);
+  const QTemporaryDir Folder;
+  const QString FileName = Folder.filePath(QStringLiteral("report.pdf"));
+  QString Error;
+  for (auto _ : State)
+    Measured([&] { benchmark::DoNotOptimize(Window.SaveReport(FileName, Error)); });
+  DumpInstructions(State, "Report/SavePdf/30min.A4");
 }
 
 } // namespace
@@ -89,6 +123,8 @@ void RegisterPaintBenchmarks() {
   benchmark::RegisterBenchmark("Report/TextOnlyWindow.640x460", TextOnlyWindow)
       ->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("Report/BuildCharts.30min", BuildCharts)->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark("Report/Window.30min.1240x680", ReportWindow)->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark("Report/A4Page.30min.192dpi", ReportPage)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("Report/Open.30min.1240x680", OpenWindow)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("Report/Repaint.30min.1240x680", RepaintWindow)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("Report/A4Page.30min.192dpi", ReportPage)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("Report/SavePdf.30min.A4", SavePdf)->Unit(benchmark::kMillisecond);
 }
