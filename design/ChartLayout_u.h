@@ -1,0 +1,43 @@
+// Where the parts of one chart go in its cell: the axes' ranges and ticks, the plot rectangle and
+// the legend's entries. Pure geometry from the fonts' metrics, so it can be checked without painting.
+#pragma once
+
+#include "FlightPlots_u.h"
+
+#include <QPen>
+
+#include <vector>
+
+// Maps data to the plot rectangle.
+struct TMapping {
+  QRectF Plot;
+  TAxisTicks X, Y, Y2;
+  bool ReverseX = false;
+  double Px(double Value) const {
+    const double Part = (Value - X.Min) / (X.Max - X.Min);
+    return Plot.left() + (ReverseX ? 1 - Part : Part) * Plot.width();
+  }
+  double Py(double V, const TAxisTicks& Axis) const {
+    return Plot.bottom() - (V - Axis.Min) / (Axis.Max - Axis.Min) * Plot.height();
+  }
+  QPointF At(const QPointF& P, bool Right = false) const { return {Px(P.x()), Py(P.y(), Right ? Y2 : Y)}; }
+};
+
+// One legend entry: a short line in the pen (or a swatch of the fill), then its text.
+struct TLegendEntry {
+  QString Text;
+  QPen Line;
+  QColor Fill; // valid: a swatch instead of a line
+  QRectF Sample;
+  QRectF TextBox;
+};
+
+struct TChartLayout {
+  QRectF TitleBox;
+  std::vector<TLegendEntry> Legend;
+  QRectF XTitleBox;
+  TMapping Map;
+};
+
+// The chart laid out in Cell, its title in the title font and everything else in the label font.
+TChartLayout LayOutChart(const QRectF& Cell, const TChart& Chart, const TNumberFormat& Fmt);

@@ -1,0 +1,217 @@
+// Painting one chart of the report where its layout puts each part.
+#include "ChartInk_u.h"
+#include "ChartLayout_u.h"
+#include "Fonts_u.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using ChartInk::Pen;
+
+void PaintLegend(QPainter& P, const std::vector<TLegendEntry>& Legend) {
+  for (const TLegendEntry& E : Legend) {
+    if (E.Fill.isValid()) {
+      P.fillRect(E.Sample, E.Fill);
+    } else {
+      P.setPen(E.Line);
+      P.drawLine(E.Sample.topLeft(), E.Sample.topRight());
+    }
+    P.setPen(ChartInk::Text);
+    P.drawText(E.TextBox, Qt::AlignLeft | Qt::AlignVCenter, E.Text);
+  }
+}
+
+void PaintGridAndTicks(QPainter& P, const TMapping& M, bool HasRight) {
+  const QFontMetricsF Metrics(P.font());
+  const double LineH = Metrics.height();
+  for (std::size_t I = 0; I < M.Y.Values.size(); ++I) {
+    const double Y = M.Py(M.Y.Values[I], M.Y);
+    P.setPen(Pen(ChartInk::Grid, 1));
+    P.drawLine(QPointF(M.Plot.left(), Y), QPointF(M.Plot.right(), Y));
+    P.setPen(ChartInk::Text);
+    P.drawText(QRectF(M.Plot.left() - 200 - 5, Y - LineH / 2, 200, LineH), Qt::AlignRight | Qt::AlignVCenter,
+               M.Y.Labels[static_cast<int>(I)]);
+  }
+  for (std::size_t I = 0; HasRight && I < M.Y2.Values.size(); ++I) {
+    const double Y = M.Py(M.Y2.Values[I], M.Y2);
+    P.drawText(QRectF(M.Plot.right() + 5, Y - LineH / 2, 200, LineH), Qt::AlignLeft | Qt::AlignVCenter,
+               M.Y2.Labels[static_cast<int>(I)]);
+  }
+  for (std::size_t I = 0; I < M.X.Values.size(); ++I) {
+    const double X = M.Px(M.X.Values[I]);
+    P.setPen(Pen(ChartInk::Grid, 1));
+    P.drawLine(QPointF(X, M.Plot.top()), QPointF(X, M.Plot.bottom()));
+    P.setPen(ChartInk::Text);
+    P.drawText(QRectF(X - 100, M.Plot.bottom() + 3, 200, LineH), Qt::AlignHCenter | Qt::AlignTop,
+               M.X.Labels[static_cast<int>(I)]);
+  }
+}
+
+void PaintAxes(QPainter& P, const TMapping& M, bool HasRight) {
+  P.setPen(Pen(ChartInk::Text, 1.2));
+  P.drawLine(M.Plot.bottomLeft(), M.Plot.bottomRight());
+  P.drawLine(M.Plot.bottomLeft(), M.Plot.topLeft());
+  if (HasRight)
+    P.drawLine(M.Plot.bottomRight(), M.Plot.topRight());
+}
+
+// A label with a white backing, kept inside the plot so it never runs off the chart.
+void PaintTag(QPainter& P, const QRectF& Plot, QPointF At, const QString& Text, const QColor& Colour) {
+  const QFontMetricsF Metrics(P.font());
+  QRectF Box(0, 0, Metrics.horizontalAdvance(Text) + 4, Metrics.height());
+  Box.moveTopLeft(At);
+  if (Box.right() > Plot.right())
+    Box.moveRight(Plot.right());
+  if (Box.left() < Plot.left())
+    Box.moveLeft(Plot.left());
+  if (Box.bottom() > Plot.bottom())
+    Box.moveBottom(Plot.bottom());
+  if (Box.top() < Plot.top())
+    Box.moveTop(Plot.top());
+  P.fillRect(Box, QColor(255, 255, 255, 215));
+  P.setPen(Colour);
+  P.drawText(Box, Qt::AlignCenter, Text);
+}
+
+void PaintBands(QPainter& P, const TMapping& M, const TChart& Chart) {
+  for (const TBand& B : Chart.Bands) {
+    const QRectF Shade(QPointF(M.Px(B.X0), M.Py(B.Y1, M.Y)), QPointF(M.Px(B.X1), M.Py(B.Y0, M.Y)));
+    P.fillRect(Shade.normalized(), ChartInk::Band);
+  }
+}
+
+void PaintLevels(QPainter& P, const TMapping& M, const TChart& Chart) {
+  for (const TLevel& L : Chart.Levels) {
+    const double Y = M.Py(L.Y, M.Y);
+    const double X0 = std::min(M.Px(L.X0), M.Px(L.X1));
+    const double X1 = std::max(M.Px(L.X0), M.Px(L.X1));
+    P.setPen(Pen(L.Colour, 1.6, Qt::DashDotLine));
+    P.drawLine(QPointF(X0, Y), QPointF(X1, Y));
+    const QFontMetricsF Metrics(P.font());
+    if (X1 - X0 > Metrics.horizontalAdvance(L.Label) * 2)
+      PaintTag(P, M.Plot, QPointF(X0 + 2, Y - Metrics.height() - 1), L.Label, L.Colour);
+  }
+}
+
+void PaintMarkers(QPainter& P, const TMapping& M, const TChart& Chart) {
+  const double TextH = QFontMetricsF(P.font()).height();
+  double LastRight = -std::numeric_limits<double>::infinity();
+  int Row = 0;
+  for (const TMarker& Mk : Chart.Markers) {
+    const double X = M.Px(Mk.X);
+    P.setPen(Pen(ChartInk::Marker, 1, Qt::DotLine));
+    P.drawLine(QPointF(X, M.Plot.top()), QPointF(X, M.Plot.bottom()));
+    // Labels of markers close together go one under the other.
+    Row = X < LastRight ? Row + 1 : 0;
+    const QPointF At(X + 2, M.Plot.top() + 1 + Row * TextH);
+    PaintTag(P, M.Plot, At, Mk.Label, ChartInk::Text);
+    LastRight = X + 6 + QFontMetricsF(P.font()).horizontalAdvance(Mk.Label);
+  }
+}
+
+// Long traces are drawn through at most four points per half-pixel column (where the trace enters,
+// its lowest and highest points, where it leaves): a 30-minute flight then costs little more to
+// paint than a short one, and the drawn line looks the same.
+std::vector<QPointF> OnScreen(const TMapping& M, const TSeries& S) {
+  std::vector<QPointF> Points;
+  Points.reserve(std::min<std::size_t>(S.Points.size(), static_cast<std::size_t>(M.Plot.width() * 8) + 8));
+  double Column = std::numeric_limits<double>::quiet_NaN();
+  QPointF First, Low, High, Last;
+  const auto Flush = [&]() {
+    for (const QPointF& P : {First, Low, High, Last})
+      if (Points.empty() || Points.back() != P)
+        Points.push_back(P);
+  };
+  for (const QPointF& D : S.Points) {
+    const QPointF Px = M.At(D, S.RightAxis);
+    const double ThisColumn = std::floor(Px.x() * 2);
+    if (ThisColumn != Column) {
+      if (!std::isnan(Column))
+        Flush();
+      Column = ThisColumn;
+      First = Low = High = Px;
+    }
+    Low = Px.y() > Low.y() ? Px : Low;
+    High = Px.y() < High.y() ? Px : High;
+    Last = Px;
+  }
+  if (!std::isnan(Column))
+    Flush();
+  return Points;
+}
+
+void PaintSeries(QPainter& P, const TMapping& M, const TChart& Chart) {
+  for (const TSeries& S : Chart.Series) {
+    const std::vector<QPointF> Points = OnScreen(M, S);
+    P.setPen(Pen(S.Colour, 2, S.Style));
+    if (Points.size() == 1)
+      P.drawPoint(Points.front());
+    else
+      P.drawPolyline(Points.data(), static_cast<int>(Points.size()));
+  }
+}
+
+void PaintSpots(QPainter& P, const TMapping& M, const TChart& Chart) {
+  for (const TSpot& S : Chart.Spots) {
+    const QPointF At = M.At(S.At);
+    const QColor Colour = S.Good ? ChartInk::Target : ChartInk::Limit;
+    P.setPen(Pen(Colour, 2.2));
+    P.setBrush(Qt::NoBrush);
+    if (S.Good) {
+      P.drawEllipse(At, 5, 5);
+    } else {
+      P.drawLine(At + QPointF(-5, -5), At + QPointF(5, 5));
+      P.drawLine(At + QPointF(-5, 5), At + QPointF(5, -5));
+    }
+    const double TextW = QFontMetricsF(P.font()).horizontalAdvance(S.Label);
+    P.setPen(Colour);
+    const double TextH = QFontMetricsF(P.font()).height();
+    P.drawText(QRectF(At.x() - TextW - 12, At.y() - 12 - TextH * 1.5, TextW + 2, TextH),
+               Qt::AlignLeft | Qt::AlignTop, S.Label);
+  }
+}
+
+void PaintEmptyPlot(QPainter& P, const QRectF& Plot, const QString& Note) {
+  P.setPen(Pen(ChartInk::Text, 1.2));
+  P.drawRect(Plot);
+  P.drawText(Plot, Qt::AlignCenter | Qt::TextWordWrap, Note);
+}
+
+void PaintPlot(QPainter& P, const QRectF& Cell, const TMapping& M, const TChart& Chart) {
+  const bool HasRight = !Chart.Y2Title.isEmpty();
+  PaintBands(P, M, Chart);
+  PaintGridAndTicks(P, M, HasRight);
+  PaintAxes(P, M, HasRight);
+  P.setClipRect(M.Plot.adjusted(-1, -1, 1, 1));
+  PaintLevels(P, M, Chart);
+  PaintMarkers(P, M, Chart);
+  PaintSeries(P, M, Chart);
+  P.setClipRect(Cell);
+  PaintSpots(P, M, Chart);
+}
+
+} // namespace
+
+void PaintChart(QPainter& P, const QRectF& Cell, const TChart& Chart, const TNumberFormat& Fmt) {
+  const TChartLayout L = LayOutChart(Cell, Chart, Fmt);
+  P.save();
+  P.setRenderHint(QPainter::Antialiasing, true);
+  P.setRenderHint(QPainter::TextAntialiasing, true);
+  P.setClipRect(Cell);
+  P.setFont(SegoeFont(ChartInk::TitlePixels, true));
+  P.setPen(ChartInk::Text);
+  P.drawText(L.TitleBox, Qt::AlignLeft | Qt::AlignTop, Chart.Title);
+  P.setFont(SegoeFont(ChartInk::LabelPixels));
+  PaintLegend(P, L.Legend);
+  P.drawText(L.XTitleBox, Qt::AlignHCenter | Qt::AlignBottom, Chart.XTitle);
+  if (Chart.Series.empty())
+    PaintEmptyPlot(P, L.Map.Plot, Chart.EmptyNote);
+  else
+    PaintPlot(P, Cell, L.Map, Chart);
+  P.restore();
+}
