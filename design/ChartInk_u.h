@@ -19,11 +19,12 @@ inline const QColor Limit(198, 40, 40);
 inline constexpr int TitlePixels = 13;
 inline constexpr int LabelPixels = 11;
 
-// Lines end flat at their points and turn round at their corners.
+// Lines end flat at their points. A trace turns at almost every pixel, where a round corner costs
+// many times a bevelled one and looks the same at these widths.
 inline QPen Pen(const QColor& Colour, double Width, Qt::PenStyle Style = Qt::SolidLine) {
   QPen P(Colour, Width, Style);
   P.setCapStyle(Qt::FlatCap);
-  P.setJoinStyle(Qt::RoundJoin);
+  P.setJoinStyle(Qt::BevelJoin);
   return P;
 }
 

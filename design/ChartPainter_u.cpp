@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -114,31 +115,37 @@ void PaintMarkers(QPainter& P, const TMapping& M, const TChart& Chart) {
   }
 }
 
-// Long traces are drawn through at most four points per half-pixel column (where the trace enters,
-// its lowest and highest points, where it leaves): a 30-minute flight then costs little more to
-// paint than a short one, and the drawn line looks the same.
-std::vector<QPointF> OnScreen(const TMapping& M, const TSeries& S) {
+// A long trace is drawn through at most two points per device pixel column, its lowest and its
+// highest in the order flown: a 30-minute flight then costs little more to stroke than a short one,
+// and the drawn line covers the same pixels.
+std::vector<QPointF> OnScreen(const TMapping& M, const TSeries& S, double DeviceScale) {
   std::vector<QPointF> Points;
-  Points.reserve(std::min<std::size_t>(S.Points.size(), static_cast<std::size_t>(M.Plot.width() * 8) + 8));
+  Points.reserve(
+      std::min<std::size_t>(S.Points.size(), static_cast<std::size_t>(M.Plot.width() * DeviceScale * 2) + 4));
   double Column = std::numeric_limits<double>::quiet_NaN();
-  QPointF First, Low, High, Last;
+  QPointF Low, High;
+  bool LowFirst = true;
   const auto Flush = [&]() {
-    for (const QPointF& P : {First, Low, High, Last})
+    for (const QPointF& P : LowFirst ? std::array{Low, High} : std::array{High, Low})
       if (Points.empty() || Points.back() != P)
         Points.push_back(P);
   };
   for (const QPointF& D : S.Points) {
     const QPointF Px = M.At(D, S.RightAxis);
-    const double ThisColumn = std::floor(Px.x() * 2);
+    const double ThisColumn = std::floor(Px.x() * DeviceScale);
     if (ThisColumn != Column) {
       if (!std::isnan(Column))
         Flush();
       Column = ThisColumn;
-      First = Low = High = Px;
+      Low = High = Px;
     }
-    Low = Px.y() > Low.y() ? Px : Low;
-    High = Px.y() < High.y() ? Px : High;
-    Last = Px;
+    if (Px.y() > Low.y()) {
+      Low = Px;
+      LowFirst = false;
+    } else if (Px.y() < High.y()) {
+      High = Px;
+      LowFirst = true;
+    }
   }
   if (!std::isnan(Column))
     Flush();
@@ -146,8 +153,10 @@ std::vector<QPointF> OnScreen(const TMapping& M, const TSeries& S) {
 }
 
 void PaintSeries(QPainter& P, const TMapping& M, const TChart& Chart) {
+  // Device pixels per logical pixel across: more on a page at printer resolution, two at 2x.
+  const double DeviceScale = std::max(1.0, std::abs(P.deviceTransform().m11()));
   for (const TSeries& S : Chart.Series) {
-    const std::vector<QPointF> Points = OnScreen(M, S);
+    const std::vector<QPointF> Points = OnScreen(M, S, DeviceScale);
     P.setPen(Pen(S.Colour, 2, S.Style));
     if (Points.size() == 1)
       P.drawPoint(Points.front());

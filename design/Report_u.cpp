@@ -99,10 +99,22 @@ TFlightPlotsView::TFlightPlotsView(const TReportFlights& Flights, QWidget* Paren
   setMinimumSize(360, 300);
 }
 
-void TFlightPlotsView::paintEvent(QPaintEvent* /*Event*/) {
-  QPainter Painter(this);
-  Painter.fillRect(rect(), Qt::white);
+QImage TFlightPlotsView::PaintedPlots(double Ratio) const {
+  QImage Image(size() * Ratio, QImage::Format_RGB32);
+  Image.setDevicePixelRatio(Ratio);
+  Image.fill(Qt::white);
+  QPainter Painter(&Image);
   PaintFlightPlots(Painter, QRectF(rect()).adjusted(10, 8, -10, -6), FFlights, UserNumberFormat());
+  return Image;
+}
+
+void TFlightPlotsView::paintEvent(QPaintEvent* /*Event*/) {
+  // A new size or ratio (the window resized, or moved to another screen) paints the plots anew.
+  const double Ratio = devicePixelRatioF();
+  if (FPainted.size() != size() * Ratio || FPainted.devicePixelRatio() != Ratio)
+    FPainted = PaintedPlots(Ratio);
+  QPainter Painter(this);
+  Painter.drawImage(0, 0, FPainted);
 }
 
 QString FlightPlotsSummary(const TReportFlights& Flights, const TNumberFormat& Fmt) {

@@ -9,6 +9,7 @@
 #include "ReportFile_u.h"
 
 #include <QDialog>
+#include <QImage>
 #include <QStringList>
 #include <QWidget>
 
@@ -34,7 +35,9 @@ TMissionReport MissionReport(const TMissionSpec& Mission, const TPlanResult& Pla
                              const TFlightRecord& Launch, const TMoonOutcome& Outcome,
                              const std::string& Team);
 
-// Paints the plots of the report into the widget; screen readers get the flights' milestones.
+// Paints the plots of the report into the widget; screen readers get the flights' milestones. The
+// plots are painted once per size and device pixel ratio into a picture, which every later paint
+// copies.
 class TFlightPlotsView : public QWidget {
   Q_OBJECT
 public:
@@ -44,7 +47,10 @@ protected:
   void paintEvent(QPaintEvent* Event) override;
 
 private:
+  QImage PaintedPlots(double Ratio) const;
+
   TReportFlights FFlights;
+  QImage FPainted;
 };
 
 // The milestones of both flights as one sentence each, for screen readers.

@@ -234,6 +234,50 @@ TEST(ReportCharts, SummaryTellsScreenReadersTheMilestones) {
   EXPECT_EQ(FlightPlotsSummary({}, German), QStringLiteral("Launch: not flown. Moon flight: not flown."));
 }
 
+// A long flight is stroked through a few points per pixel column: a peak a single sample wide still
+// reaches its height.
+TEST_F(ReportPlots, ASingleSamplePeakInALongFlightIsDrawnToItsHeight) {
+  TFlightRecorder Moon;
+  for (int Step = 0; Step <= 60000; ++Step)
+    Moon.Sample(State(Step * 0.03, Step == 30000 ? 150000 : 50000, 0, 50, fsLaunch));
+  const QImage Image = Render({SampleLaunch(), Moon.Record()});
+  const QRect C = Cell(rcMoonAltitude);
+  const int Axis = AxisRow(Image, C);
+  const int Left = AxisColumn(Image, C);
+  ASSERT_GT(Axis, C.top());
+  ASSERT_GT(Left, C.left());
+  const QRect Plot(Left + 2, C.top() + 40, C.right() - Left - 2, Axis - C.top() - 40);
+  const std::vector<int> Plateau = RowsWhere(Image, Plot, Left + Plot.width() / 4, IsTrace);
+  ASSERT_FALSE(Plateau.empty());
+  int Peak = Axis;
+  for (int X = Plot.left(); X < Plot.right(); ++X)
+    if (const std::vector<int> Rows = RowsWhere(Image, Plot, X, IsTrace); !Rows.empty())
+      Peak = std::min(Peak, Rows.front());
+  const double PlateauY = (Plateau.front() + Plateau.back()) / 2.0;
+  EXPECT_NEAR((Axis - Peak) / (Axis - PlateauY), 3.0, 0.15);
+}
+
+// The view paints its plots once and copies them on every later paint: whatever size it is given,
+// shrunk, grown or back to an earlier one, it shows what a new view of that size shows.
+TEST(ReportPlotsView, ShowsAfterEveryResizeWhatANewViewOfThatSizeShows) {
+  TFlightPlotsView View(SampleFlights(), nullptr);
+  for (const QSize Size :
+       {QSize(700, 600), QSize(700, 600), QSize(520, 640), QSize(860, 560), QSize(700, 600)}) {
+    View.resize(Size);
+    const QImage Shown = View.grab().toImage();
+    TFlightPlotsView Fresh(SampleFlights(), nullptr);
+    Fresh.resize(Size);
+    const QImage Expected = Fresh.grab().toImage();
+    EXPECT_EQ(Shown.size(), Expected.size());
+    EXPECT_TRUE(Shown == Expected) << Size.width() << " x " << Size.height();
+    int TracePixels = 0;
+    for (int Y = 0; Y < Shown.height(); ++Y)
+      for (int X = 0; X < Shown.width(); ++X)
+        TracePixels += IsTrace(Shown.pixel(X, Y)) ? 1 : 0;
+    EXPECT_GT(TracePixels, Size.width()) << "the plots are drawn";
+  }
+}
+
 // ---- saving and printing ----
 
 class ReportSaving : public testing::Test {
