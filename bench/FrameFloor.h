@@ -18,9 +18,13 @@ inline QImage BenchSurface(QSize Size, QImage::Format Format) {
   return Surface;
 }
 
+// The floor's pictures are in device pixels: a copy at the painter's scale of 2 would take Qt's
+// general path for a picture with an alpha channel, which hands its rows to pooled threads that a
+// count of this thread's instructions never sees.
 inline void FrameFloor(benchmark::State& State, const std::string& Name, QSize Size, QImage::Format Format) {
-  QImage Frame = BenchSurface(Size, Format);
-  QImage Screen = BenchSurface(Size, Format);
+  const QSize Pixels = Size * qApp->devicePixelRatio();
+  QImage Frame(Pixels, Format);
+  QImage Screen(Pixels, Format);
   for (auto _ : State) {
     Measured([&] {
       Frame.fill(QColor(48, 137, 219));

@@ -8,9 +8,12 @@
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
+#include <QTransform>
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <utility>
 #include <variant>
 
@@ -35,6 +38,19 @@ std::vector<TMoonPart> StaticParts(const std::vector<TMoonPart>& Parts) {
     Static.push_back(Part.Moves ? TMoonPart{QRegion(), true, TNoPart{}} : Part);
   }
   return Static;
+}
+
+// Copies the pixels of Area (device pixels) from one picture to another of the same size and format.
+void CopyPixels(QImage& To, const QImage& From, const QRegion& Area) {
+  const int PixelBytes = From.depth() / 8;
+  for (const QRect& Piece : Area) {
+    const QRect Inside = Piece.intersected(To.rect());
+    for (int Y = Inside.top(); Y <= Inside.bottom(); ++Y) {
+      std::memcpy(To.scanLine(Y) + Inside.left() * PixelBytes,
+                  From.constScanLine(Y) + Inside.left() * PixelBytes,
+                  static_cast<std::size_t>(Inside.width() * PixelBytes));
+    }
+  }
 }
 
 } // namespace
@@ -70,7 +86,7 @@ std::vector<TMoonPart> TMoonScene::FrameParts(const TMoonFlightModel& Flight, QS
 // The layers serve a frame whose every changed place is a moving part the layers leave out.
 bool TMoonScene::LayersHold(const std::vector<TMoonPart>& Parts, QSize Size, double Ratio,
                             const TSceneChanges& Changes) const {
-  if (FLayers.Whole.isNull() || FLayers.Size != Size || FLayers.Ratio != Ratio || Changes.Everything) {
+  if (FLayers.Frame.isNull() || FLayers.Size != Size || FLayers.Ratio != Ratio || Changes.Everything) {
     return false;
   }
   for (const std::size_t Place : Changes.Places) {
@@ -81,19 +97,20 @@ bool TMoonScene::LayersHold(const std::vector<TMoonPart>& Parts, QSize Size, dou
   return true;
 }
 
-QImage TMoonScene::Layer(std::size_t Count) const {
+QImage TMoonScene::Layer(const std::vector<TMoonPart>& Parts, std::size_t Count) {
   // The layer is opaque; without an alpha channel each frame copies it instead of blending it.
   QImage Picture(FLayers.Size * FLayers.Ratio, QImage::Format_RGB32);
   Picture.setDevicePixelRatio(FLayers.Ratio);
   Picture.fill(WindowColor);
   QPainter Canvas(&Picture);
+  const QRegion Everywhere(QRect(QPoint(0, 0), FLayers.Size));
   for (std::size_t I = 0; I < Count; ++I) {
-    PaintPart(Canvas, FLayers.Parts[I], FPictures);
+    PaintWithin(Canvas, Parts[I], Everywhere);
   }
   return Picture;
 }
 
-void TMoonScene::BuildLayers(const std::vector<TMoonPart>& Parts, QSize Size, double Ratio, bool Orbit) {
+void TMoonScene::BuildLayers(std::vector<TMoonPart> Parts, QSize Size, double Ratio, bool Orbit) {
   // The old layers go first, so that a stage change never holds two sets; the track's pictures
   // serve the orbit alone.
   FLayers = {};
@@ -103,21 +120,32 @@ void TMoonScene::BuildLayers(const std::vector<TMoonPart>& Parts, QSize Size, do
   FLayers.Size = Size;
   FLayers.Ratio = Ratio;
   FLayers.Parts = StaticParts(Parts);
-  FLayers.Whole = Layer(Parts.size());
   const auto FirstMoving =
       std::find_if(Parts.begin(), Parts.end(), [](const TMoonPart& Part) { return Part.Moves; });
+  FLayers.UnderCount = static_cast<std::size_t>(FirstMoving - Parts.begin());
   if (FirstMoving != Parts.end()) {
-    FLayers.Under = Layer(static_cast<std::size_t>(FirstMoving - Parts.begin()));
+    FLayers.Under = Layer(FLayers.Parts, FLayers.UnderCount);
   }
+  FLayers.Frame = Layer(Parts, Parts.size());
+  FLayers.FrameParts = std::move(Parts);
 }
 
-void TMoonScene::PaintTrack(QPainter& Canvas, const TMoonPart& Part, const TTrackPart& Track) {
-  const double Ratio = Canvas.device()->devicePixelRatio();
-  Canvas.setClipRegion(Part.Area);
-  if (Ratio == 1) {
-    PaintPart(Canvas, Part, FPictures);
+void TMoonScene::UpdateFrame(std::vector<TMoonPart> Parts) {
+  const TSceneChanges Changes =
+      FindSceneChanges(FLayers.FrameParts, Parts, QRect(QPoint(0, 0), FLayers.Size));
+  FLayers.FrameParts = std::move(Parts);
+  if (Changes.Places.empty()) {
     return;
   }
+  // The painter maps the changed places onto device pixels just so when it clips to them.
+  CopyPixels(FLayers.Frame, FLayers.Under,
+             QTransform::fromScale(FLayers.Ratio, FLayers.Ratio).map(Changes.Area));
+  QPainter Canvas(&FLayers.Frame);
+  PaintOverLayers(Canvas, FLayers.FrameParts, Changes);
+}
+
+void TMoonScene::PaintTrack(QPainter& Canvas, const TTrackPart& Track, const QRegion& Within) {
+  const double Ratio = Canvas.device()->devicePixelRatio();
   if (!FTrack.Shown.Holds(Track.Radius, Ratio)) {
     if (FTrack.Next.Holds(Track.Radius, Ratio)) {
       std::swap(FTrack.Shown, FTrack.Next);
@@ -128,25 +156,31 @@ void TMoonScene::PaintTrack(QPainter& Canvas, const TMoonPart& Part, const TTrac
   // The picture's corner lies Reach to the left of and above the centre, on whole pixels, so the
   // ring falls on the same pixels as when it is drawn into the frame.
   const int Reach = Track.Radius + PartMargin;
+  Canvas.setClipRegion(Within);
   Canvas.drawImage(Track.Centre - QPoint(Reach, Reach), FTrack.Shown.Picture);
 }
 
-// From the first changed place on: a moving part is drawn inside its area, all of which was cleared
-// to the layer under it; a static part again only where it covers a moving part.
+void TMoonScene::PaintWithin(QPainter& Canvas, const TMoonPart& Part, const QRegion& Within) {
+  const auto* Track = std::get_if<TTrackPart>(&Part.Drawing);
+  if (Track != nullptr && Canvas.device()->devicePixelRatio() != 1) {
+    PaintTrack(Canvas, *Track, Within);
+  } else {
+    PaintPartWithin(Canvas, Part, FPictures, Within);
+  }
+}
+
+// Past the layer under the moving parts, all of whose changed places were copied back from it: a
+// changed part is drawn inside its area, any other part again only where it covers a changed place.
 void TMoonScene::PaintOverLayers(QPainter& Canvas, const std::vector<TMoonPart>& Parts,
                                  const TSceneChanges& Changes) {
   auto Changed = Changes.Places.begin();
-  for (std::size_t I = Changes.Places.front(); I < Parts.size(); ++I) {
+  for (std::size_t I = FLayers.UnderCount; I < Parts.size(); ++I) {
     const TMoonPart& Part = Parts[I];
     if (Changed != Changes.Places.end() && *Changed == I) {
       ++Changed;
-      if (const auto* Track = std::get_if<TTrackPart>(&Part.Drawing)) {
-        PaintTrack(Canvas, Part, *Track);
-      } else {
-        PaintPartWithin(Canvas, Part, FPictures, Part.Area);
-      }
+      PaintWithin(Canvas, Part, Part.Area);
     } else if (Changes.Area.intersects(Part.Area)) {
-      PaintPartWithin(Canvas, Part, FPictures, Changes.Area.intersected(Part.Area));
+      PaintWithin(Canvas, Part, Changes.Area.intersected(Part.Area));
     }
   }
 }
@@ -154,29 +188,18 @@ void TMoonScene::PaintOverLayers(QPainter& Canvas, const std::vector<TMoonPart>&
 void TMoonScene::Paint(QPainter& Canvas, const TMoonFlightModel& Flight, int Width, int Height) {
   const QSize Size(Width, Height);
   const double Ratio = Canvas.device()->devicePixelRatio();
-  // A frame where nothing moves is all layer: the same state needs no new layout.
+  // A frame where nothing moves is the kept frame: the same state needs no new layout.
   TMoonFrameState State = FrameState(Flight, Size, Ratio);
-  if (State.Still && State == FStillState && !FLayers.Whole.isNull()) {
-    Canvas.drawImage(QPoint(0, 0), FLayers.Whole);
-    return;
+  if (!(State.Still && State == FStillState && !FLayers.Frame.isNull())) {
+    FStillState = State.Still ? std::move(State) : TMoonFrameState{};
+    std::vector<TMoonPart> Parts = FrameParts(Flight, Size);
+    if (LayersHold(Parts, Size, Ratio, FindSceneChanges(FLayers.Parts, Parts, QRect(QPoint(0, 0), Size)))) {
+      UpdateFrame(std::move(Parts));
+    } else {
+      BuildLayers(std::move(Parts), Size, Ratio, Flight.Stage() == fsOrbit);
+    }
   }
-  FStillState = State.Still ? std::move(State) : TMoonFrameState{};
-  const std::vector<TMoonPart> Parts = FrameParts(Flight, Size);
-  const QRect Whole(QPoint(0, 0), Size);
-  TSceneChanges Changes = FindSceneChanges(FLayers.Parts, Parts, Whole);
-  if (!LayersHold(Parts, Size, Ratio, Changes)) {
-    BuildLayers(Parts, Size, Ratio, Flight.Stage() == fsOrbit);
-    Changes = FindSceneChanges(FLayers.Parts, Parts, Whole);
-  }
-  Canvas.drawImage(QPoint(0, 0), FLayers.Whole);
-  if (Changes.Places.empty()) {
-    return;
-  }
-  Canvas.save();
-  Canvas.setClipRegion(Changes.Area);
-  Canvas.drawImage(QPoint(0, 0), FLayers.Under);
-  PaintOverLayers(Canvas, Parts, Changes);
-  Canvas.restore();
+  Canvas.drawImage(QPoint(0, 0), FLayers.Frame);
 }
 
 void TMoonScene::PaintUncached(QPainter& Canvas, const TMoonFlightModel& Flight, int Width, int Height) {

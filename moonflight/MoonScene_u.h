@@ -3,10 +3,11 @@
 // end-of-mission box, all drawn from the flight's current state.
 //
 // Each frame is laid out as a list of parts (MoonFrame_u), each part drawn on its own (MoonPaint_u).
-// What does not move is drawn once into a layer and copied afterwards: the layer's list holds the
-// frame's parts with the moving ones left out, so the places where a frame differs from the layer
-// are its moving parts. A frame draws only those and, where a moving part lies under a later static
-// one, that static part again over it, so every frame looks as if it had been drawn whole.
+// The last frame is kept whole, and what does not move is drawn once into a layer: the layer's list
+// holds the frame's parts with the moving ones left out. A new frame changes the kept one only at
+// the moving parts that differ from the last frame: there the layer under them is copied back, rect
+// by rect, and every later part drawn again within those places, so every frame looks as if it had
+// been drawn whole, and a window gets it as one copy.
 #pragma once
 
 #include "MoonFlightModel_u.h"
@@ -29,9 +30,12 @@ struct TMoonLayers {
   double Ratio = 0;
   // The parts the layers show, a moving part's place holding no part.
   std::vector<TMoonPart> Parts;
-  // Every static part, and only those drawn before the first moving part.
-  QImage Whole;
+  // The static parts drawn before the first moving part, and how many there are.
   QImage Under;
+  std::size_t UnderCount = 0;
+  // The last frame drawn, and its parts.
+  QImage Frame;
+  std::vector<TMoonPart> FrameParts;
 };
 
 // The orbit track drawn at one radius and pixel ratio.
@@ -70,11 +74,14 @@ private:
   std::vector<TMoonPart> FrameParts(const TMoonFlightModel& Flight, QSize Size);
   bool LayersHold(const std::vector<TMoonPart>& Parts, QSize Size, double Ratio,
                   const TSceneChanges& Changes) const;
-  void BuildLayers(const std::vector<TMoonPart>& Parts, QSize Size, double Ratio, bool Orbit);
-  // The layers' first Count parts drawn over the window's colour.
-  QImage Layer(std::size_t Count) const;
+  void BuildLayers(std::vector<TMoonPart> Parts, QSize Size, double Ratio, bool Orbit);
+  // The first Count of Parts drawn over the window's colour.
+  QImage Layer(const std::vector<TMoonPart>& Parts, std::size_t Count);
+  // The kept frame changed into the frame of Parts.
+  void UpdateFrame(std::vector<TMoonPart> Parts);
   void PaintOverLayers(QPainter& Canvas, const std::vector<TMoonPart>& Parts, const TSceneChanges& Changes);
-  void PaintTrack(QPainter& Canvas, const TMoonPart& Part, const TTrackPart& Track);
+  void PaintWithin(QPainter& Canvas, const TMoonPart& Part, const QRegion& Within);
+  void PaintTrack(QPainter& Canvas, const TTrackPart& Track, const QRegion& Within);
   // The orbit's layout is fitted once per window size.
   const TOrbitLayout& OrbitLayoutFor(QSize Size, bool Captured);
 

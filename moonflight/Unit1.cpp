@@ -116,7 +116,8 @@ TForm1::TForm1(QWidget* AOwner, const std::string& ProgramFolder, const std::str
   Colours.setColor(QPalette::Window, QColor(13, 7, 30));
   Colours.setColor(QPalette::WindowText, Qt::white);
   setPalette(Colours);
-  setAutoFillBackground(true);
+  // Every frame covers the whole window with an opaque picture: nothing is filled under it.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   setFont(QFont(QStringLiteral("Segoe UI")));
   setFocusPolicy(Qt::StrongFocus);
   // The scene is painted: a screen reader learns the state from the description.

@@ -215,6 +215,68 @@ TEST_P(MoonFrameTest, FramesFromTheLayersLookAsFramesDrawnWhole) {
   EXPECT_EQ(Compare(Stepped, SteppedWhole).Pixels, 0) << "after a step: " << Compare(Stepped, SteppedWhole);
 }
 
+// The scene keeps its last frame and changes it where the moving parts changed: over a run of frames,
+// each a tick on, with a key held (and in the orbit the altitude moved by hand, so that the track
+// changes its radius), no pixel of an earlier frame stays behind.
+struct TFlownCase {
+  const char* Name;
+  std::function<void(TMoonFlight&)> Stage;
+  int Key;
+  // Kilometres the orbit climbs each frame.
+  double Climb = 0;
+};
+
+void PrintTo(const TFlownCase& Case, std::ostream* Out) {
+  *Out << Case.Name;
+}
+
+const TFlownCase FlownCases[] = {
+    {"LaunchClimbing", [](TMoonFlight& Flight) { BringTo(Flight, fsLaunch); }, vkSpace},
+    {"OrbitClimbing", [](TMoonFlight& Flight) { BringTo(Flight, fsOrbit); }, vkUp, 0.4},
+    {"OrbitSinking", [](TMoonFlight& Flight) { BringTo(Flight, fsOrbit); }, vkDown, -0.4},
+    {"LandingDrifting",
+     [](TMoonFlight& Flight) {
+       BringTo(Flight, fsLanding);
+       Place(Flight, {150, 8, -60, 25, 50});
+     },
+     vkD},
+};
+
+class MoonFlownFrameTest : public ::testing::TestWithParam<std::tuple<TFlownCase, int>> {};
+
+TEST_P(MoonFlownFrameTest, EveryFrameOfARunLooksAsDrawnWhole) {
+  const auto& [Case, Ratio] = GetParam();
+  TMoonFlight Flight;
+  Flight->resize(DesignSize);
+  Case.Stage(Flight);
+  TMoonScene Scene = SceneWithPicturesOf(Flight);
+  const TMoonFlightModel& Model = Flight->Flight();
+  const auto TrackRadius = [&] {
+    return OrbitLayout(DesignSize.width(), DesignSize.height(), false).RadiusAt(Model.Altitude());
+  };
+  const int FirstRadius = TrackRadius();
+  Flight.Press(Case.Key);
+  for (int Frame = 0; Frame < 24; ++Frame) {
+    if (Case.Climb != 0) {
+      Place(Flight, {100 + Case.Climb * (Frame - 12), Case.Climb, 0, 0, 81});
+    }
+    const QImage Kept = Cached(Scene, Model, DesignSize, Ratio);
+    const TDifference Difference = Compare(Kept, Whole(Scene, Model, DesignSize, Ratio));
+    ASSERT_EQ(Difference.Pixels, 0) << "frame " << Frame << ": " << Difference;
+    Flight.Tick();
+  }
+  if (Case.Climb != 0) {
+    EXPECT_NE(TrackRadius(), FirstRadius) << "the track kept its radius";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Flights, MoonFlownFrameTest,
+                         ::testing::Combine(::testing::ValuesIn(FlownCases), ::testing::Values(1, 2)),
+                         [](const ::testing::TestParamInfo<std::tuple<TFlownCase, int>>& Info) {
+                           return std::string(std::get<0>(Info.param).Name) + "_" +
+                                  std::to_string(std::get<1>(Info.param)) + "x";
+                         });
+
 INSTANTIATE_TEST_SUITE_P(Stages, MoonFrameTest,
                          ::testing::Combine(::testing::ValuesIn(FrameCases), ::testing::Values(1, 2)),
                          [](const ::testing::TestParamInfo<std::tuple<TFrameCase, int>>& Info) {
