@@ -83,14 +83,16 @@ std::vector<TMoonPart> TMoonScene::FrameParts(const TMoonFlightModel& Flight, QS
   return MoonFrameParts(Flight, Size, OrbitLayoutFor(Size, Flight.OrbitCaptured()), FFlicker, FMeasures);
 }
 
-// The layers serve a frame whose every changed place is a moving part the layers leave out.
-bool TMoonScene::LayersHold(const std::vector<TMoonPart>& Parts, QSize Size, double Ratio,
-                            const TSceneChanges& Changes) const {
-  if (FLayers.Frame.isNull() || FLayers.Size != Size || FLayers.Ratio != Ratio || Changes.Everything) {
+// The layers serve a frame of their size that differs from them only at moving parts they leave
+// out. The places alone are compared here: where they lie is asked only of the last frame.
+bool TMoonScene::LayersHold(const std::vector<TMoonPart>& Parts, QSize Size, double Ratio) const {
+  if (FLayers.Frame.isNull() || FLayers.Size != Size || FLayers.Ratio != Ratio ||
+      FLayers.Parts.size() != Parts.size()) {
     return false;
   }
-  for (const std::size_t Place : Changes.Places) {
-    if (!Parts[Place].Moves || !HoldsNoPart(FLayers.Parts[Place])) {
+  for (std::size_t Place = 0; Place < Parts.size(); ++Place) {
+    if (!(FLayers.Parts[Place] == Parts[Place]) &&
+        (!Parts[Place].Moves || !HoldsNoPart(FLayers.Parts[Place]))) {
       return false;
     }
   }
@@ -193,7 +195,7 @@ void TMoonScene::Paint(QPainter& Canvas, const TMoonFlightModel& Flight, int Wid
   if (!(State.Still && State == FStillState && !FLayers.Frame.isNull())) {
     FStillState = State.Still ? std::move(State) : TMoonFrameState{};
     std::vector<TMoonPart> Parts = FrameParts(Flight, Size);
-    if (LayersHold(Parts, Size, Ratio, FindSceneChanges(FLayers.Parts, Parts, QRect(QPoint(0, 0), Size)))) {
+    if (LayersHold(Parts, Size, Ratio)) {
       UpdateFrame(std::move(Parts));
     } else {
       BuildLayers(std::move(Parts), Size, Ratio, Flight.Stage() == fsOrbit);

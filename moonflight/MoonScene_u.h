@@ -72,8 +72,7 @@ public:
 
 private:
   std::vector<TMoonPart> FrameParts(const TMoonFlightModel& Flight, QSize Size);
-  bool LayersHold(const std::vector<TMoonPart>& Parts, QSize Size, double Ratio,
-                  const TSceneChanges& Changes) const;
+  bool LayersHold(const std::vector<TMoonPart>& Parts, QSize Size, double Ratio) const;
   void BuildLayers(std::vector<TMoonPart> Parts, QSize Size, double Ratio, bool Orbit);
   // The first Count of Parts drawn over the window's colour.
   QImage Layer(const std::vector<TMoonPart>& Parts, std::size_t Count);
