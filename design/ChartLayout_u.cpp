@@ -11,8 +11,8 @@
 
 namespace {
 
-double NiceStep(double Span) {
-  const double Raw = Span / 6;
+double NiceStep(double Span, int Steps) {
+  const double Raw = Span / Steps;
   const double Magnitude = std::pow(10.0, std::floor(std::log10(Raw)));
   const double Fraction = Raw / Magnitude;
   const double Nice = Fraction <= 1 ? 1 : Fraction <= 2 ? 2 : Fraction <= 5 ? 5 : 10;
@@ -75,67 +75,103 @@ double MaxLabelWidth(const QFontMetricsF& Metrics, const QStringList& Labels) {
 constexpr double LegendSampleWidth = 22;
 constexpr double LegendSpacing = 12;
 
-TLegendEntry LegendEntry(const QFontMetricsF& Metrics, double Left, const QRectF& Row, const QString& Text,
-                         const QPen& Line, const QColor& Fill = QColor()) {
-  const double MidY = Row.center().y();
-  const double SampleW = LegendSampleWidth - 4;
-  const QRectF Sample = Fill.isValid() ? QRectF(Left, MidY - 5, SampleW, 10) : QRectF(Left, MidY, SampleW, 0);
-  const QRectF TextBox(Left + LegendSampleWidth, Row.top(), Metrics.horizontalAdvance(Text) + 2,
-                       Row.height());
-  return {Text, Line, Fill, Sample, TextBox};
-}
+// The legend's entries from left to right, a new row started where the next entry would run past
+// the cell's edge, so that no name is cut or wrapped however narrow the chart.
+class TLegendFlow {
+public:
+  TLegendFlow(const QFontMetricsF& Metrics, const QRectF& FirstRow)
+      : FMetrics(Metrics), FRow(FirstRow), FLeft(FirstRow.left()) {}
+
+  void Add(const QString& Text, const QPen& Line, const QColor& Fill = QColor()) {
+    const double Width = LegendSampleWidth + FMetrics.horizontalAdvance(Text);
+    if (FLeft > FRow.left() && FLeft + Width > FRow.right())
+      NewRow();
+    Place(FLeft, Text, Line, Fill);
+    FLeft += Width + LegendSpacing;
+  }
+  // The right axis's entry, at the right end of the row, or of a row of its own when the row is full.
+  void AddAtRight(const QString& Text, const QPen& Line) {
+    const double Width = LegendSampleWidth + FMetrics.horizontalAdvance(Text);
+    if (FRow.right() - Width < FLeft)
+      NewRow();
+    Place(FRow.right() - Width, Text, Line, QColor());
+    FLeft = FRow.right();
+  }
+  std::vector<TLegendEntry> Entries;
+
+private:
+  void NewRow() {
+    FRow.translate(0, FRow.height());
+    FLeft = FRow.left();
+  }
+  void Place(double Left, const QString& Text, const QPen& Line, const QColor& Fill) {
+    const double MidY = FRow.center().y();
+    const double SampleW = LegendSampleWidth - 4;
+    const QRectF Sample =
+        Fill.isValid() ? QRectF(Left, MidY - 5, SampleW, 10) : QRectF(Left, MidY, SampleW, 0);
+    const QRectF TextBox(Left + LegendSampleWidth, FRow.top(), FMetrics.horizontalAdvance(Text) + 2,
+                         FRow.height());
+    Entries.push_back({Text, Line, Fill, Sample, TextBox});
+  }
+
+  const QFontMetricsF& FMetrics;
+  QRectF FRow;
+  double FLeft;
+};
 
 // The legend names every line and shade, and the series' entries carry the axes' units: the
 // left axis's series from the left, the right axis's at the right end.
-std::vector<TLegendEntry> LegendLayout(const QFontMetricsF& Metrics, const QRectF& Row, const TChart& Chart) {
-  std::vector<TLegendEntry> Entries;
-  double Left = Row.left();
-  const auto Add = [&](const QString& Text, const QPen& Line, const QColor& Fill) {
-    Entries.push_back(LegendEntry(Metrics, Left, Row, Text, Line, Fill));
-    Left = Entries.back().TextBox.right() - 2 + LegendSpacing;
-  };
+std::vector<TLegendEntry> LegendLayout(const QFontMetricsF& Metrics, const QRectF& FirstRow,
+                                       const TChart& Chart) {
+  TLegendFlow Flow(Metrics, FirstRow);
   for (const TSeries& S : Chart.Series)
     if (!S.RightAxis)
-      Add(Chart.YTitle, ChartInk::Pen(S.Colour, 2, S.Style), QColor());
+      Flow.Add(Chart.YTitle, ChartInk::Pen(S.Colour, 2, S.Style));
   if (Chart.Series.empty())
-    Add(Chart.YTitle, ChartInk::Pen(ChartInk::Text, 2), QColor());
+    Flow.Add(Chart.YTitle, ChartInk::Pen(ChartInk::Text, 2));
   for (const TBand& B : Chart.Bands)
-    Add(B.Label, QPen(), ChartInk::Band);
+    Flow.Add(B.Label, QPen(), ChartInk::Band);
   for (const TLevel& L : Chart.Levels)
-    Add(L.Label, ChartInk::Pen(L.Colour, 1.6, Qt::DashDotLine), QColor());
+    Flow.Add(L.Label, ChartInk::Pen(L.Colour, 1.6, Qt::DashDotLine));
   for (const TSeries& S : Chart.Series)
-    if (S.RightAxis) {
-      const double W = Metrics.horizontalAdvance(Chart.Y2Title) + 34;
-      Entries.push_back(LegendEntry(Metrics, Row.right() - W + 12, Row, Chart.Y2Title,
-                                    ChartInk::Pen(S.Colour, 2, S.Style)));
-    }
-  return Entries;
+    if (S.RightAxis)
+      Flow.AddAtRight(Chart.Y2Title, ChartInk::Pen(S.Colour, 2, S.Style));
+  return std::move(Flow.Entries);
+}
+
+// Ticks on a vertical axis of Length pixels, fewer where six steps would set their labels on one
+// another.
+TAxisTicks ReadableTicks(double Low, double High, double Length, double LineH, const TNumberFormat& Fmt) {
+  TAxisTicks T = AxisTicks(Low, High, Fmt);
+  for (int Steps = 5; Steps >= 1 && Length < LineH * static_cast<double>(T.Values.size() - 1); --Steps)
+    T = AxisTicks(Low, High, Fmt, Steps);
+  return T;
 }
 
 TMapping PlotMapping(const QFontMetricsF& Metrics, const QRectF& Cell, const TChart& Chart,
                      const TNumberFormat& Fmt, double TopRows) {
   const TRanges R = DataRanges(Chart);
+  const double LineH = Metrics.height();
+  const double Top = Cell.top() + TopRows + 4;
+  const double Bottom = Cell.bottom() - 2 * LineH - 4;
   TMapping M;
   M.ReverseX = Chart.ReverseX;
   M.X = AxisTicks(R.X0, R.X1, Fmt);
-  M.Y = AxisTicks(R.Y0, R.Y1, Fmt);
+  M.Y = ReadableTicks(R.Y0, R.Y1, Bottom - Top, LineH, Fmt);
   const bool HasRight = !Chart.Y2Title.isEmpty();
   if (HasRight)
-    M.Y2 = AxisTicks(R.R0, R.R1, Fmt);
-  const double LineH = Metrics.height();
+    M.Y2 = ReadableTicks(R.R0, R.R1, Bottom - Top, LineH, Fmt);
   const double Left = Cell.left() + MaxLabelWidth(Metrics, M.Y.Labels) + 8;
   const double HalfLastX = Metrics.horizontalAdvance(M.ReverseX ? M.X.Labels.front() : M.X.Labels.back()) / 2;
   const double Right =
       Cell.right() - (HasRight ? MaxLabelWidth(Metrics, M.Y2.Labels) + 8 : std::max(8.0, HalfLastX + 2));
-  const double Top = Cell.top() + TopRows + 4;
-  const double Bottom = Cell.bottom() - 2 * LineH - 4;
   M.Plot = QRectF(QPointF(Left, Top), QPointF(Right, std::max(Top + 1, Bottom)));
   return M;
 }
 
 } // namespace
 
-TAxisTicks AxisTicks(double Low, double High, const TNumberFormat& Fmt) {
+TAxisTicks AxisTicks(double Low, double High, const TNumberFormat& Fmt, int Steps) {
   if (!std::isfinite(Low) || !std::isfinite(High))
     Low = High = 0;
   if (Low > High)
@@ -145,7 +181,7 @@ TAxisTicks AxisTicks(double Low, double High, const TNumberFormat& Fmt) {
     Low -= 1;
     High += 1;
   }
-  const double Step = NiceStep(High - Low);
+  const double Step = NiceStep(High - Low, std::max(1, Steps));
   TAxisTicks T;
   T.Min = std::floor(Low / Step + 1e-9) * Step;
   T.Max = std::ceil(High / Step - 1e-9) * Step;
@@ -167,7 +203,10 @@ TChartLayout LayOutChart(const QRectF& Cell, const TChart& Chart, const TNumberF
   TChartLayout L;
   L.TitleBox = QRectF(Cell.left(), Cell.top(), Cell.width(), TitleH);
   L.Legend = LegendLayout(Metrics, QRectF(Cell.left(), Cell.top() + TitleH, Cell.width(), LineH), Chart);
-  L.Map = PlotMapping(Metrics, Cell, Chart, Fmt, TitleH + LineH);
+  // The legend always names the left axis: it has a first entry, and rows down to its last.
+  const double LegendRows =
+      1 + std::round((L.Legend.back().TextBox.top() - L.Legend.front().TextBox.top()) / LineH);
+  L.Map = PlotMapping(Metrics, Cell, Chart, Fmt, TitleH + LegendRows * LineH);
   L.XTitleBox = QRectF(L.Map.Plot.left(), Cell.bottom() - LineH, L.Map.Plot.width(), LineH);
   return L;
 }

@@ -23,6 +23,10 @@ std::array<QRectF, ReportChartCount> ReportChartCells(const QRectF& Area) {
   return {Cell(0, 0, W), Cell(1, 0, W), Cell(0, 1, W), Cell(1, 1, W), Cell(0, 2, Area.width())};
 }
 
+QSizeF ReportChartsMinimumArea() {
+  return {2 * ChartMinimumWidth + Gap, 3 * ChartMinimumHeight + 2 * Gap};
+}
+
 void PaintFlightPlots(QPainter& Painter, const QRectF& Area, const TReportFlights& Flights,
                       const TNumberFormat& Fmt) {
   const std::array<TChart, ReportChartCount> Charts = ReportCharts(Flights, Fmt);

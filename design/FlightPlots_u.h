@@ -30,10 +30,10 @@ struct TAxisTicks {
   std::vector<double> Values;
   QStringList Labels;
 };
-// Ticks for data between Low and High: a step of 1, 2 or 5 times a power of ten giving about
-// five ticks; the range widens to whole steps. Labels follow the player's number format, with as
-// many decimals as the step needs.
-TAxisTicks AxisTicks(double Low, double High, const TNumberFormat& Fmt);
+// Ticks for data between Low and High: a step of 1, 2 or 5 times a power of ten giving about Steps
+// steps (six unless a short axis asks for fewer); the range widens to whole steps. Labels follow the
+// player's number format, with as many decimals as the step needs.
+TAxisTicks AxisTicks(double Low, double High, const TNumberFormat& Fmt, int Steps = 6);
 
 struct TSeries {
   QString Label;
@@ -90,6 +90,12 @@ std::array<TChart, ReportChartCount> ReportCharts(const TReportFlights& Flights,
 // Where each chart goes in Area: launch charts in the first row, the Moon flight's in the second,
 // the landing across the third.
 std::array<QRectF, ReportChartCount> ReportChartCells(const QRectF& Area);
+// The least cell in which a chart still reads: its legend in two rows at most, its ticks apart and
+// its trace a plot of its own.
+inline constexpr double ChartMinimumWidth = 230;
+inline constexpr double ChartMinimumHeight = 150;
+// The least Area that gives every chart its least cell.
+QSizeF ReportChartsMinimumArea();
 
 void PaintChart(QPainter& Painter, const QRectF& Cell, const TChart& Chart, const TNumberFormat& Fmt);
 void PaintFlightPlots(QPainter& Painter, const QRectF& Area, const TReportFlights& Flights,

@@ -21,6 +21,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -36,6 +38,10 @@ constexpr int FrameAllowanceHeight = 48;
 // Saved pictures are drawn at twice the 96-per-inch page, sharp enough to print.
 constexpr int PngScale = 2;
 constexpr int PdfResolution = 300;
+// The white margin around the plots in the window.
+const QMarginsF PlotMargins(10, 8, 10, 6);
+// The report's text reads in lines of at least this many characters, at the window's least size too.
+constexpr int TextMinimumColumns = 40;
 
 QString Num(const char* Pattern, double Value, const TNumberFormat& Fmt) {
   return QString::fromStdString(FormatFloat(Pattern, Value, Fmt));
@@ -96,7 +102,11 @@ TFlightPlotsView::TFlightPlotsView(const TReportFlights& Flights, QWidget* Paren
   setObjectName(QStringLiteral("FlightPlots"));
   setAccessibleName(QStringLiteral("Flight plots"));
   setAccessibleDescription(FlightPlotsSummary(Flights, UserNumberFormat()));
-  setMinimumSize(360, 300);
+  setMinimumSize((ReportChartsMinimumArea().grownBy(PlotMargins)).toSize());
+}
+
+QRectF TFlightPlotsView::PlotArea() const {
+  return QRectF(rect()).marginsRemoved(PlotMargins);
 }
 
 QImage TFlightPlotsView::PaintedPlots(double Ratio) const {
@@ -104,7 +114,7 @@ QImage TFlightPlotsView::PaintedPlots(double Ratio) const {
   Image.setDevicePixelRatio(Ratio);
   Image.fill(Qt::white);
   QPainter Painter(&Image);
-  PaintFlightPlots(Painter, QRectF(rect()).adjusted(10, 8, -10, -6), FFlights, UserNumberFormat());
+  PaintFlightPlots(Painter, PlotArea(), FFlights, UserNumberFormat());
   return Image;
 }
 
@@ -145,6 +155,9 @@ void TReportForm::BuildLayout() {
   QFont Mono(QStringLiteral("Consolas"));
   Mono.setPointSize(10);
   Text->setFont(Mono);
+  Text->setMinimumWidth(Text->fontMetrics().horizontalAdvance(QString(TextMinimumColumns, QLatin1Char('M'))) +
+                        Text->verticalScrollBar()->sizeHint().width() + 2 * Text->frameWidth() +
+                        2 * qRound(Text->document()->documentMargin()));
   Text->setAccessibleName(QStringLiteral("Mission report"));
   Text->setPlainText(FReport.Lines.join(QLatin1Char('\n')));
   Plots = new TFlightPlotsView(FReport.Flights, this);

@@ -42,6 +42,8 @@ class TFlightPlotsView : public QWidget {
   Q_OBJECT
 public:
   TFlightPlotsView(const TReportFlights& Flights, QWidget* Parent);
+  // Where the charts go in the view, inside its white margin.
+  QRectF PlotArea() const;
 
 protected:
   void paintEvent(QPaintEvent* Event) override;

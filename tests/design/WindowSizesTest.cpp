@@ -2,6 +2,9 @@
 // 1920 x 1080 screen (a projector), run once at one device pixel per pixel and once at two: every
 // control lies inside its window, none lies over another, none over the rocket, and the report
 // stays readable. CTest gives the screen; run alone, the program says how.
+#include "ChartInk_u.h"
+#include "ChartLayout_u.h"
+#include "Fonts_u.h"
 #include "Game.h"
 #include "Launch_u.h"
 #include "Report_u.h"
@@ -11,6 +14,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -18,6 +22,7 @@
 #include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -206,6 +211,58 @@ TEST_P(WindowSizes, NoControlLiesOverTheRocketsPath) {
   ASSERT_TRUE(Path.contains(Rocket));
   for (const TControl& Control : Controls()) {
     EXPECT_FALSE(Control.Area.intersects(Path)) << Describe(Control);
+  }
+}
+
+// Tick labels on an axis of Length pixels with Ticks stand apart when each step gives a label its Room.
+void ExpectTickLabelsApart(const TAxisTicks& Ticks, double Length, double Room, const char* Axis) {
+  ASSERT_GE(Ticks.Values.size(), 2u) << Axis;
+  EXPECT_GE(Length / static_cast<double>(Ticks.Values.size() - 1), Room) << Axis;
+}
+
+void ExpectChartReads(const QRectF& Cell, const TChart& Chart) {
+  SCOPED_TRACE(Chart.Title.toStdString());
+  const TChartLayout L = LayOutChart(Cell, Chart, UserNumberFormat());
+  EXPECT_LE(QFontMetricsF(SegoeFont(ChartInk::TitlePixels, true)).horizontalAdvance(Chart.Title),
+            Cell.width());
+  std::vector<QRectF> Entries;
+  for (const TLegendEntry& E : L.Legend) {
+    // The text box keeps a pixel or two beyond the text's advance that no glyph reaches.
+    const QRectF Entry = E.Sample.united(E.TextBox.adjusted(0, 0, -2, 0));
+    EXPECT_TRUE(Cell.contains(Entry)) << E.Text.toStdString();
+    EXPECT_LE(Entry.bottom(), L.Map.Plot.top()) << E.Text.toStdString();
+    for (const QRectF& Before : Entries)
+      EXPECT_FALSE(Entry.intersects(Before)) << E.Text.toStdString();
+    Entries.push_back(Entry);
+  }
+  const QFontMetricsF Labels(SegoeFont(ChartInk::LabelPixels));
+  double WidestX = 0;
+  for (const QString& Label : L.Map.X.Labels)
+    WidestX = std::max(WidestX, Labels.horizontalAdvance(Label));
+  ExpectTickLabelsApart(L.Map.X, L.Map.Plot.width(), WidestX + 4, "x");
+  ExpectTickLabelsApart(L.Map.Y, L.Map.Plot.height(), Labels.height(), "y");
+  if (!Chart.Y2Title.isEmpty())
+    ExpectTickLabelsApart(L.Map.Y2, L.Map.Plot.height(), Labels.height(), "right y");
+}
+
+// The report reads at every size: each chart's title, legend entries and tick labels inside its cell
+// and apart, and the report's short lines whole in the text box.
+TEST_P(WindowSizes, TheReportsChartsAndTextRead) {
+  const auto* Report = dynamic_cast<const TReportForm*>(Window.get());
+  if (Report == nullptr) {
+    GTEST_SKIP() << "only the report draws charts";
+  }
+  const std::array<QRectF, ReportChartCount> Cells = ReportChartCells(Report->Plots->PlotArea());
+  const std::array<TChart, ReportChartCount> Charts = ReportCharts(SampleFlights(), UserNumberFormat());
+  for (std::size_t I = 0; I < Cells.size(); ++I) {
+    ExpectChartReads(Cells[I], Charts[I]);
+  }
+  const QFontMetricsF Text(Report->Text->font());
+  const double LineWidth = Report->Text->viewport()->width() - 2 * Report->Text->document()->documentMargin();
+  for (const QString& Line : Report->Text->toPlainText().split(QLatin1Char('\n'))) {
+    if (Line.size() <= 36) {
+      EXPECT_LE(Text.horizontalAdvance(Line), LineWidth) << Line.toStdString();
+    }
   }
 }
 
