@@ -1,5 +1,6 @@
 // The run as the design window drives it: the hand-over to the launch window, the way back, the
-// Moon flight, the report, the practice flight and the end of the program; and one whole run.
+// Moon flight, the report, the practice flight and the end of the program; and one whole run, which
+// saves its report as a PDF and can keep a picture of each window it passes.
 #include "Game.h"
 #include "GameWindows.h"
 #include "LaunchPilot.h"
@@ -7,18 +8,21 @@
 #include "MoonPilot.h"
 #include "PartChoice.h"
 #include "QtTestSupport.h"
+#include "Report_u.h"
 #include "StartUp_u.h"
 #include "Unit1.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -56,6 +60,18 @@ std::shared_ptr<QString> ReadNextMessage() {
     Modal->close();
   });
   return Text;
+}
+
+// A file that holds a whole PDF document: its header at the start, its end-of-file mark at the end.
+::testing::AssertionResult IsWholePdf(const QString& FileName) {
+  QFile File(FileName);
+  if (!File.open(QIODevice::ReadOnly))
+    return ::testing::AssertionFailure() << FileName.toStdString() << " cannot be read";
+  const QByteArray Bytes = File.readAll();
+  if (!Bytes.startsWith("%PDF-") || !Bytes.trimmed().endsWith("%%EOF"))
+    return ::testing::AssertionFailure()
+           << FileName.toStdString() << " is not a whole PDF (" << Bytes.size() << " bytes)";
+  return ::testing::AssertionSuccess();
 }
 
 // The text of the report that is open now, read as it is closed; the report is gone afterwards.
@@ -310,6 +326,7 @@ TEST(WholeRun, FromTheStartScreenToTheReportAndBackToTheDesign) {
   TfrmLaunch& Launch = Windows.Launch;
   Start.show();
   Windows.FinishLoading();
+  KeepPicture(&Start, QStringLiteral("1-start"));
   Start.btnStart->click();
   ASSERT_TRUE(Game.isVisible());
   ASSERT_FALSE(Start.isVisible());
@@ -319,6 +336,7 @@ TEST(WholeRun, FromTheStartScreenToTheReportAndBackToTheDesign) {
   Game.FCrewCombo->setCurrentIndex(1);
   ASSERT_EQ(Caption(Game.btnLaunch), QStringLiteral("LAUNCH"));
   TickEveryLine(Game.FSignOffBox);
+  KeepPicture(&Game, QStringLiteral("2-design"));
   Game.btnLaunch->click();
   ASSERT_TRUE(Launch.isVisible());
 
@@ -326,6 +344,7 @@ TEST(WholeRun, FromTheStartScreenToTheReportAndBackToTheDesign) {
   Pilot.CountDown();
   ASSERT_TRUE(Pilot.FlyUntil([&Launch]() { return Launch.IsContinueVisible(); }));
   EXPECT_TRUE(Launch.ThrustersDetached());
+  KeepPicture(&Launch, QStringLiteral("3-launch-separation"));
 
   Launch.ContinueClick();
   auto* Flight = qobject_cast<TForm1*>(QApplication::activeModalWidget());
@@ -335,16 +354,24 @@ TEST(WholeRun, FromTheStartScreenToTheReportAndBackToTheDesign) {
                   [Flight](int Key, bool Down) { Down ? Flight->FormKeyDown(Key) : Flight->FormKeyUp(Key); });
   Moon.FlyToTouchdown();
   ASSERT_EQ(Flight->Stage(), fsLanded) << "the flight ended in stage " << Flight->StageName();
+  KeepPicture(Flight, QStringLiteral("4-moon-touchdown"));
   const double FuelLeft = Flight->Outcome().FuelLeft;
   Flight->FormKeyDown(vkReturn);
 
-  QWidget* Report = QApplication::activeModalWidget();
+  auto* Report = qobject_cast<TReportForm*>(QApplication::activeModalWidget());
   ASSERT_NE(Report, nullptr) << "no report followed the flight";
   ASSERT_NE(Report->findChild<QPlainTextEdit*>(), nullptr);
   const QString Text = Report->findChild<QPlainTextEdit*>()->toPlainText();
   const auto* PlotsView = Report->findChild<QWidget*>(QStringLiteral("FlightPlots"));
   ASSERT_NE(PlotsView, nullptr);
   const QString Plots = PlotsView->accessibleDescription();
+  KeepPicture(Report, QStringLiteral("5-report"));
+  const QTemporaryDir Folder;
+  const QString Pdf = Folder.filePath(QStringLiteral("report.pdf"));
+  QString Error;
+  EXPECT_TRUE(Report->SaveReport(Pdf, Error)) << Error.toStdString();
+  EXPECT_TRUE(IsWholePdf(Pdf));
+  KeepFile(Pdf);
   Report->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 

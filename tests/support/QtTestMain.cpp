@@ -12,31 +12,32 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
 // Offscreen draws empty boxes without a word when fontconfig finds no font, so refuse to run.
+// Windows has the face the windows ask for; elsewhere one of its free stand-ins must resolve.
 bool RealFontResolved() {
   if (QFontDatabase::families().isEmpty()) {
     return false;
   }
   const QFontInfo Info(QFont(QStringLiteral("Segoe UI")));
-  return Info.family().contains(QStringLiteral("Noto Sans")) ||
+  return Info.family().contains(QStringLiteral("Segoe UI")) ||
+         Info.family().contains(QStringLiteral("Noto Sans")) ||
          Info.family().contains(QStringLiteral("DejaVu"));
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
   }
   // The player's and the school's settings of this machine stay out of the tests, and the tests
   // write none there.
   const QTemporaryDir Settings;
-  setenv("XDG_CONFIG_HOME", qPrintable(Settings.filePath(QStringLiteral("user"))), 1);
-  setenv("XDG_CONFIG_DIRS", qPrintable(Settings.filePath(QStringLiteral("system"))), 1);
+  qputenv("XDG_CONFIG_HOME", Settings.filePath(QStringLiteral("user")).toLocal8Bit());
+  qputenv("XDG_CONFIG_DIRS", Settings.filePath(QStringLiteral("system")).toLocal8Bit());
   QApplication App(argc, argv);
   RecordSound();
   QApplication::setQuitOnLastWindowClosed(false);

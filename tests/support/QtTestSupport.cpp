@@ -2,7 +2,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QPixmap>
 #include <QProcess>
 #include <QTimer>
 #include <QWidget>
@@ -27,6 +31,33 @@ void AnswerNextModal(std::function<void(QWidget* Modal)> Answer, int TimeoutMs) 
     }
   });
   Poll->start(10);
+}
+
+namespace {
+
+QString KeptFolder() {
+  const QString Folder = qEnvironmentVariable("ORBIVANE_TEST_PICTURES");
+  if (!Folder.isEmpty())
+    QDir().mkpath(Folder);
+  return Folder;
+}
+
+} // namespace
+
+void KeepPicture(QWidget* Window, const QString& Name) {
+  const QString Folder = KeptFolder();
+  if (!Folder.isEmpty() && !Window->grab().save(QDir(Folder).filePath(Name + QStringLiteral(".png"))))
+    ADD_FAILURE() << "the picture " << Name.toStdString() << " could not be kept in " << Folder.toStdString();
+}
+
+void KeepFile(const QString& File) {
+  const QString Folder = KeptFolder();
+  if (Folder.isEmpty())
+    return;
+  const QString Copy = QDir(Folder).filePath(QFileInfo(File).fileName());
+  QFile::remove(Copy);
+  if (!QFile::copy(File, Copy))
+    ADD_FAILURE() << File.toStdString() << " could not be kept in " << Folder.toStdString();
 }
 
 QString Caption(const QAbstractButton* Button) {

@@ -19,6 +19,13 @@ void AnswerNextModal(std::function<void(QWidget* Modal)> Answer, int TimeoutMs =
 // Runs a tool such as pdftotext and gives what it printed; empty when it failed or is missing.
 QString RunTool(const QString& Program, const QStringList& Arguments);
 
+// Keeps what Window shows as Name.png in the folder that ORBIVANE_TEST_PICTURES names, for a person
+// to look at afterwards (tools/windows-test keeps the windows of a whole run under Windows); without
+// that variable it keeps nothing.
+void KeepPicture(QWidget* Window, const QString& Name);
+// A copy of File in that folder under the same name, likewise.
+void KeepFile(const QString& File);
+
 // Lets test failures print texts as text.
 void PrintTo(const QString& Text, std::ostream* Out);
 
