@@ -8,9 +8,10 @@ set(CMAKE_C_COMPILER ${ORBIVANE_MINGW_TRIPLE}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${ORBIVANE_MINGW_TRIPLE}-g++-posix)
 set(CMAKE_RC_COMPILER ${ORBIVANE_MINGW_TRIPLE}-windres)
 
-# Libraries and headers come from the MinGW tree (and a cross-built Qt added by the caller), never
-# from the Linux system; programs run during the build are the Linux ones.
-list(APPEND CMAKE_FIND_ROOT_PATH /usr/${ORBIVANE_MINGW_TRIPLE})
+# Libraries and headers come from the MinGW tree and from the prefixes the caller names (a
+# cross-built Qt), never from the Linux system; programs run during the build are the Linux ones.
+# A prefix must be a root of its own, or the search would look for it inside the MinGW tree.
+list(APPEND CMAKE_FIND_ROOT_PATH /usr/${ORBIVANE_MINGW_TRIPLE} ${CMAKE_PREFIX_PATH})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

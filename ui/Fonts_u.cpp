@@ -1,5 +1,6 @@
 #include "Fonts_u.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QStringList>
 
@@ -10,6 +11,14 @@ void SetUpFontSubstitutions() {
   // (the others are 7.2): the review board's aligned lines then fit its width as designed.
   QFont::insertSubstitutions(QStringLiteral("Consolas"),
                              {QStringLiteral("Inconsolata"), QStringLiteral("DejaVu Sans Mono")});
+#ifdef Q_OS_WIN
+  // Windows' theme names its dialog and icon-title faces ("MS Shell Dlg", Tahoma), which Wine and
+  // pared-down installations may lack, and Qt then falls back to a serif face. Controls that ask for
+  // no face take the game's instead, at the size the user's settings give.
+  QFont Default = QApplication::font();
+  Default.setFamilies({QStringLiteral("Segoe UI")});
+  QApplication::setFont(Default);
+#endif
 }
 
 QFont SegoeFont(int PixelHeight, bool Bold) {

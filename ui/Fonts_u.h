@@ -1,5 +1,6 @@
 // The windows ask for "Segoe UI" and "Consolas" by name; this maps them to the free faces that
-// Debian ships, so the text looks the same on every machine.
+// Debian ships, so the text looks the same on every machine. On Windows the controls that ask for no
+// face take "Segoe UI" too.
 #pragma once
 
 class QFont;
