@@ -64,7 +64,7 @@ private:
   void Text(int X, int Y, const std::string& Characters, int Size, QColor Color, bool Bold,
             bool Moves = false);
   int TextWidth(const std::string& Characters, int Size, bool Bold) {
-    return FMeasures.Texts.Text(Characters, Size, Bold)->Advance;
+    return FMeasures.Texts.Width(Characters, Size, Bold);
   }
   void RoundBox(const QRect& Area, int Corner, QColor Line, QColor Fill) {
     Add(Padded(Area), TBoxPart{Area, Corner, Line.rgb(), Fill.rgb()});

@@ -31,8 +31,17 @@ std::shared_ptr<const TLaidText> TMoonTexts::Text(std::string_view Characters, i
   Text->Laid = QStaticText(Shown);
   Text->Laid.setTextFormat(Qt::PlainText);
   Text->Laid.prepare(QTransform(), Text->Font);
-  Text->Advance = QFontMetrics(Text->Font).horizontalAdvance(Shown);
   return FTexts.emplace(TKey{Text->Characters, Size, Bold}, std::move(Text)).first->second;
+}
+
+int TMoonTexts::Width(const std::string& Characters, int Size, bool Bold) {
+  const auto Key = std::make_tuple(Characters, Size, Bold);
+  const auto Found = FWidths.find(Key);
+  if (Found != FWidths.end()) {
+    return Found->second;
+  }
+  const int Width = QFontMetrics(Font(Size, Bold)).horizontalAdvance(QString::fromStdString(Characters));
+  return FWidths.emplace(Key, Width).first->second;
 }
 
 const QRegion& TRingAreas::Of(QPoint Centre, int Radius, int HalfWidth) {

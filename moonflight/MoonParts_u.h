@@ -25,7 +25,6 @@ struct TLaidText {
   std::string Characters;
   QFont Font;
   QStaticText Laid;
-  int Advance = 0;
 };
 
 // The flight's fonts and texts: a text is a size (in points at 96 pixels per inch), a weight and its
@@ -34,6 +33,9 @@ class TMoonTexts {
 public:
   const QFont& Font(int Size, bool Bold);
   std::shared_ptr<const TLaidText> Text(std::string_view Characters, int Size, bool Bold);
+  // How far the text advances the pen: asked only of the few texts that are centred, never of the
+  // numbers that change every frame.
+  int Width(const std::string& Characters, int Size, bool Bold);
 
 private:
   struct TKey {
@@ -51,6 +53,7 @@ private:
   // The numbers change every frame: the oldest texts are let go once there are many. Each key's
   // characters are those of the text it names.
   std::map<TKey, std::shared_ptr<const TLaidText>, TKeyOrder> FTexts;
+  std::map<std::tuple<std::string, int, bool>, int> FWidths;
 };
 
 // The areas of rings (RingArea), worked out once per centre, radius and width while they are asked for.
