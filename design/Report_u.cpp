@@ -4,6 +4,7 @@
 #include "Colours_u.h"
 
 #include "ReportFile_u.h"
+#include "Translate_u.h"
 
 #include <QBuffer>
 #include <QDate>
@@ -92,8 +93,8 @@ TMissionReport MissionReport(const TMissionSpec& Mission, const TPlanResult& Pla
       QString::fromStdString(Mission.Name), {}, {Launch, Outcome.Record}, QString::fromStdString(Team)};
   const TMoonFlightFacts Flight =
       FlightFactsOf(Outcome.Flown, Outcome.Landed, Outcome.FuelLeft, Outcome.Record);
-  for (const std::string& Line : TeamReportLines(Mission, Plan, Flight, Team))
-    Report.Lines << QString::fromStdString(Line);
+  for (const TMessage& Line : TeamReportMessages(Mission, Plan, Flight, Team))
+    Report.Lines << TranslatedText(Line);
   return Report;
 }
 

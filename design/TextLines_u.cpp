@@ -1,5 +1,7 @@
 #include "TextLines_u.h"
 
+#include "Translate_u.h"
+
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QString>
@@ -13,6 +15,10 @@ void TPlainTextLines::Clear() {
 
 void TPlainTextLines::Append(const std::string& Line) {
   FEdit->appendPlainText(QString::fromStdString(Line));
+}
+
+void TPlainTextLines::AppendMessage(const TMessage& Line) {
+  FEdit->appendPlainText(TranslatedText(Line));
 }
 
 void TPlainTextLines::BeginUpdate() {

@@ -11,6 +11,7 @@ public:
   explicit TPlainTextLines(QPlainTextEdit* Edit);
   void Clear() override;
   void Append(const std::string& Line) override;
+  void AppendMessage(const TMessage& Line) override;
   // The batch bracket: the box repaints once, after the last line, and stays scrolled where the
   // reader left it (a new box shows the top of the text).
   void BeginUpdate() override;

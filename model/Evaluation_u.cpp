@@ -1,5 +1,6 @@
 #include "Evaluation_u.h"
 
+#include "Message_u.h"
 #include "NumberFormat_u.h"
 
 #include <algorithm>
@@ -64,7 +65,8 @@ TJudged KeepFiguresFinite(TPlanResult& R) {
 }
 
 // Adds a finding to the list of its colour and notes its rule.
-void Add(TPlanResult& R, TFindingRule Rule, std::string Text) {
+void Add(TPlanResult& R, TFindingRule Rule, TMessage Finding) {
+  std::string Text = EnglishText(Finding);
   switch (ColourOf(Rule)) {
   case fcRed:
     R.Problems.push_back(std::move(Text));
@@ -77,85 +79,106 @@ void Add(TPlanResult& R, TFindingRule Rule, std::string Text) {
     break;
   }
   R.Rules.push_back(Rule);
+  R.Findings.push_back(std::move(Finding));
 }
 
 void AddThrustProblem(TJudged Judged, TPlanResult& R) {
   if (!Judged.Thrust) {
     Add(R, frThrustUnjudged,
-        "Thrust-to-weight cannot be judged: a mass or thrust in the part data files is too large to compute "
-        "with. Check the part data files.");
+        Message(
+            ORBIVANE_TR("ReviewBoard",
+                        "Thrust-to-weight cannot be judged: a mass or thrust in the part data files is too "
+                        "large to compute with. Check the part data files.")));
   } else if (R.TWR < LiftOffTWR) {
     Add(R, frCannotLift,
-        Format("Thrust-to-weight %.2f: the rocket weighs more than its engines can lift, so it will "
-               "not leave the pad. Add boosters or choose stronger thrusters.",
-               {R.TWR}));
+        Message(ORBIVANE_TR("ReviewBoard", "Thrust-to-weight %1: the rocket weighs more than its engines can "
+                                           "lift, so it will not leave the pad. Add boosters or choose "
+                                           "stronger thrusters."),
+                {Figure("%.2f", R.TWR)}));
   } else if (R.TWR < MinTWR) {
     Add(R, frGravityLosses,
-        Format("Thrust-to-weight %.2f is below %.2f: the rocket climbs so slowly that gravity eats "
-               "the fuel (\"gravity losses\").",
-               {R.TWR, MinTWR}));
+        Message(ORBIVANE_TR("ReviewBoard",
+                            "Thrust-to-weight %1 is below %2: the rocket climbs so slowly that "
+                            "gravity eats the fuel (\"gravity losses\")."),
+                {Figure("%.2f", R.TWR), Figure("%.2f", MinTWR)}));
   }
 }
 
 void AddProblems(const TMissionSpec& Mission, const TPartSpec& Ship, TJudged Judged, TPlanResult& R) {
   if (R.PayloadMarginT < 0) {
+    //: %1 is the name of a space-ship part, %2 and %3 are masses in tonnes.
     Add(R, frPayloadTooHeavy,
-        Format("Payload too heavy: %s carries at most %.0f t, the mission needs %.0f t. Choose a "
-               "bigger ship.",
-               {Ship.Name, Ship.MaxPayloadT, Mission.PayloadT}));
+        Message(ORBIVANE_TR("ReviewBoard", "Payload too heavy: %1 carries at most %2 t, the mission needs %3 "
+                                           "t. Choose a bigger ship."),
+                {Verbatim(Ship.Name), Figure("%.0f", Ship.MaxPayloadT), Figure("%.0f", Mission.PayloadT)}));
   }
   AddThrustProblem(Judged, R);
   if (R.BudgetLeftM < 0) {
     Add(R, frOverBudget,
-        Format("Over budget by %s. Cheaper parts or fewer boosters are needed.", {Money(-R.BudgetLeftM)}));
+        Message(ORBIVANE_TR("ReviewBoard", "Over budget by %1. Cheaper parts or fewer boosters are needed."),
+                {Verbatim(Money(-R.BudgetLeftM))}));
   }
   if (R.FuelMarginPct < 0) {
+    //: gal is the unit of fuel, US gallons.
     Add(R, frNotEnoughFuel,
-        Format("Not enough fuel to reach the Moon: tank %s gal, trip needs %s gal. Choose a ship with "
-               "a bigger tank.",
-               {FormatFloat("#,##0", Ship.FuelGal), FormatFloat("#,##0", Mission.FuelNeededGal)}));
+        Message(ORBIVANE_TR("ReviewBoard",
+                            "Not enough fuel to reach the Moon: tank %1 gal, trip needs %2 gal. "
+                            "Choose a ship with a bigger tank."),
+                {Verbatim(FormatFloat("#,##0", Ship.FuelGal)),
+                 Verbatim(FormatFloat("#,##0", Mission.FuelNeededGal))}));
   }
   if (!Judged.BurnTime) {
     Add(R, frBurnTimeUnjudged,
-        "Burn time cannot be judged: the fuel tank or fuel consumption rate in the part data files is too "
-        "large or too small to compute with. Check the part data files.");
+        Message(ORBIVANE_TR("ReviewBoard",
+                            "Burn time cannot be judged: the fuel tank or fuel consumption rate in the part "
+                            "data files is too large or too small to compute with. Check the part data "
+                            "files.")));
   }
 }
 
 void AddWarnings(const TMissionSpec& Mission, const TPartSpec& Ship, TPlanResult& R) {
   if (R.TWR > HighTWR) {
     Add(R, frVeryHighThrust,
-        Format("Thrust-to-weight %.2f is very high: strong g-forces shake the payload, and you paid "
-               "for thrust you do not need.",
-               {R.TWR}));
+        Message(ORBIVANE_TR("ReviewBoard", "Thrust-to-weight %1 is very high: strong g-forces shake the "
+                                           "payload, and you paid for thrust you do not need."),
+                {Figure("%.2f", R.TWR)}));
   }
   if (R.BudgetLeftM >= 0 && R.BudgetLeftM < ThinBudgetReserve * Mission.BudgetM) {
     Add(R, frThinBudget,
-        Format("Less than %.0f%% of the budget is left as a reserve. Real projects keep 10-30%% "
-               "for surprises.",
-               {ThinBudgetReserve * 100}, FixedNumberFormat));
+        Message(ORBIVANE_TR("ReviewBoard", "Less than %1% of the budget is left as a reserve. Real projects "
+                                           "keep 10-30% for surprises."),
+                {Figure("%.0f", ThinBudgetReserve * 100, FixedNumberFormat)}));
   }
   if (R.FuelMarginPct >= 0 && R.FuelMarginPct < ThinFuelMarginPct) {
     Add(R, frThinFuel,
-        Format("Fuel margin only %.0f%%: the Moon landing will start with a low tank.", {R.FuelMarginPct}));
+        Message(
+            ORBIVANE_TR("ReviewBoard", "Fuel margin only %1%: the Moon landing will start with a low tank."),
+            {Figure("%.0f", R.FuelMarginPct)}));
   }
   if (R.PayloadMarginT >= 0 && R.PayloadMarginT < AlmostFullPayloadShare * Ship.MaxPayloadT) {
-    Add(R, frAlmostFull, "The ship is almost full: no room for extra instruments if the science team asks.");
+    Add(R, frAlmostFull,
+        Message(
+            ORBIVANE_TR("ReviewBoard",
+                        "The ship is almost full: no room for extra instruments if the science team asks.")));
   }
 }
 
 void AddStrengths(const TMissionSpec& Mission, TPlanResult& R) {
   if (InSweetSpot(R.TWR)) {
     Add(R, frSweetSpot,
-        Format("Thrust-to-weight in the %.1f-%.1f sweet spot used by real launch vehicles.",
-               {SweetSpotMinTWR, SweetSpotMaxTWR}, FixedNumberFormat));
+        Message(ORBIVANE_TR("ReviewBoard", "Thrust-to-weight in the %1-%2 sweet spot used by real launch "
+                                           "vehicles."),
+                {Figure("%.1f", SweetSpotMinTWR, FixedNumberFormat),
+                 Figure("%.1f", SweetSpotMaxTWR, FixedNumberFormat)}));
   }
   if (HasHealthyBudgetReserve(Mission, R)) {
     Add(R, frHealthyBudget,
-        Format("Healthy budget reserve (%.0f%% or more).", {HealthyBudgetReserve * 100}, FixedNumberFormat));
+        Message(ORBIVANE_TR("ReviewBoard", "Healthy budget reserve (%1% or more)."),
+                {Figure("%.0f", HealthyBudgetReserve * 100, FixedNumberFormat)}));
   }
   if (HasComfortableFuelMargin(R)) {
-    Add(R, frComfortableFuel, "Comfortable fuel margin for the landing.");
+    Add(R, frComfortableFuel,
+        Message(ORBIVANE_TR("ReviewBoard", "Comfortable fuel margin for the landing.")));
   }
 }
 

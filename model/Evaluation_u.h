@@ -2,6 +2,7 @@
 // score, and the fuel the Moon flight starts with.
 #pragma once
 
+#include "Message_u.h"
 #include "MissionCatalogue_u.h"
 #include "PartFile_u.h"
 #include "ReviewRules_u.h"
@@ -52,6 +53,8 @@ struct TPlanResult {
   std::vector<std::string> Strengths;
   // The rule behind each finding: the problems', then the warnings', then the strengths'.
   std::vector<TFindingRule> Rules;
+  // Each finding as a message template in the same order, for a window to translate.
+  std::vector<TMessage> Findings;
 };
 TPlanResult EvaluatePlan(const TMissionSpec& Mission, const TPartSpec& Ship, const TPartSpec& Thruster,
                          int BoosterCount);

@@ -1,6 +1,8 @@
 // The fixed catalogue of three missions, and how amounts of money read on the review board.
 #pragma once
 
+#include "Message_u.h"
+
 #include <string>
 
 struct TMissionSpec {
@@ -16,3 +18,5 @@ struct TMissionSpec {
 inline constexpr int MissionCount = 3;
 TMissionSpec GetMission(int Index);
 std::string Money(double ValueM);
+// A text of the catalogue as the message a window translates; the English text is the template.
+TMessage CatalogueText(const std::string& Text);

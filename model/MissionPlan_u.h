@@ -5,6 +5,7 @@
 
 #include "AssetLookup_u.h"
 #include "Evaluation_u.h"
+#include "Message_u.h"
 #include "MissionCatalogue_u.h"
 #include "MissionReport_u.h"
 #include "PartFile_u.h"

@@ -6,157 +6,218 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace {
 
-std::string ColourTag(TFindingColour Colour) {
+TMessage Tagged(TFindingColour Colour, TMessage Advice) {
   switch (Colour) {
   case fcRed:
-    return "- [RED] ";
+    //: The tag of a piece of advice from a finding that blocked the launch.
+    return Message(ORBIVANE_TR("MissionReport", "- [RED] %1"), {std::move(Advice)});
   case fcAmber:
-    return "- [AMBER] ";
+    //: The tag of a piece of advice from a finding that warned.
+    return Message(ORBIVANE_TR("MissionReport", "- [AMBER] %1"), {std::move(Advice)});
   case fcGreen:
     break;
   }
-  return "+ [GREEN] ";
+  //: The tag of a piece of advice from a finding that praised.
+  return Message(ORBIVANE_TR("MissionReport", "+ [GREEN] %1"), {std::move(Advice)});
 }
 
-std::string AdviceText(TFindingRule Rule) {
+std::optional<TMessage> AdviceText(TFindingRule Rule) {
   switch (Rule) {
   case frThrustUnjudged:
-    return "The thrust could not be judged: check the part data files.";
+    return Message(
+        ORBIVANE_TR("MissionReport", "The thrust could not be judged: check the part data files."));
   case frCannotLift:
-    return "Too little thrust: the rocket cannot leave the pad.";
+    return Message(ORBIVANE_TR("MissionReport", "Too little thrust: the rocket cannot leave the pad."));
   case frGravityLosses:
-    return "Too little thrust: a sluggish climb wastes fuel fighting gravity.";
+    return Message(
+        ORBIVANE_TR("MissionReport", "Too little thrust: a sluggish climb wastes fuel fighting gravity."));
   case frVeryHighThrust:
-    return "Too much thrust: extra boosters cost money and add mass.";
+    return Message(ORBIVANE_TR("MissionReport", "Too much thrust: extra boosters cost money and add mass."));
   case frSweetSpot:
-    return "Your thrust-to-weight was in the efficient range.";
+    return Message(ORBIVANE_TR("MissionReport", "Your thrust-to-weight was in the efficient range."));
   case frOverBudget:
-    return "Over budget: a cheaper ship or fewer boosters are needed.";
+    return Message(ORBIVANE_TR("MissionReport", "Over budget: a cheaper ship or fewer boosters are needed."));
   case frThinBudget:
-    return "Little budget reserve. A cheaper ship or fewer boosters would have scored more.";
+    return Message(ORBIVANE_TR(
+        "MissionReport", "Little budget reserve. A cheaper ship or fewer boosters would have scored more."));
   case frHealthyBudget:
-    return "You kept a real budget reserve. Agencies cancel missions that overrun.";
+    return Message(ORBIVANE_TR("MissionReport",
+                               "You kept a real budget reserve. Agencies cancel missions that overrun."));
   case frNotEnoughFuel:
-    return "Not enough fuel for the trip: choose a ship with a bigger tank.";
+    return Message(
+        ORBIVANE_TR("MissionReport", "Not enough fuel for the trip: choose a ship with a bigger tank."));
   case frThinFuel:
-    return "A thin fuel margin left little room for landing corrections.";
+    return Message(
+        ORBIVANE_TR("MissionReport", "A thin fuel margin left little room for landing corrections."));
   case frComfortableFuel:
-    return "The big fuel margin made the landing forgiving.";
+    return Message(ORBIVANE_TR("MissionReport", "The big fuel margin made the landing forgiving."));
   case frPayloadTooHeavy:
   case frAlmostFull:
   case frBurnTimeUnjudged:
     break;
   }
-  return {};
+  return std::nullopt;
+}
+
+int ScoreOf(const TPlanResult& R, bool Flown, bool Landed, double FuelLeftPct) {
+  int S = R.DesignScore;
+  if (Flown && Landed) {
+    S += LandingPoints +
+         static_cast<int>(std::nearbyint(std::clamp(FuelLeftPct, 0.0, 100.0) * FuelLeftPoints / 100));
+  }
+  return std::clamp(S, 0, FinalScoreMax);
 }
 
 int FlightPoints(const TPlanResult& R, const TMoonFlightFacts& Flight) {
-  std::string Grade;
-  return FinalScore(R, Flight.Flown, Flight.Landed, Flight.FuelLeftPct, Grade) - R.DesignScore;
+  return ScoreOf(R, Flight.Flown, Flight.Landed, Flight.FuelLeftPct) - R.DesignScore;
 }
 
-std::string FlightLine(const TMoonFlightFacts& Flight, int Points) {
+TMessage FlightLine(const TMoonFlightFacts& Flight, int Points) {
   if (!Flight.Flown) {
-    return Format("Flight: the lunar phase was not completed (0 / %d).", {FlightScoreMax});
+    return Message(ORBIVANE_TR("MissionReport", "Flight: the lunar phase was not completed (0 / %1)."),
+                   {Figure(FlightScoreMax)});
   }
   if (Flight.Landed) {
-    return Format("Flight: landed safely with %.0f%% fuel left (%d / %d).",
-                  {Flight.FuelLeftPct, Points, FlightScoreMax});
+    return Message(ORBIVANE_TR("MissionReport", "Flight: landed safely with %1% fuel left (%2 / %3)."),
+                   {Figure("%.0f", Flight.FuelLeftPct), Figure(Points), Figure(FlightScoreMax)});
   }
-  return Format("Flight: the landing failed (0 / %d).", {FlightScoreMax});
+  return Message(ORBIVANE_TR("MissionReport", "Flight: the landing failed (0 / %1)."),
+                 {Figure(FlightScoreMax)});
 }
 
 // Which of the two cost the points, by how many each lost.
-std::string CostLine(int DesignLost, int FlightLost) {
+TMessage CostLine(int DesignLost, int FlightLost) {
   if (DesignLost == 0 && FlightLost == 0) {
-    return "No points lost: a perfect mission.";
+    return Message(ORBIVANE_TR("MissionReport", "No points lost: a perfect mission."));
   }
   if (DesignLost == FlightLost) {
-    return Format("The design and the flight lost %d points each.", {DesignLost});
+    return CountMessage(ORBIVANE_TR_N("MissionReport", "The design and the flight lost %n points each."),
+                        DesignLost);
   }
   if (FlightLost > DesignLost) {
-    return Format("The flight cost the most points: %d lost in the flight, %d in the design.",
-                  {FlightLost, DesignLost});
+    return CountMessage(
+        ORBIVANE_TR_N("MissionReport",
+                      "The flight cost the most points: %n lost in the flight, %1 in the design."),
+        FlightLost, {Figure(DesignLost)});
   }
-  return Format("The design cost the most points: %d lost in the design, %d in the flight.",
-                {DesignLost, FlightLost});
+  return CountMessage(
+      ORBIVANE_TR_N("MissionReport",
+                    "The design cost the most points: %n lost in the design, %1 in the flight."),
+      DesignLost, {Figure(FlightLost)});
 }
 
 void AppendDesignAdvice(const TPlanResult& R, TLineList& Lines) {
-  Lines.Append("WHY: THE DESIGN");
+  Lines.AppendMessage(Message(ORBIVANE_TR("MissionReport", "WHY: THE DESIGN")));
   bool Any = false;
   for (const TFindingRule Rule : R.Rules) {
-    const std::string Advice = DesignAdvice(Rule);
-    if (!Advice.empty()) {
-      Lines.Append(Advice);
+    if (const std::optional<TMessage> Advice = DesignAdviceMessage(Rule)) {
+      Lines.AppendMessage(*Advice);
       Any = true;
     }
   }
   if (!Any) {
-    Lines.Append("  The board had no finding on budget, thrust or fuel.");
+    Lines.AppendMessage(
+        Message(ORBIVANE_TR("MissionReport", "  The board had no finding on budget, thrust or fuel.")));
   }
 }
 
 // The limits the touchdown broke, each with its figure.
 void AppendCrashFigures(const TTouchdown& Touchdown, TLineList& Lines) {
+  //: m/s is metres per second.
   if (DescentTooFast(Touchdown)) {
-    Lines.Append(Format("- Crash: %.1f m/s down, the limit is %.0f m/s.",
-                        {Touchdown.DescentMPerS, MaxTouchdownSpeedMPerS}));
+    Lines.AppendMessage(
+        Message(ORBIVANE_TR("MissionReport", "- Crash: %1 m/s down, the limit is %2 m/s."),
+                {Figure("%.1f", Touchdown.DescentMPerS), Figure("%.0f", MaxTouchdownSpeedMPerS)}));
   }
   if (SidewaysTooFast(Touchdown)) {
-    Lines.Append(Format("- Crash: %.1f m/s sideways, the limit is %.0f m/s.",
-                        {std::abs(Touchdown.SidewaysMPerS), MaxTouchdownSidewaysSpeedMPerS}));
+    Lines.AppendMessage(Message(
+        ORBIVANE_TR("MissionReport", "- Crash: %1 m/s sideways, the limit is %2 m/s."),
+        {Figure("%.1f", std::abs(Touchdown.SidewaysMPerS)), Figure("%.0f", MaxTouchdownSidewaysSpeedMPerS)}));
   }
+  //: m is metres.
   if (OffThePad(Touchdown)) {
-    Lines.Append(Format("- Crash: %.0f m from the pad, the limit is %.0f m.",
-                        {Touchdown.PadDistanceM, MaxTouchdownPadDistanceM}));
+    Lines.AppendMessage(
+        Message(ORBIVANE_TR("MissionReport", "- Crash: %1 m from the pad, the limit is %2 m."),
+                {Figure("%.0f", Touchdown.PadDistanceM), Figure("%.0f", MaxTouchdownPadDistanceM)}));
   }
 }
 
 void AppendCrashAdvice(const TPlanResult& R, const TMoonFlightFacts& Flight, TLineList& Lines) {
   if (Flight.OrbitLost) {
-    Lines.Append("- The orbit was lost: follow the hint bar to the purple ring and hold it there.");
+    Lines.AppendMessage(Message(ORBIVANE_TR(
+        "MissionReport", "- The orbit was lost: follow the hint bar to the purple ring and hold it there.")));
   } else {
     AppendCrashFigures(Flight.Touchdown, Lines);
     if (Flight.Touchdown.Reached && Flight.Touchdown.Autopilot) {
-      Lines.Append("- The autopilot was flying: switch it on (M) high up, with fuel left to brake.");
+      //: M is the key that switches the autopilot; keep the letter.
+      Lines.AppendMessage(Message(
+          ORBIVANE_TR("MissionReport",
+                      "- The autopilot was flying: switch it on (M) high up, with fuel left to brake.")));
     } else {
-      Lines.Append(Format("- Landing: approach slower than %.0f m/s and stay over the pad. Try AUTO mode (M) "
-                          "to watch how the autopilot brakes.",
-                          {MaxTouchdownSpeedMPerS}, FixedNumberFormat));
+      //: AUTO is the landing mode's name on the screen, M the key that switches it; keep both.
+      Lines.AppendMessage(
+          Message(ORBIVANE_TR("MissionReport", "- Landing: approach slower than %1 m/s and stay over "
+                                               "the pad. Try AUTO mode (M) to watch how the "
+                                               "autopilot brakes."),
+                  {Figure("%.0f", MaxTouchdownSpeedMPerS, FixedNumberFormat)}));
     }
   }
   if (R.Ready && R.DesignScore >= GoodDesignScore) {
-    Lines.Append("+ Your design was good: try the landing again, not a new design.");
+    Lines.AppendMessage(Message(
+        ORBIVANE_TR("MissionReport", "+ Your design was good: try the landing again, not a new design.")));
   }
 }
 
 void AppendLandingAdvice(const TMoonFlightFacts& Flight, int Points, TLineList& Lines) {
   if (Flight.Touchdown.Reached) {
-    Lines.Append(Flight.Touchdown.Autopilot
-                     ? std::string("+ Landed by the autopilot.")
-                     : Format("+ Landed by hand at %.1f m/s.", {Flight.Touchdown.DescentMPerS}));
+    Lines.AppendMessage(Flight.Touchdown.Autopilot
+                            ? Message(ORBIVANE_TR("MissionReport", "+ Landed by the autopilot."))
+                            : Message(ORBIVANE_TR("MissionReport", "+ Landed by hand at %1 m/s."),
+                                      {Figure("%.1f", Flight.Touchdown.DescentMPerS)}));
   }
   if (Points < FlightScoreMax) {
-    Lines.Append(Format("- Each %.0f%% of fuel left at touchdown earns a point: save fuel for the landing.",
-                        {100.0 / FuelLeftPoints}, FixedNumberFormat));
+    Lines.AppendMessage(
+        Message(ORBIVANE_TR("MissionReport",
+                            "- Each %1% of fuel left at touchdown earns a point: save fuel for the landing."),
+                {Figure("%.0f", 100.0 / FuelLeftPoints, FixedNumberFormat)}));
   }
 }
 
 void AppendFlightAdvice(const TPlanResult& R, const TMoonFlightFacts& Flight, int Points, TLineList& Lines) {
-  Lines.Append("WHY: THE FLIGHT");
+  Lines.AppendMessage(Message(ORBIVANE_TR("MissionReport", "WHY: THE FLIGHT")));
   if (!Flight.Flown) {
-    Lines.Append(Format("- Fly the Moon flight to its end: a landing earns %d points and up to %d more for "
-                        "fuel left.",
-                        {LandingPoints, FuelLeftPoints}));
+    Lines.AppendMessage(
+        CountMessage(ORBIVANE_TR_N("MissionReport", "- Fly the Moon flight to its end: a landing "
+                                                    "earns %n points and up to %1 more for fuel "
+                                                    "left."),
+                     LandingPoints, {Figure(FuelLeftPoints)}));
   } else if (Flight.Landed) {
     AppendLandingAdvice(Flight, Points, Lines);
   } else {
     AppendCrashAdvice(R, Flight, Lines);
   }
+}
+
+TMessage GradeOf(int Score) {
+  if (Score >= GradeAScore) {
+    return Message(ORBIVANE_TR("MissionReport", "A - Mission of the decade"));
+  }
+  if (Score >= GradeBScore) {
+    return Message(ORBIVANE_TR("MissionReport", "B - Solid success"));
+  }
+  if (Score >= GradeCScore) {
+    return Message(ORBIVANE_TR("MissionReport", "C - Success with lessons"));
+  }
+  return Message(ORBIVANE_TR("MissionReport", "D - Back to the drawing board"));
+}
+
+TMessage TeamLine(const std::string& Team) {
+  return Message(ORBIVANE_TR("MissionReport", "Team: %1"), {Verbatim(Team)});
 }
 
 } // namespace
@@ -169,53 +230,55 @@ TMoonFlightFacts FlightFactsOf(bool Flown, bool Landed, double FuelLeftPct, cons
 }
 
 int FinalScore(const TPlanResult& R, bool Flown, bool Landed, double FuelLeftPct, std::string& Grade) {
-  int S = R.DesignScore;
-  if (Flown && Landed) {
-    S += LandingPoints +
-         static_cast<int>(std::nearbyint(std::clamp(FuelLeftPct, 0.0, 100.0) * FuelLeftPoints / 100));
-  }
-  S = std::clamp(S, 0, FinalScoreMax);
-  if (S >= GradeAScore) {
-    Grade = "A - Mission of the decade";
-  } else if (S >= GradeBScore) {
-    Grade = "B - Solid success";
-  } else if (S >= GradeCScore) {
-    Grade = "C - Success with lessons";
-  } else {
-    Grade = "D - Back to the drawing board";
-  }
+  const int S = ScoreOf(R, Flown, Landed, FuelLeftPct);
+  Grade = EnglishText(GradeOf(S));
   return S;
 }
 
+std::optional<TMessage> DesignAdviceMessage(TFindingRule Rule) {
+  std::optional<TMessage> Advice = AdviceText(Rule);
+  if (Advice) {
+    Advice = Tagged(ColourOf(Rule), std::move(*Advice));
+  }
+  return Advice;
+}
+
 std::string DesignAdvice(TFindingRule Rule) {
-  const std::string Text = AdviceText(Rule);
-  return Text.empty() ? Text : ColourTag(ColourOf(Rule)) + Text;
+  const std::optional<TMessage> Advice = DesignAdviceMessage(Rule);
+  return Advice ? EnglishText(*Advice) : std::string();
 }
 
 void ReportLines(const TMissionSpec& Mission, const TPlanResult& R, const TMoonFlightFacts& Flight,
                  TLineList& Lines) {
-  std::string Grade;
-  const int Score = FinalScore(R, Flight.Flown, Flight.Landed, Flight.FuelLeftPct, Grade);
+  const int Score = ScoreOf(R, Flight.Flown, Flight.Landed, Flight.FuelLeftPct);
   const int Points = FlightPoints(R, Flight);
   const int DesignLost = DesignScoreMax - R.DesignScore;
   const int FlightLost = FlightScoreMax - Points;
   Lines.Clear();
-  Lines.Append("MISSION REPORT - " + Mission.Name);
+  Lines.AppendMessage(
+      Message(ORBIVANE_TR("MissionReport", "MISSION REPORT - %1"), {CatalogueText(Mission.Name)}));
   Lines.Append("");
-  Lines.Append(Format("Final score: %d / %d   Grade: %s", {Score, FinalScoreMax, Grade}));
-  Lines.Append(CostLine(DesignLost, FlightLost));
+  Lines.AppendMessage(Message(ORBIVANE_TR("MissionReport", "Final score: %1 / %2   Grade: %3"),
+                              {Figure(Score), Figure(FinalScoreMax), GradeOf(Score)}));
+  Lines.AppendMessage(CostLine(DesignLost, FlightLost));
   Lines.Append("");
-  Lines.Append(Format("Design (budget, thrust, fuel): %d / %d", {R.DesignScore, DesignScoreMax}));
-  Lines.Append(FlightLine(Flight, Points));
+  Lines.AppendMessage(Message(ORBIVANE_TR("MissionReport", "Design (budget, thrust, fuel): %1 / %2"),
+                              {Figure(R.DesignScore), Figure(DesignScoreMax)}));
+  Lines.AppendMessage(FlightLine(Flight, Points));
   Lines.Append("");
   AppendDesignAdvice(R, Lines);
   Lines.Append("");
   AppendFlightAdvice(R, Flight, Points, Lines);
   Lines.Append("");
-  Lines.Append("Real mission like yours: " + Mission.RealMission);
+  Lines.AppendMessage(Message(ORBIVANE_TR("MissionReport", "Real mission like yours: %1"),
+                              {CatalogueText(Mission.RealMission)}));
   Lines.Append("");
-  Lines.Append(FlightLost > DesignLost ? "Try again: fly the same design and land it with fuel to spare."
-                                       : "Try again: there is more than one good design for every mission.");
+  Lines.AppendMessage(
+      FlightLost > DesignLost
+          ? Message(ORBIVANE_TR("MissionReport",
+                                "Try again: fly the same design and land it with fuel to spare."))
+          : Message(ORBIVANE_TR("MissionReport",
+                                "Try again: there is more than one good design for every mission.")));
 }
 
 void ReportLines(const TMissionSpec& Mission, const TPlanResult& R, bool Flown, bool Landed,
@@ -223,14 +286,23 @@ void ReportLines(const TMissionSpec& Mission, const TPlanResult& R, bool Flown, 
   ReportLines(Mission, R, TMoonFlightFacts{Flown, Landed, FuelLeftPct, false, {}}, Lines);
 }
 
-std::vector<std::string> TeamReportLines(const TMissionSpec& Mission, const TPlanResult& R,
+std::vector<TMessage> TeamReportMessages(const TMissionSpec& Mission, const TPlanResult& R,
                                          const TMoonFlightFacts& Flight, const std::string& Team) {
   TStringLines Report;
   ReportLines(Mission, R, Flight, Report);
   if (!Team.empty()) {
-    Report.Lines.insert(Report.Lines.begin() + 1, "Team: " + Team);
+    Report.Messages.insert(Report.Messages.begin() + 1, TeamLine(Team));
   }
-  return Report.Lines;
+  return Report.Messages;
+}
+
+std::vector<std::string> TeamReportLines(const TMissionSpec& Mission, const TPlanResult& R,
+                                         const TMoonFlightFacts& Flight, const std::string& Team) {
+  std::vector<std::string> Lines;
+  for (const TMessage& Line : TeamReportMessages(Mission, R, Flight, Team)) {
+    Lines.push_back(EnglishText(Line));
+  }
+  return Lines;
 }
 
 std::vector<std::string> TeamReportLines(const TMissionSpec& Mission, const TPlanResult& R, bool Flown,

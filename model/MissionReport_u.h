@@ -7,6 +7,7 @@
 #include "MissionCatalogue_u.h"
 #include "ReviewTexts_u.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,10 @@ std::vector<std::string> TeamReportLines(const TMissionSpec& Mission, const TPla
                                          const TMoonFlightFacts& Flight, const std::string& Team);
 std::vector<std::string> TeamReportLines(const TMissionSpec& Mission, const TPlanResult& R, bool Flown,
                                          bool Landed, double FuelLeftPct, const std::string& Team);
+// The same report as message templates, for a window to translate.
+std::vector<TMessage> TeamReportMessages(const TMissionSpec& Mission, const TPlanResult& R,
+                                         const TMoonFlightFacts& Flight, const std::string& Team);
 // The advice of the report's design block for a finding of the review board, with the finding's
 // colour; "" for a finding the design score does not weigh.
 std::string DesignAdvice(TFindingRule Rule);
+std::optional<TMessage> DesignAdviceMessage(TFindingRule Rule);

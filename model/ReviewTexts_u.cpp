@@ -4,10 +4,17 @@
 
 void TStringLines::Clear() {
   Lines.clear();
+  Messages.clear();
 }
 
 void TStringLines::Append(const std::string& Line) {
   Lines.push_back(Line);
+  Messages.push_back(Verbatim(Line));
+}
+
+void TStringLines::AppendMessage(const TMessage& Line) {
+  Lines.push_back(EnglishText(Line));
+  Messages.push_back(Line);
 }
 
 namespace {
@@ -24,9 +31,12 @@ private:
   TLineList& FLines;
 };
 
-void AppendFindings(const std::vector<std::string>& Findings, const std::string& Prefix, TLineList& Lines) {
-  for (const std::string& Finding : Findings) {
-    Lines.Append(Prefix + Finding);
+// The findings of one colour, each under its colour's tag.
+void AppendFindings(const TPlanResult& R, TFindingColour Colour, TMessageTemplate Tag, TLineList& Lines) {
+  for (std::size_t I = 0; I < R.Rules.size(); ++I) {
+    if (ColourOf(R.Rules[I]) == Colour) {
+      Lines.AppendMessage(Message(Tag, {R.Findings[I]}));
+    }
   }
 }
 
@@ -36,33 +46,54 @@ void ReviewLines(const TMissionSpec& Mission, const TPartSpec& Ship, const TPart
                  int BoosterCount, const TPlanResult& R, TLineList& Lines) {
   const TBatchUpdate Batch(Lines);
   Lines.Clear();
-  Lines.Append("MISSION: " + Mission.Name);
-  Lines.Append("Target: " + Mission.Destination);
-  Lines.Append(Mission.Brief);
-  Lines.Append("Real-world match: " + Mission.RealMission);
+  Lines.AppendMessage(Message(ORBIVANE_TR("ReviewBoard", "MISSION: %1"), {CatalogueText(Mission.Name)}));
+  Lines.AppendMessage(
+      Message(ORBIVANE_TR("ReviewBoard", "Target: %1"), {CatalogueText(Mission.Destination)}));
+  Lines.AppendMessage(CatalogueText(Mission.Brief));
+  Lines.AppendMessage(
+      Message(ORBIVANE_TR("ReviewBoard", "Real-world match: %1"), {CatalogueText(Mission.RealMission)}));
   Lines.Append("");
-  Lines.Append(Format("DESIGN: %s + %d x %s", {Ship.Name, BoosterCount, Thruster.Name}));
+  //: %1 is the space-ship part's name, %2 the number of boosters, %3 the thruster part's name.
+  Lines.AppendMessage(Message(ORBIVANE_TR("ReviewBoard", "DESIGN: %1 + %2 x %3"),
+                              {Verbatim(Ship.Name), Figure(BoosterCount), Verbatim(Thruster.Name)}));
   Lines.Append("");
-  Lines.Append("RESOURCES");
-  Lines.Append(Format("  Budget    %s of %s  (left %s)",
-                      {Money(R.CostM), Money(Mission.BudgetM), Money(R.BudgetLeftM)}));
-  Lines.Append(Format("  Mass      %s t at lift-off (payload %.0f t)",
-                      {FormatFloat("#,##0.0", R.LaunchMassKg / 1000), Mission.PayloadT}));
-  Lines.Append(Format("  Thrust    %s kN vs weight %s kN",
-                      {FormatFloat("#,##0", R.ThrustN / 1000), FormatFloat("#,##0", R.WeightN / 1000)}));
-  Lines.Append(Format("  T/W ratio %.2f  (needs %.2f or more)", {R.TWR, MinTWR}));
-  Lines.Append(
-      Format("  Fuel      %s gal, margin %.0f%%", {FormatFloat("#,##0", Ship.FuelGal), R.FuelMarginPct}));
-  Lines.Append(Format("  Burn time %s s with all engines", {FormatFloat("#,##0", R.BurnTimeS)}));
+  Lines.AppendMessage(Message(ORBIVANE_TR("ReviewBoard", "RESOURCES")));
+  //: The figures after the words line up in a column: keep each word padded to the same width.
+  Lines.AppendMessage(
+      Message(ORBIVANE_TR("ReviewBoard", "  Budget    %1 of %2  (left %3)"),
+              {Verbatim(Money(R.CostM)), Verbatim(Money(Mission.BudgetM)), Verbatim(Money(R.BudgetLeftM))}));
+  //: t is tonnes.
+  Lines.AppendMessage(
+      Message(ORBIVANE_TR("ReviewBoard", "  Mass      %1 t at lift-off (payload %2 t)"),
+              {Verbatim(FormatFloat("#,##0.0", R.LaunchMassKg / 1000)), Figure("%.0f", Mission.PayloadT)}));
+  //: kN is kilonewtons.
+  Lines.AppendMessage(Message(
+      ORBIVANE_TR("ReviewBoard", "  Thrust    %1 kN vs weight %2 kN"),
+      {Verbatim(FormatFloat("#,##0", R.ThrustN / 1000)), Verbatim(FormatFloat("#,##0", R.WeightN / 1000))}));
+  //: T/W is the thrust-to-weight ratio.
+  Lines.AppendMessage(Message(ORBIVANE_TR("ReviewBoard", "  T/W ratio %1  (needs %2 or more)"),
+                              {Figure("%.2f", R.TWR), Figure("%.2f", MinTWR)}));
+  Lines.AppendMessage(
+      Message(ORBIVANE_TR("ReviewBoard", "  Fuel      %1 gal, margin %2%"),
+              {Verbatim(FormatFloat("#,##0", Ship.FuelGal)), Figure("%.0f", R.FuelMarginPct)}));
+  //: s is seconds.
+  Lines.AppendMessage(Message(ORBIVANE_TR("ReviewBoard", "  Burn time %1 s with all engines"),
+                              {Verbatim(FormatFloat("#,##0", R.BurnTimeS))}));
   Lines.Append("");
-  Lines.Append("REVIEW BOARD");
+  Lines.AppendMessage(Message(ORBIVANE_TR("ReviewBoard", "REVIEW BOARD")));
   if (R.Problems.empty()) {
-    Lines.Append("  GO - no blocking findings.");
+    Lines.AppendMessage(Message(ORBIVANE_TR("ReviewBoard", "  GO - no blocking findings.")));
   }
-  AppendFindings(R.Problems, "  [RED] ", Lines);
-  AppendFindings(R.Warnings, "  [AMBER] ", Lines);
-  AppendFindings(R.Strengths, "  [GREEN] ", Lines);
+  //: The tag of a finding that blocks the launch.
+  AppendFindings(R, fcRed, ORBIVANE_TR("ReviewBoard", "  [RED] %1"), Lines);
+  //: The tag of a finding that warns.
+  AppendFindings(R, fcAmber, ORBIVANE_TR("ReviewBoard", "  [AMBER] %1"), Lines);
+  //: The tag of a finding that praises.
+  AppendFindings(R, fcGreen, ORBIVANE_TR("ReviewBoard", "  [GREEN] %1"), Lines);
   Lines.Append("");
-  Lines.Append(Format("Design score: %d / %d", {R.DesignScore, DesignScoreMax}));
-  Lines.Append(R.Ready ? "Press LAUNCH when the whole team agrees." : "Fix the RED findings before launch.");
+  Lines.AppendMessage(Message(ORBIVANE_TR("ReviewBoard", "Design score: %1 / %2"),
+                              {Figure(R.DesignScore), Figure(DesignScoreMax)}));
+  Lines.AppendMessage(R.Ready
+                          ? Message(ORBIVANE_TR("ReviewBoard", "Press LAUNCH when the whole team agrees."))
+                          : Message(ORBIVANE_TR("ReviewBoard", "Fix the RED findings before launch.")));
 }

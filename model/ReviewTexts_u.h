@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Evaluation_u.h"
+#include "Message_u.h"
 #include "MissionCatalogue_u.h"
 #include "PartFile_u.h"
 
@@ -14,14 +15,18 @@ public:
   virtual ~TLineList() = default;
   virtual void Clear() = 0;
   virtual void Append(const std::string& Line) = 0;
+  // A line as a message template; a list that does not translate shows its English text.
+  virtual void AppendMessage(const TMessage& Line) { Append(EnglishText(Line)); }
   virtual void BeginUpdate() {}
   virtual void EndUpdate() {}
 };
-class TStringLines : public TLineList { // a plain list of strings
+class TStringLines : public TLineList { // a plain list of strings, and of the messages behind them
 public:
   std::vector<std::string> Lines;
+  std::vector<TMessage> Messages;
   void Clear() override;
   void Append(const std::string& Line) override;
+  void AppendMessage(const TMessage& Line) override;
 };
 void ReviewLines(const TMissionSpec& Mission, const TPartSpec& Ship, const TPartSpec& Thruster,
                  int BoosterCount, const TPlanResult& R, TLineList& Lines);
