@@ -66,13 +66,20 @@ TCommandLine Wrong(const std::string& Why) {
 // The options that stand alone, and how many values each of the others takes.
 const std::map<std::string, TCommand> AloneOptions = {
     {"--help", TCommand::cmHelp}, {"--version", TCommand::cmVersion}, {"--check", TCommand::cmCheck}};
-const std::map<std::string, std::size_t> ValueCounts = {{"--mute", 0},           {"--audio-guidance", 0},
-                                                        {"--results-folder", 1}, {"--team", 1},
-                                                        {"--class-results", 1},  {"--export-results", 2}};
+const std::map<std::string, std::size_t> ValueCounts = {
+    {"--mute", 0}, {"--audio-guidance", 0}, {"--results-folder", 1},
+    {"--team", 1}, {"--class-results", 1},  {"--export-results", 2},
+    {"--lang", 1}};
 
 // Puts one option with its values into Line; false when it clashes with what is already there.
-// The team and the results folder go with the game; the class view and the export stand alone.
+// The team and the results folder go with the game; the class view and the export stand alone; the
+// language goes with each of them.
 bool Apply(const std::string& Option, const std::vector<std::string>& Values, TCommandLine& Line) {
+  if (Option == "--lang") {
+    const bool Again = !Line.Language.empty();
+    Line.Language = Values[0];
+    return !Again;
+  }
   const bool Game = Line.Command == TCommand::cmGame;
   if (Option == "--mute" || Option == "--audio-guidance") {
     bool& Flag = Option == "--mute" ? Line.Mute : Line.AudioGuidance;
@@ -118,6 +125,8 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Args) {
       return Wrong(Option + " needs " + (Count->second == 1 ? "a value" : "two values"));
     const std::vector<std::string> Values(Args.begin() + static_cast<std::ptrdiff_t>(I + 1),
                                           Args.begin() + static_cast<std::ptrdiff_t>(I + 1 + Count->second));
+    if (Option == "--lang" && Values[0].empty())
+      return Wrong("--lang needs a language code");
     if (!Apply(Option, Values, Line))
       return Wrong(Option + " does not go with the options before it");
     I += 1 + Count->second;
@@ -136,6 +145,8 @@ std::string HelpText() {
          "  --mute            start the game without sound, whatever the settings say\n"
          "  --audio-guidance  start the game with audio guidance: the flights' tones and\n"
          "                    spoken callouts (Ctrl+M turns all sound on and off)\n"
+         "  --lang CODE       speak the language CODE (such as de or pt_BR) instead of the\n"
+         "                    one the system's settings ask for\n"
          "  --check           check that every picture and part file is found and can be\n"
          "                    read; print one line for each file that cannot, then exit\n"
          "  --help            show this help and exit\n"
@@ -152,6 +163,23 @@ std::string HelpText() {
          "Exit status: 0 when all is well; 1 when --check finds a missing or broken file,\n"
          "when --export-results cannot read DIR or write FILE.csv, when the output cannot be\n"
          "written, or without a graphical display; 2 for a wrong option.\n";
+}
+
+std::string RunLanguage(const TCommandLine& Line, const TLanguageEnvironment& Environment,
+                        const std::vector<std::string>& Shipped, std::string& Error) {
+  if (Line.Language.empty()) {
+    return SystemLanguage(Environment, Shipped);
+  }
+  const std::string Language = MatchLanguage(Line.Language, Shipped);
+  if (Language.empty()) {
+    std::string Known;
+    for (const std::string& Each : Shipped) {
+      Known += (Known.empty() ? "" : ", ") + Each;
+    }
+    Error = "orbivane: unknown language '" + ShownArgument(Line.Language) + "'; the game speaks " + Known +
+            PointerToHelp();
+  }
+  return Language;
 }
 
 std::string VersionText() {

@@ -2,6 +2,8 @@
 // work without a display, so a teacher can check an installation from a terminal or a script.
 #pragma once
 
+#include "Language_u.h"
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -18,11 +20,16 @@ struct TCommandLine {
                              // the export: the folder read
   std::string Team;          // the game: the team name to start with (--team)
   std::string CsvFile;       // the export: the file written
+  std::string Language;      // the language asked for (--lang), "" for the system's
 };
 
 // Args are the program's arguments without the program name.
 TCommandLine ParseCommandLine(const std::vector<std::string>& Args);
 std::string HelpText();
+// The language the run speaks: the shipped language that --lang names, or without --lang the one the
+// system's settings ask for. Empty, with the one-line Error, when --lang names none of Shipped.
+std::string RunLanguage(const TCommandLine& Line, const TLanguageEnvironment& Environment,
+                        const std::vector<std::string>& Shipped, std::string& Error);
 std::string VersionText();
 // An argument as a terminal may show it: control characters and bytes that are not UTF-8 written
 // as \xNN, and cut to MaxShownArgument characters (ending in "...").

@@ -5,6 +5,7 @@
 #include "CommandLine_u.h"
 #include "NoDisplay_u.h"
 #include "SoundMixer_u.h"
+#include "Translate_u.h"
 #include "Windows_u.h"
 
 #include <QApplication>
@@ -19,13 +20,15 @@
 
 namespace {
 
-std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
+std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv, const std::string& Language) {
   const TDisplayGuard Guard;
-  return std::make_unique<QApplication>(argc, argv);
+  auto App = std::make_unique<QApplication>(argc, argv);
+  InstallTranslations(Language);
+  return App;
 }
 
-int RunGame(int& argc, char** argv, const TCommandLine& Line) {
-  const std::unique_ptr<QApplication> App = MakeApplication(argc, argv);
+int RunGame(int& argc, char** argv, const TCommandLine& Line, const std::string& Language) {
+  const std::unique_ptr<QApplication> App = MakeApplication(argc, argv, Language);
   SetUpOrbivaneApplication();
   TSoundSettings Sound = SoundMixer().Settings();
   Sound.Enabled = Sound.Enabled && !Line.Mute;
@@ -44,8 +47,8 @@ int RunCheck(int& argc, char** argv) {
 }
 
 // The class view alone: the program ends when it is closed.
-int RunClassResults(int& argc, char** argv, const std::string& Folder) {
-  const std::unique_ptr<QApplication> App = MakeApplication(argc, argv);
+int RunClassResults(int& argc, char** argv, const std::string& Folder, const std::string& Language) {
+  const std::unique_ptr<QApplication> App = MakeApplication(argc, argv, Language);
   SetUpOrbivaneApplication();
   QApplication::setQuitOnLastWindowClosed(true);
   TfrmClassResults View(QString::fromStdString(Folder));
@@ -68,9 +71,15 @@ int main(int argc, char** argv) {
     UseParentConsole();
   }
 #endif
+  std::string LanguageError;
+  const std::string Language = RunLanguage(Line, LanguageEnvironment(), ShippedLanguages(), LanguageError);
+  if (Language.empty()) {
+    std::cerr << LanguageError << '\n';
+    return ExitWrongOption;
+  }
   switch (Line.Command) {
   case TCommand::cmGame:
-    return RunGame(argc, argv, Line);
+    return RunGame(argc, argv, Line, Language);
   case TCommand::cmHelp:
     std::cout << HelpText();
     return Written(std::cout, ExitOk);
@@ -80,7 +89,7 @@ int main(int argc, char** argv) {
   case TCommand::cmCheck:
     return RunCheck(argc, argv);
   case TCommand::cmClassResults:
-    return RunClassResults(argc, argv, Line.ResultsFolder);
+    return RunClassResults(argc, argv, Line.ResultsFolder, Language);
   case TCommand::cmExportResults:
     return RunExport(argc, argv, Line);
   case TCommand::cmWrong:

@@ -1,9 +1,54 @@
 #include "Translate_u.h"
 
-#include <QCoreApplication>
+#include "Language_u.h"
 
-#include <string>
-#include <vector>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace {
+
+const QString TranslationFolder = QStringLiteral(":/i18n");
+const QString GameTranslationPrefix = QStringLiteral("orbivane_");
+const QString GameTranslatorName = QStringLiteral("OrbivaneTranslator");
+
+// Loads File into a translator that the application owns and asks; nothing when there is none.
+void InstallTranslator(const QString& File, const QString& Folder) {
+  auto* Translator = new QTranslator(QCoreApplication::instance());
+  Translator->setObjectName(GameTranslatorName);
+  if (Translator->load(File, Folder)) {
+    QCoreApplication::installTranslator(Translator);
+  } else {
+    delete Translator;
+  }
+}
+
+} // namespace
+
+std::vector<std::string> ShippedLanguages() {
+  std::vector<std::string> Languages = {SourceLanguage};
+  const QStringList Files =
+      QDir(TranslationFolder)
+          .entryList({GameTranslationPrefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
+  for (const QString& File : Files) {
+    Languages.push_back(File.mid(GameTranslationPrefix.size()).chopped(3).toStdString());
+  }
+  return Languages;
+}
+
+void InstallTranslations(const std::string& Language) {
+  for (QTranslator* Old : QCoreApplication::instance()->findChildren<QTranslator*>(GameTranslatorName)) {
+    QCoreApplication::removeTranslator(Old);
+    delete Old;
+  }
+  if (Language == SourceLanguage) {
+    return;
+  }
+  const QString Name = QString::fromStdString(Language);
+  InstallTranslator(QStringLiteral("qtbase_") + Name, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  InstallTranslator(GameTranslationPrefix + Name, TranslationFolder);
+}
 
 QString TranslatedText(const TMessage& M) {
   if (M.Context.empty()) {

@@ -1,9 +1,18 @@
-// The model's message templates as the player reads them: translated into the language the program
-// loaded, then filled with their arguments, which are translated the same way.
+// The game in the player's language: the translations it embeds, loading one, and the model's
+// message templates as the player reads them.
 #pragma once
 
 #include "Message_u.h"
 
 #include <QString>
 
+#include <string>
+#include <vector>
+
+// English, the language the game is written in, then each language it embeds a translation for.
+std::vector<std::string> ShippedLanguages();
+// Makes Language (one of ShippedLanguages) the language of every text translated from now on, Qt's
+// own dialogs and buttons included; a language chosen before is let go.
+void InstallTranslations(const std::string& Language);
+// M translated into the loaded language, then filled with its arguments, translated the same way.
 QString TranslatedText(const TMessage& M);

@@ -164,4 +164,57 @@ TEST(ParseCommandLine, RefusesClassResultsOptionsThatDoNotFit) {
   }
 }
 
+TEST(ParseCommandLine, TakesOneLanguageBesideTheGameAndTheClassResults) {
+  struct TCase {
+    std::vector<std::string> Args;
+    TCommand Command;
+    std::string Language;
+  };
+  const std::vector<TCase> Cases = {
+      {{"--lang", "de"}, TCommand::cmGame, "de"},
+      {{"--mute", "--lang", "pt_BR", "--team", "T"}, TCommand::cmGame, "pt_BR"},
+      {{"--lang", "pl", "--class-results", "/srv/c"}, TCommand::cmClassResults, "pl"},
+      {{"--class-results", "/srv/c", "--lang", "fr"}, TCommand::cmClassResults, "fr"},
+      {{"--lang"}, TCommand::cmWrong, ""},
+      {{"--lang", ""}, TCommand::cmWrong, ""},
+      {{"--lang", "de", "--lang", "fr"}, TCommand::cmWrong, ""},
+      {{"--lang", "de", "--check"}, TCommand::cmWrong, ""},
+  };
+  for (const TCase& C : Cases) {
+    const TCommandLine Line = ParseCommandLine(C.Args);
+    EXPECT_EQ(Line.Command, C.Command) << C.Args.back() << Line.Error;
+    EXPECT_EQ(Line.Language, C.Language) << C.Args.back();
+  }
+  EXPECT_NE(HelpText().find("--lang"), std::string::npos);
+}
+
+TEST(RunLanguage, TheCommandLineBeforeTheSystemAndAnUnknownCodeRefusedOnOneLine) {
+  const std::vector<std::string> Shipped = {"en", "de", "pl", "pt_BR"};
+  const TLanguageEnvironment German{"", "", "", "de_DE.UTF-8"};
+  struct TCase {
+    std::vector<std::string> Args;
+    std::string Language;
+  };
+  const std::vector<TCase> Cases = {
+      {{}, "de"},
+      {{"--lang", "pl"}, "pl"},
+      {{"--lang", "pt-BR"}, "pt_BR"},
+      {{"--lang", "en"}, "en"},
+      {{"--lang", "xx"}, ""},
+      {{"--lang", "de\nfake line"}, ""},
+  };
+  for (const TCase& C : Cases) {
+    std::string Error;
+    const std::string Language = RunLanguage(ParseCommandLine(C.Args), German, Shipped, Error);
+    const std::string Name = C.Args.empty() ? "(none)" : C.Args.back();
+    EXPECT_EQ(Language, C.Language) << Name;
+    EXPECT_EQ(Error.empty(), !Language.empty()) << Name;
+    if (!Error.empty()) {
+      EXPECT_EQ(Error.find('\n'), std::string::npos) << Error;
+      EXPECT_NE(Error.find("pt_BR"), std::string::npos) << "names the languages there are: " << Error;
+      EXPECT_NE(Error.find("--help"), std::string::npos) << Error;
+    }
+  }
+}
+
 } // namespace

@@ -1,0 +1,63 @@
+// The game speaks the language the system asks for, in the order the system's settings rank, and
+// English when none of them names a language it ships.
+#include "Language_u.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::vector<std::string> Languages = {"en", "de", "fr", "es", "it", "pl", "pt_BR"};
+
+struct TMatchCase {
+  const char* Code;
+  const char* Expected;
+};
+
+class MatchLanguageTest : public testing::TestWithParam<TMatchCase> {};
+
+TEST_P(MatchLanguageTest, NamesAShippedLanguageOrNone) {
+  EXPECT_EQ(MatchLanguage(GetParam().Code, Languages), GetParam().Expected) << GetParam().Code;
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, MatchLanguageTest,
+                         testing::Values(TMatchCase{"de", "de"}, TMatchCase{"pt_BR", "pt_BR"},
+                                         TMatchCase{"pt-BR", "pt_BR"}, TMatchCase{"de_DE.UTF-8", "de"},
+                                         TMatchCase{"de_AT@euro", "de"}, TMatchCase{"pl_PL.ISO-8859-2", "pl"},
+                                         TMatchCase{"pt_PT.UTF-8", "pt_BR"}, TMatchCase{"pt", "pt_BR"},
+                                         TMatchCase{"en_GB.UTF-8", "en"}, TMatchCase{"ja_JP.UTF-8", ""},
+                                         TMatchCase{"C", ""}, TMatchCase{"POSIX", ""},
+                                         TMatchCase{"C.UTF-8", ""}, TMatchCase{"", ""},
+                                         TMatchCase{".UTF-8", ""}, TMatchCase{"_BR", ""},
+                                         TMatchCase{"deu", ""}, TMatchCase{"DE", ""}));
+
+struct TSystemCase {
+  const char* Name;
+  TLanguageEnvironment Environment;
+  const char* Expected;
+};
+
+class SystemLanguageTest : public testing::TestWithParam<TSystemCase> {};
+
+TEST_P(SystemLanguageTest, FollowsTheSettingsInTheirOrder) {
+  EXPECT_EQ(SystemLanguage(GetParam().Environment, Languages), GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, SystemLanguageTest,
+    testing::Values(TSystemCase{"NothingSet", {}, "en"},
+                    TSystemCase{"LangAlone", {"", "", "", "fr_FR.UTF-8"}, "fr"},
+                    TSystemCase{"LanguageBeforeLang", {"it", "", "", "de_DE.UTF-8"}, "it"},
+                    TSystemCase{"LanguageListInItsOrder", {"ja:pl:de", "", "", ""}, "pl"},
+                    TSystemCase{"LanguageListWithEmptyEntries", {"::es:", "", "", ""}, "es"},
+                    TSystemCase{"UnshippedLanguageListFallsToTheLocale", {"ja:ko", "", "", "de_DE"}, "de"},
+                    TSystemCase{"LcAllBeforeLcMessages", {"", "es_ES", "pl_PL", "de_DE"}, "es"},
+                    TSystemCase{"LcMessagesBeforeLang", {"", "", "pl_PL", "de_DE"}, "pl"},
+                    TSystemCase{"TheFirstSetLocaleDecidesEvenUnshipped", {"", "ja_JP", "", "de_DE"}, "en"},
+                    TSystemCase{"CLocaleIsEnglish", {"", "C", "", "de_DE"}, "en"},
+                    TSystemCase{"BrazilianPortuguese", {"", "", "", "pt_BR.UTF-8"}, "pt_BR"}),
+    [](const testing::TestParamInfo<TSystemCase>& Info) { return std::string(Info.param.Name); });
+
+} // namespace

@@ -1,0 +1,95 @@
+#!/usr/bin/env python3
+"""Checks the translation catalogue against the sources.
+
+1. lupdate, run on the sources into copies of the .ts files, changes none of them: no text of the
+   game is missing from the catalogue and none stays there that the game no longer has.
+2. Every translation written (finished or not, each plural form) keeps the placeholders of its
+   source: the same %1, %2 ... and %n, so no figure is lost or shown twice.
+
+Usage: check-translations.py LUPDATE SOURCES.lst OPTIONS -- FILE.ts...
+(OPTIONS: lupdate's options, one argument each; FILE.ts: the catalogue files, and any filled ones
+ that only need the placeholder check after --filled.)
+Prints one line per fault and exits 1 when there is any.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ElementTree
+
+PLACEHOLDER = re.compile(r"%L?(\d{1,2}|n)")
+
+
+def placeholders(text):
+    return sorted(set(match.group(1) for match in PLACEHOLDER.finditer(text or "")))
+
+
+def lupdate_faults(lupdate, sources, options, ts_files):
+    faults = []
+    with tempfile.TemporaryDirectory() as scratch:
+        copies = []
+        for ts in ts_files:
+            copy = os.path.join(scratch, os.path.basename(ts))
+            shutil.copyfile(ts, copy)
+            copies.append(copy)
+        run = subprocess.run([lupdate, *options, "-silent", "@" + sources, "-ts", *copies],
+                             capture_output=True, text=True)
+        if run.returncode != 0:
+            return ["lupdate failed: " + run.stderr.strip()]
+        for ts, copy in zip(ts_files, copies):
+            before = sources_of(ts)
+            after = sources_of(copy)
+            file_faults = [f"{ts}: not in the catalogue: {missing!r}" for missing in sorted(after - before)]
+            file_faults += [f"{ts}: no longer in the sources: {gone!r}" for gone in sorted(before - after)]
+            if not file_faults and not same_bytes(ts, copy):
+                file_faults.append(f"{ts}: lupdate rewrites it; run the update_translations target")
+            faults += file_faults
+    return faults
+
+
+def sources_of(ts):
+    return {(context.findtext("name"), message.findtext("source"))
+            for context in ElementTree.parse(ts).iter("context")
+            for message in context.iter("message")}
+
+
+def same_bytes(first, second):
+    with open(first, "rb") as a, open(second, "rb") as b:
+        return a.read() == b.read()
+
+
+def placeholder_faults(ts):
+    faults = []
+    for message in ElementTree.parse(ts).iter("message"):
+        source = message.findtext("source")
+        translation = message.find("translation")
+        if translation is None:
+            continue
+        forms = translation.findall("numerusform") or [translation]
+        for form in forms:
+            if form.text and placeholders(form.text) != placeholders(source):
+                faults.append(f"{ts}: placeholders of {form.text!r} differ from {source!r}")
+    return faults
+
+
+def main(arguments):
+    if len(arguments) < 4 or "--" not in arguments:
+        sys.exit(__doc__)
+    lupdate, sources = arguments[0], arguments[1]
+    split = arguments.index("--")
+    options = arguments[2:split]
+    files = arguments[split + 1:]
+    filled = files[files.index("--filled") + 1:] if "--filled" in files else []
+    catalogue = files[:files.index("--filled")] if "--filled" in files else files
+    faults = lupdate_faults(lupdate, sources, options, catalogue)
+    for ts in catalogue + filled:
+        faults += placeholder_faults(ts)
+    for fault in faults:
+        print(fault)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

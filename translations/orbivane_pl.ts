@@ -1,0 +1,567 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>Callouts</name>
+    <message>
+        <source>No lift-off: thrust too low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Engine cut-off: out of fuel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Booster separation: on the way to orbit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mission lost: the rocket fell back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready for launch. Hold space to climb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ascent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orbit. Bring the tone to the reference tone and hold it there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orbit captured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orbit lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Landing. Space brakes, left and right steer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto landing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual landing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crash. Mission lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resumed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No flight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 feet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 metres, down %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Touchdown, down %1, %2 metres from the pad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Countdown, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Altitude %1 feet, speed %2 metres per second, fuel %3 gallons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready for launch, fuel %1 percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ascent, %1 percent of the way to orbit, tilt %2 degrees, fuel %3 percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orbit %1 kilometres, climbing %2 metres per second, held %3 seconds, fuel %4 percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orbit %1 kilometres, sinking %2 metres per second, held %3 seconds, fuel %4 percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height %1 metres, down %2, %3 metres right of the pad, fuel %4 percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height %1 metres, down %2, %3 metres left of the pad, fuel %4 percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mission lost. R flies again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mission complete. R flies again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileProblem</name>
+    <message>
+        <source>a folder, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a file that can be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a link that loops back on itself</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a link to a file, which is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a link to %1, which is missing</source>
+        <extracomment>%1 is the path the link points to.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not readable (%1)</source>
+        <extracomment>%1 is the system&apos;s own reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MissionCatalogue</name>
+    <message>
+        <source>Lunar Science Orbiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low lunar orbit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map the Moon&apos;s surface and search for water ice from a low polar orbit. The orbiter is heavy, and the long trip needs a big fuel tank.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NASA Lunar Reconnaissance Orbiter (LRO), launched 2009, still mapping the Moon.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cargo Lander</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lunar south pole</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deliver supplies for a future Moon base near the south pole. Only a large ship can carry the cargo, and it needs a lot of thrust to leave the pad.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NASA Commercial Lunar Payload Services (CLPS) and Artemis cargo landers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CubeSat Pathfinder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lunar orbit (test flight)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fly a small, cheap test satellite to prove the orbit that future crews will use. Small payload, tight budget.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NASA CAPSTONE CubeSat, launched 2022 to test the Gateway near-rectilinear halo orbit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MissionReport</name>
+    <message>
+        <source>- [RED] %1</source>
+        <extracomment>The tag of a piece of advice from a finding that blocked the launch.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- [AMBER] %1</source>
+        <extracomment>The tag of a piece of advice from a finding that warned.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+ [GREEN] %1</source>
+        <extracomment>The tag of a piece of advice from a finding that praised.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The thrust could not be judged: check the part data files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too little thrust: the rocket cannot leave the pad.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too little thrust: a sluggish climb wastes fuel fighting gravity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too much thrust: extra boosters cost money and add mass.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your thrust-to-weight was in the efficient range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over budget: a cheaper ship or fewer boosters are needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Little budget reserve. A cheaper ship or fewer boosters would have scored more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You kept a real budget reserve. Agencies cancel missions that overrun.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough fuel for the trip: choose a ship with a bigger tank.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A thin fuel margin left little room for landing corrections.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The big fuel margin made the landing forgiving.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flight: the lunar phase was not completed (0 / %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flight: landed safely with %1% fuel left (%2 / %3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flight: the landing failed (0 / %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No points lost: a perfect mission.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The design and the flight lost %n points each.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The flight cost the most points: %n lost in the flight, %1 in the design.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The design cost the most points: %n lost in the design, %1 in the flight.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>WHY: THE DESIGN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  The board had no finding on budget, thrust or fuel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Crash: %1 m/s down, the limit is %2 m/s.</source>
+        <extracomment>m/s is metres per second.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Crash: %1 m/s sideways, the limit is %2 m/s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Crash: %1 m from the pad, the limit is %2 m.</source>
+        <extracomment>m is metres.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- The orbit was lost: follow the hint bar to the purple ring and hold it there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- The autopilot was flying: switch it on (M) high up, with fuel left to brake.</source>
+        <extracomment>M is the key that switches the autopilot; keep the letter.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Landing: approach slower than %1 m/s and stay over the pad. Try AUTO mode (M) to watch how the autopilot brakes.</source>
+        <extracomment>AUTO is the landing mode&apos;s name on the screen, M the key that switches it; keep both.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+ Your design was good: try the landing again, not a new design.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+ Landed by the autopilot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+ Landed by hand at %1 m/s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Each %1% of fuel left at touchdown earns a point: save fuel for the landing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WHY: THE FLIGHT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>- Fly the Moon flight to its end: a landing earns %n points and up to %1 more for fuel left.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A - Mission of the decade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B - Solid success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C - Success with lessons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D - Back to the drawing board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Team: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MISSION REPORT - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final score: %1 / %2   Grade: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design (budget, thrust, fuel): %1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Real mission like yours: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again: fly the same design and land it with fuel to spare.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again: there is more than one good design for every mission.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReviewBoard</name>
+    <message>
+        <source>Thrust-to-weight cannot be judged: a mass or thrust in the part data files is too large to compute with. Check the part data files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thrust-to-weight %1: the rocket weighs more than its engines can lift, so it will not leave the pad. Add boosters or choose stronger thrusters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thrust-to-weight %1 is below %2: the rocket climbs so slowly that gravity eats the fuel (&quot;gravity losses&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payload too heavy: %1 carries at most %2 t, the mission needs %3 t. Choose a bigger ship.</source>
+        <extracomment>%1 is the name of a space-ship part, %2 and %3 are masses in tonnes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over budget by %1. Cheaper parts or fewer boosters are needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough fuel to reach the Moon: tank %1 gal, trip needs %2 gal. Choose a ship with a bigger tank.</source>
+        <extracomment>gal is the unit of fuel, US gallons.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Burn time cannot be judged: the fuel tank or fuel consumption rate in the part data files is too large or too small to compute with. Check the part data files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thrust-to-weight %1 is very high: strong g-forces shake the payload, and you paid for thrust you do not need.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Less than %1% of the budget is left as a reserve. Real projects keep 10-30% for surprises.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fuel margin only %1%: the Moon landing will start with a low tank.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ship is almost full: no room for extra instruments if the science team asks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thrust-to-weight in the %1-%2 sweet spot used by real launch vehicles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Healthy budget reserve (%1% or more).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comfortable fuel margin for the landing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MISSION: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Real-world match: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DESIGN: %1 + %2 x %3</source>
+        <extracomment>%1 is the space-ship part&apos;s name, %2 the number of boosters, %3 the thruster part&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RESOURCES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Budget    %1 of %2  (left %3)</source>
+        <extracomment>The figures after the words line up in a column: keep each word padded to the same width.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Mass      %1 t at lift-off (payload %2 t)</source>
+        <extracomment>t is tonnes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Thrust    %1 kN vs weight %2 kN</source>
+        <extracomment>kN is kilonewtons.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  T/W ratio %1  (needs %2 or more)</source>
+        <extracomment>T/W is the thrust-to-weight ratio.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Fuel      %1 gal, margin %2%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Burn time %1 s with all engines</source>
+        <extracomment>s is seconds.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>REVIEW BOARD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  GO - no blocking findings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  [RED] %1</source>
+        <extracomment>The tag of a finding that blocks the launch.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  [AMBER] %1</source>
+        <extracomment>The tag of a finding that warns.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  [GREEN] %1</source>
+        <extracomment>The tag of a finding that praises.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design score: %1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press LAUNCH when the whole team agrees.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fix the RED findings before launch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
