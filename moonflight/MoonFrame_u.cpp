@@ -96,8 +96,7 @@ private:
   const TMoonFlightModel& FFlight;
   const TOrbitLayout& FOrbit;
   TMoonMeasures& FMeasures;
-  // The player's number format, read once per frame rather than once per number.
-  const TNumberFormat FNumbers = UserNumberFormat();
+  const TNumberFormat& FNumbers = FMeasures.Numbers;
   // W and H, the frame's size, are the names every layout formula uses.
   const int W;
   const int H;

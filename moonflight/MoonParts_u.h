@@ -3,6 +3,7 @@
 #pragma once
 
 #include "MoonLayout_u.h"
+#include "NumberFormat_u.h"
 
 #include <QColor>
 #include <QFont>
@@ -65,10 +66,12 @@ private:
   std::map<std::tuple<int, int, int, int>, QRegion> FAreas;
 };
 
-// What laying a frame out measures, kept from frame to frame.
+// What laying a frame out measures, kept from frame to frame. The player's number format is asked of
+// the system once per window, not for every frame.
 struct TMoonMeasures {
   TMoonTexts Texts;
   TRingAreas Rings;
+  TNumberFormat Numbers = UserNumberFormat();
 };
 
 // The five pictures of the flight; the rocket may be replaced by the designed hull.
