@@ -6,6 +6,7 @@
 #include "QtBenchMain.h"
 #include "Report_u.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -13,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -45,6 +47,14 @@ const TReportFlights& Flights() {
 
 const QSize WindowSize(1240, 680);
 
+// The windows' benchmarks run at the process's device pixel ratio, named with it when it is not 1.
+std::string AtRatio(std::string Name) {
+  const qreal Ratio = qApp->devicePixelRatio();
+  if (Ratio != 1)
+    Name += "@" + QString::number(Ratio).toStdString() + "x";
+  return Name;
+}
+
 TMissionReport Report() {
   return {QStringLiteral("Lunar Science Orbiter"), ReportText.split(QLatin1Char('\n')), Flights()};
 }
@@ -63,7 +73,7 @@ void TextOnlyWindow(benchmark::State& State) {
   QImage Frame = BenchSurface(Window.size(), QImage::Format_RGB32);
   for (auto _ : State)
     Measured([&] { RenderOnce(Window, Frame); });
-  DumpInstructions(State, "Report/TextOnlyWindow/640x460");
+  DumpInstructions(State, AtRatio("Report/TextOnlyWindow/640x460"));
 }
 
 void BuildCharts(benchmark::State& State) {
@@ -82,7 +92,7 @@ void OpenWindow(benchmark::State& State) {
       Window.resize(WindowSize);
       RenderOnce(Window, Frame);
     });
-  DumpInstructions(State, "Report/Open/30min.1240x680");
+  DumpInstructions(State, AtRatio("Report/Open/30min.1240x680"));
 }
 
 // Every later paint of the open window, as when another window passed over it.
@@ -93,7 +103,7 @@ void RepaintWindow(benchmark::State& State) {
   RenderOnce(Window, Frame);
   for (auto _ : State)
     Measured([&] { RenderOnce(Window, Frame); });
-  DumpInstructions(State, "Report/Repaint/30min.1240x680");
+  DumpInstructions(State, AtRatio("Report/Repaint/30min.1240x680"));
 }
 
 void ReportPage(benchmark::State& State) {
@@ -120,11 +130,16 @@ void SavePdf(benchmark::State& State) {
 } // namespace
 
 void RegisterPaintBenchmarks() {
-  benchmark::RegisterBenchmark("Report/TextOnlyWindow.640x460", TextOnlyWindow)
+  benchmark::RegisterBenchmark(AtRatio("Report/TextOnlyWindow.640x460").c_str(), TextOnlyWindow)
       ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark(AtRatio("Report/Open.30min.1240x680").c_str(), OpenWindow)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark(AtRatio("Report/Repaint.30min.1240x680").c_str(), RepaintWindow)
+      ->Unit(benchmark::kMicrosecond);
+  // The charts, the page and the file are the same at every ratio of the screen.
+  if (qApp->devicePixelRatio() != 1)
+    return;
   benchmark::RegisterBenchmark("Report/BuildCharts.30min", BuildCharts)->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark("Report/Open.30min.1240x680", OpenWindow)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("Report/Repaint.30min.1240x680", RepaintWindow)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("Report/A4Page.30min.192dpi", ReportPage)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("Report/SavePdf.30min.A4", SavePdf)->Unit(benchmark::kMillisecond);
 }
