@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -115,9 +116,9 @@ void PaintMarkers(QPainter& P, const TMapping& M, const TChart& Chart) {
   }
 }
 
-// A long trace is drawn through at most two points per device pixel column, its lowest and its
-// highest in the order flown: a 30-minute flight then costs little more to stroke than a short one,
-// and the drawn line covers the same pixels.
+// A long trace is drawn through at most two points per column (DeviceScale columns a pixel), its
+// lowest and its highest in the order flown: a 30-minute flight then costs little more to stroke
+// than a short one, and the drawn line covers the same pixels.
 std::vector<QPointF> OnScreen(const TMapping& M, const TSeries& S, double DeviceScale) {
   std::vector<QPointF> Points;
   Points.reserve(
@@ -153,8 +154,10 @@ std::vector<QPointF> OnScreen(const TMapping& M, const TSeries& S, double Device
 }
 
 void PaintSeries(QPainter& P, const TMapping& M, const TChart& Chart) {
-  // Device pixels per logical pixel across: more on a page at printer resolution, two at 2x.
-  const double DeviceScale = std::max(1.0, std::abs(P.deviceTransform().m11()));
+  // Columns per logical pixel: the device's pixels, two at a ratio of 2, but never finer than the
+  // saved picture's two, which no eye tells apart on paper; a printer at 1,200 dpi would otherwise
+  // be sent every sample.
+  const double DeviceScale = std::clamp(std::abs(P.deviceTransform().m11()), 1.0, 2.0);
   for (const TSeries& S : Chart.Series) {
     const std::vector<QPointF> Points = OnScreen(M, S, DeviceScale);
     P.setPen(Pen(S.Colour, 2, S.Style));
