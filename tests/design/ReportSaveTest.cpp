@@ -19,10 +19,13 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <memory>
+
+#ifdef __linux__
+#include <csignal>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -118,6 +121,10 @@ TEST_F(ReportSaveFaults, AFileThatTakesOnlyPartOfThePageKeepsTheOldOneAndLeavesN
   }
 }
 
+// The two faults below come from Linux itself: a limit on a file's size and a small disk mounted
+// for the test; Windows has neither.
+#ifdef __linux__
+
 // The system's own limit on a file's size: it takes part of a write, then refuses the rest.
 TEST_F(ReportSaveFaults, AFileSizeLimitIsToldInTheSystemsWords) {
   WriteOldReport(QStringLiteral("old.pdf"));
@@ -172,6 +179,8 @@ TEST_F(ReportSaveOnAFullDisk, KeepsTheOldFileLeavesNoHalfFileAndSaysWhy) {
         << Name;
   }
 }
+
+#endif
 
 // ---- the save dialog ----
 

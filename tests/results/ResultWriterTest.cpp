@@ -11,7 +11,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -120,6 +122,8 @@ TEST(ResultWriter, AFailedWriteSaysWhyAndLeavesNothingBehind) {
   }
 }
 
+// A folder's permissions keep new files out on POSIX systems; Windows' read-only attribute does not.
+#ifndef _WIN32
 TEST(ResultWriter, AReadOnlyFolderSaysSoAndTakesNothing) {
   QTemporaryDir Dir, Copy;
   QString Output;
@@ -140,6 +144,7 @@ TEST(ResultWriter, AReadOnlyFolderSaysSoAndTakesNothing) {
   EXPECT_TRUE(Output.contains(QStringLiteral("Read-only"))) << Output.toStdString();
   EXPECT_TRUE(FilesIn(Copy.path()).isEmpty());
 }
+#endif
 
 TEST(ResultWriter, AReallyFullDiskLeavesOnlyWholeResults) {
   QTemporaryDir Dir, Copy;
