@@ -1,11 +1,11 @@
 #include "PartFileCheck_u.h"
 
+#include "Message_u.h"
 #include "NumberFormat_u.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <string_view>
 #include <system_error>
 
 namespace {
@@ -24,9 +24,10 @@ bool IsBlank(char C) {
 struct TFieldText {
   TPartField Field;
   double TPartSpec::*Member;
-  const char* Name;
+  TMessageTemplate Name;
+  TMessageTemplate Missing; // the fault of a file without the field; %1 is Example
   std::vector<std::string> Units;
-  const char* UnitNames;
+  TMessageTemplate UnitNames;
   const char* Example;
   double Shown;
   const char* Prefix;
@@ -38,17 +39,28 @@ const std::vector<TFieldText>& FieldTexts() {
   using S = TPartSpec;
   // clang-format off
   static const std::vector<TFieldText> Texts = {
-      {F::pfName, nullptr, "the name", {}, "",
+      //: The fields of a part file, as a fault names them: "the mass "16 tonnes" is not a number."
+      {F::pfName, nullptr, ORBIVANE_TR("PartFile", "the name"),
+       ORBIVANE_TR("PartFile", "it gives no name (a line such as %1 is needed)."), {}, {},
        "\"Space-ship: Medium Hull\" or \"Thruster: Light Booster\"", 1, "", ""},
-      {F::pfMass, &S::MassKg, "the mass", {"", "t", "kg"}, "t or kg", "\"Mass: 21,000 kg\"", 0.001, "", " t"},
-      {F::pfPayload, &S::MaxPayloadT, "the payload", {"", "t", "kg"}, "t or kg", "\"Maximum payload mass: 40 t\"",
-       1, "", " t"},
-      {F::pfFuel, &S::FuelGal, "the fuel tank", {}, "", "\"Fuel tank: 520,000 gal\"", 1, "", " gal"},
-      {F::pfThrust, &S::ThrustN, "the thrust", {"", "n", "kn"}, "N or kN", "\"Thrust force: 1,150 kN\"", 0.001, "",
-       " kN"},
-      {F::pfBurn, &S::BurnGalPerS, "the burn rate", {}, "", "\"Fuel consumption rate: 1,000 gal/s\"", 1, "",
-       " gal/s"},
-      {F::pfCost, &S::CostM, "the cost", {}, "", "\"Cost: $25,000,000\"", 1e6, "$", ""},
+      {F::pfMass, &S::MassKg, ORBIVANE_TR("PartFile", "the mass"),
+       ORBIVANE_TR("PartFile", "it gives no mass (a line such as %1 is needed)."), {"", "t", "kg"},
+       ORBIVANE_TR("PartFile", "t or kg"), "\"Mass: 21,000 kg\"", 0.001, "", " t"},
+      {F::pfPayload, &S::MaxPayloadT, ORBIVANE_TR("PartFile", "the payload"),
+       ORBIVANE_TR("PartFile", "it gives no payload (a line such as %1 is needed)."), {"", "t", "kg"},
+       ORBIVANE_TR("PartFile", "t or kg"), "\"Maximum payload mass: 40 t\"", 1, "", " t"},
+      {F::pfFuel, &S::FuelGal, ORBIVANE_TR("PartFile", "the fuel tank"),
+       ORBIVANE_TR("PartFile", "it gives no fuel tank (a line such as %1 is needed)."), {}, {},
+       "\"Fuel tank: 520,000 gal\"", 1, "", " gal"},
+      {F::pfThrust, &S::ThrustN, ORBIVANE_TR("PartFile", "the thrust"),
+       ORBIVANE_TR("PartFile", "it gives no thrust (a line such as %1 is needed)."), {"", "n", "kn"},
+       ORBIVANE_TR("PartFile", "N or kN"), "\"Thrust force: 1,150 kN\"", 0.001, "", " kN"},
+      {F::pfBurn, &S::BurnGalPerS, ORBIVANE_TR("PartFile", "the burn rate"),
+       ORBIVANE_TR("PartFile", "it gives no burn rate (a line such as %1 is needed)."), {}, {},
+       "\"Fuel consumption rate: 1,000 gal/s\"", 1, "", " gal/s"},
+      {F::pfCost, &S::CostM, ORBIVANE_TR("PartFile", "the cost"),
+       ORBIVANE_TR("PartFile", "it gives no cost (a line such as %1 is needed)."), {}, {},
+       "\"Cost: $25,000,000\"", 1e6, "$", ""},
   };
   // clang-format on
   return Texts;
@@ -79,7 +91,7 @@ std::size_t DigitsFrom(const std::string& Text, std::size_t I) {
 // then perhaps a point and decimals. Fault says why the digits cannot be one number.
 struct TNumberEnd {
   std::size_t End = 0;
-  const char* Fault = nullptr;
+  std::optional<TMessageTemplate> Fault;
 };
 
 TNumberEnd GroupedNumberEnd(const std::string& Text, std::size_t Start) {
@@ -88,19 +100,22 @@ TNumberEnd GroupedNumberEnd(const std::string& Text, std::size_t Start) {
   while (I + 1 < Text.size() && (Text[I] == ',' || (Text[I] == ' ' && IsDigit(Text[I + 1])))) {
     const std::size_t GroupEnd = DigitsFrom(Text, I + 1);
     if (!Groupable || GroupEnd - (I + 1) != 3) {
+      if (Text[I] != ',') {
+        return {I, std::nullopt};
+      }
       return {I,
-              Text[I] == ',' ? "has a comma that does not group thousands (decimals take a point)" : nullptr};
+              ORBIVANE_TR("PartFile", "has a comma that does not group thousands (decimals take a point)")};
     }
     I = GroupEnd;
   }
   if (I < Text.size() && Text[I] == '.') {
     const std::size_t Decimals = DigitsFrom(Text, I + 1);
     if (Decimals == I + 1 || (Decimals < Text.size() && (Text[Decimals] == '.' || Text[Decimals] == ','))) {
-      return {I, "is not a number"};
+      return {I, ORBIVANE_TR("PartFile", "is not a number")};
     }
     I = Decimals;
   }
-  return {I, nullptr};
+  return {I, std::nullopt};
 }
 
 bool StartsWithExponent(const std::string& Rest) {
@@ -120,55 +135,57 @@ int LongestDigitRun(const std::string& Line) {
 }
 
 // The whole file, unless it is larger than a part file can be: then nothing is read.
-std::optional<std::string> ReadSmallFile(const std::string& Path, std::string& Problem) {
+std::optional<std::string> ReadSmallFile(const std::string& Path, TMessage& Problem) {
   std::error_code Error;
   const std::uintmax_t Size = std::filesystem::file_size(Path, Error);
   if (const std::optional<TPartFault> TooLarge = PartFileSizeFault(Error ? 0 : Size)) {
-    Problem = TooLarge->Text;
+    Problem = TooLarge->Reason;
     return std::nullopt;
   }
   std::ifstream File(Path, std::ios::binary);
   std::string Text(MaxPartFileBytes + 1, '\0');
   File.read(Text.data(), static_cast<std::streamsize>(Text.size()));
   if (File.bad() || (!File && !File.eof())) {
-    Problem = "it cannot be read.";
+    Problem = Message(ORBIVANE_TR("PartFile", "it cannot be read."));
     return std::nullopt;
   }
   Text.resize(static_cast<std::size_t>(File.gcount()));
   if (const std::optional<TPartFault> Grown = PartFileSizeFault(Text.size())) {
-    Problem = Grown->Text;
+    Problem = Grown->Reason;
     return std::nullopt;
   }
   return Text;
 }
 
 // What is wrong with the way a numeric value is written, if anything.
-std::optional<std::string> ValueFault(const std::string& Value, const TFieldText& Text) {
+std::optional<TMessage> ValueFault(const std::string& Value, const TFieldText& Text) {
   std::size_t I = Value.starts_with("$") ? 1 : 0;
   while (I < Value.size() && IsBlank(Value[I])) {
     ++I;
   }
   if (I < Value.size() && (Value[I] == '-' || Value[I] == '+')) {
-    return "has a sign; a part file gives every figure without one";
+    return Message(ORBIVANE_TR("PartFile", "has a sign; a part file gives every figure without one"));
   }
   if (I == Value.size() || !IsDigit(Value[I])) {
-    return "is not a number";
+    return Message(ORBIVANE_TR("PartFile", "is not a number"));
   }
   const TNumberEnd Number = GroupedNumberEnd(Value, I);
-  if (Number.Fault != nullptr) {
-    return Number.Fault;
+  if (Number.Fault) {
+    return Message(*Number.Fault);
   }
   const std::string Rest = TrimmedPartText(Value.substr(Number.End));
   if (StartsWithExponent(Rest)) {
-    return "is written with an exponent; write the number out in full";
+    return Message(ORBIVANE_TR("PartFile", "is written with an exponent; write the number out in full"));
   }
   if (std::any_of(Rest.begin(), Rest.end(), IsDigit)) {
-    return "holds more than one number";
+    return Message(ORBIVANE_TR("PartFile", "holds more than one number"));
   }
   std::string UnitName = LoweredAscii(Rest);
   std::erase_if(UnitName, IsBlank);
   if (!Text.Units.empty() && std::find(Text.Units.begin(), Text.Units.end(), UnitName) == Text.Units.end()) {
-    return std::string("is in a unit the game does not know here; write ") + Text.UnitNames;
+    //: %1 names the units the field may take, such as "t or kg".
+    return Message(ORBIVANE_TR("PartFile", "is in a unit the game does not know here; write %1"),
+                   {Message(Text.UnitNames)});
   }
   return std::nullopt;
 }
@@ -188,14 +205,18 @@ TKeyedLine KeyedLine(const std::string& Line) {
           TrimmedPartText(Line.substr(Colon + 1))};
 }
 
-std::optional<std::string> LineFault(const TKeyedLine& Keyed) {
+std::optional<TMessage> LineFault(const TKeyedLine& Keyed) {
   const TFieldText& Text = TextOf(Keyed.Field);
   if (Keyed.Field == TPartField::pfName) {
-    return Keyed.Value.empty() ? std::optional<std::string>("the name is empty.") : std::nullopt;
+    return Keyed.Value.empty() ? std::optional(Message(ORBIVANE_TR("PartFile", "the name is empty.")))
+                               : std::nullopt;
   }
-  const std::optional<std::string> Fault = ValueFault(Keyed.Value, Text);
+  std::optional<TMessage> Fault = ValueFault(Keyed.Value, Text);
   if (Fault) {
-    return std::string(Text.Name) + " " + QuotedValue(Keyed.Value) + " " + *Fault + ".";
+    //: %1 is a field such as "the mass", %2 its value as the file writes it, %3 what is wrong with it,
+    //: such as "is not a number".
+    return Message(ORBIVANE_TR("PartFile", "%1 %2 %3."),
+                   {Message(Text.Name), Verbatim(QuotedValue(Keyed.Value)), std::move(*Fault)});
   }
   return std::nullopt;
 }
@@ -223,11 +244,15 @@ std::optional<TPartFault> BoundFault(const TPartSpec& Spec, const std::vector<TG
     if (Where.Line == 0 || (!Low && !Overflowed && Value <= Bound.High)) {
       continue;
     }
-    const std::string Limit =
-        Low ? (Bound.LowExcluded ? "more than " : "at least ") + FigureText(Text, Bound.Low)
-            : "at most " + FigureText(Text, Bound.High);
-    return TPartFault{Where.Line, std::string(Text.Name) + " " + QuotedValue(Where.Value) +
-                                      " is out of range: " + Text.Name + " of a part is " + Limit + "."};
+    const TMessageTemplate Limit = !Low                ? ORBIVANE_TR("PartFile", "at most %1")
+                                   : Bound.LowExcluded ? ORBIVANE_TR("PartFile", "more than %1")
+                                                       : ORBIVANE_TR("PartFile", "at least %1");
+    //: %1 is a field such as "the mass", %2 its value as the file writes it, %3 the limit, such as
+    //: "at most 10,000 t".
+    return TPartFault(Where.Line,
+                      Message(ORBIVANE_TR("PartFile", "%1 %2 is out of range: %1 of a part is %3."),
+                              {Message(Text.Name), Verbatim(QuotedValue(Where.Value)),
+                               Message(Limit, {Verbatim(FigureText(Text, Low ? Bound.Low : Bound.High))})}));
   }
   return std::nullopt;
 }
@@ -236,9 +261,7 @@ std::optional<TPartFault> MissingFault(TPartKind Kind, const std::vector<TGiven>
   for (const TPartField Field : RequiredFields(Kind)) {
     if (Given[static_cast<std::size_t>(Field)].Line == 0) {
       const TFieldText& Text = TextOf(Field);
-      // "the mass" becomes "no mass".
-      return TPartFault{0, std::string("it gives no ") + (Text.Name + std::string_view("the ").size()) +
-                               " (a line such as " + Text.Example + " is needed)."};
+      return TPartFault(0, Message(Text.Missing, {Verbatim(Text.Example)}));
     }
   }
   return std::nullopt;
@@ -252,12 +275,14 @@ std::optional<TPartFault> PartFileFault(const std::vector<std::string>& Lines, c
   for (std::size_t Index = 0; Index < Lines.size(); ++Index) {
     const std::size_t Line = Index + 1;
     if (Lines[Index].size() > MaxPartLineLength) {
-      return TPartFault{Line, "the line is longer than " + FormatFloat("#,##0", MaxPartLineLength) +
-                                  " characters."};
+      return TPartFault(Line, Message(ORBIVANE_TR("PartFile", "the line is longer than %1 characters."),
+                                      {Verbatim(FormatFloat("#,##0", MaxPartLineLength))}));
     }
     if (LongestDigitRun(Lines[Index]) > MaxPartFigureDigits) {
-      return TPartFault{Line, "the line holds a figure of more than " + std::to_string(MaxPartFigureDigits) +
-                                  " digits, too long to read."};
+      return TPartFault(
+          Line, Message(ORBIVANE_TR("PartFile",
+                                    "the line holds a figure of more than %1 digits, too long to read."),
+                        {Figure(MaxPartFigureDigits)}));
     }
     const TKeyedLine Keyed = KeyedLine(Lines[Index]);
     if (Keyed.Field == TPartField::pfUnknown) {
@@ -265,12 +290,12 @@ std::optional<TPartFault> PartFileFault(const std::vector<std::string>& Lines, c
     }
     TGiven& Earlier = Given[static_cast<std::size_t>(Keyed.Field)];
     if (Earlier.Line != 0) {
-      return TPartFault{Line, std::string(TextOf(Keyed.Field).Name) +
-                                  " is given a second time (first on line " + std::to_string(Earlier.Line) +
-                                  ")."};
+      return TPartFault(Line,
+                        Message(ORBIVANE_TR("PartFile", "%1 is given a second time (first on line %2)."),
+                                {Message(TextOf(Keyed.Field).Name), Verbatim(std::to_string(Earlier.Line))}));
     }
-    if (const std::optional<std::string> Fault = LineFault(Keyed)) {
-      return TPartFault{Line, *Fault};
+    if (std::optional<TMessage> Reason = LineFault(Keyed)) {
+      return TPartFault(Line, std::move(*Reason));
     }
     Earlier = {Line, Keyed.Value};
   }
@@ -284,16 +309,31 @@ std::optional<TPartFault> PartFileSizeFault(std::uintmax_t Size) {
   if (Size <= MaxPartFileBytes) {
     return std::nullopt;
   }
-  return TPartFault{0, "it is larger than " + FormatFloat("#,##0", MaxPartFileBytes / 1024.0) +
-                           " KB; a part file is a few lines of text."};
+  //: KB is kilobytes.
+  return TPartFault(
+      0, Message(ORBIVANE_TR("PartFile", "it is larger than %1 KB; a part file is a few lines of text."),
+                 {Verbatim(FormatFloat("#,##0", MaxPartFileBytes / 1024.0))}));
+}
+
+TPartFault::TPartFault(std::size_t Where, TMessage Sentence)
+    : Line(Where), Text(EnglishText(Sentence)), Reason(std::move(Sentence)) {}
+
+TMessage PartFaultReasonMessage(const TPartFault& Fault) {
+  TMessage Reason = Fault.Reason.Source.empty() ? Verbatim(Fault.Text) : Fault.Reason;
+  if (Fault.Line == 0) {
+    return Reason;
+  }
+  //: %1 is the line's number in the part file, %2 what is wrong with it.
+  return Message(ORBIVANE_TR("PartFile", "line %1: %2"),
+                 {Verbatim(std::to_string(Fault.Line)), std::move(Reason)});
 }
 
 std::string PartFaultReason(const TPartFault& Fault) {
-  return (Fault.Line != 0 ? "line " + std::to_string(Fault.Line) + ": " : std::string()) + Fault.Text;
+  return EnglishText(PartFaultReasonMessage(Fault));
 }
 
 std::string PartFaultMessage(const std::string& Path, const TPartFault& Fault) {
-  return "Part data file " + Path + " cannot be used: " + PartFaultReason(Fault);
+  return EnglishText(UnusablePartFile(Path, PartFaultReasonMessage(Fault)));
 }
 
 std::string QuotedValue(const std::string& Value) {
@@ -314,16 +354,19 @@ std::string QuotedValue(const std::string& Value) {
 
 TStrictPartRead ReadPartFileStrictly(const std::string& Path, TPartKind Kind) {
   TStrictPartRead Read;
-  const std::string Problem = FileProblem(Path);
-  Read.Missing = Problem == "missing";
+  const std::optional<TMessage> Problem = FileProblemMessage(Path);
+  Read.Missing = Problem && EnglishText(*Problem) == "missing";
   std::optional<TPartFault> Fault;
   if (Read.Missing) {
-    Read.Reason = "it is missing.";
-    Read.Problem = "Part data file " + Path + " is missing.";
+    Read.ReasonMessage = Message(ORBIVANE_TR("PartFile", "it is missing."));
+    Read.ProblemMessage = Message(ORBIVANE_TR("PartFile", "Part data file %1 is missing."), {Verbatim(Path)});
+    Read.Reason = EnglishText(Read.ReasonMessage);
+    Read.Problem = EnglishText(Read.ProblemMessage);
     return Read;
   }
-  std::string Refusal = Problem.empty() ? std::string() : "it is " + Problem + ".";
-  const std::optional<std::string> Text = Problem.empty() ? ReadSmallFile(Path, Refusal) : std::nullopt;
+  //: %1 is what the path is instead of a readable file, such as "a folder, not a file".
+  TMessage Refusal = Problem ? Message(ORBIVANE_TR("PartFile", "it is %1."), {*Problem}) : TMessage{};
+  const std::optional<std::string> Text = Problem ? std::nullopt : ReadSmallFile(Path, Refusal);
   TPartSpec Spec;
   std::vector<std::string> Lines;
   if (Text) {
@@ -331,11 +374,13 @@ TStrictPartRead ReadPartFileStrictly(const std::string& Path, TPartKind Kind) {
     Spec = ParsePartLines(Lines);
     Fault = PartFileFault(Lines, Spec, Kind);
   } else {
-    Fault = TPartFault{0, Refusal};
+    Fault = TPartFault(0, std::move(Refusal));
   }
   if (Fault) {
-    Read.Reason = PartFaultReason(*Fault);
-    Read.Problem = PartFaultMessage(Path, *Fault);
+    Read.ReasonMessage = PartFaultReasonMessage(*Fault);
+    Read.ProblemMessage = UnusablePartFile(Path, Read.ReasonMessage);
+    Read.Reason = EnglishText(Read.ReasonMessage);
+    Read.Problem = EnglishText(Read.ProblemMessage);
     return Read;
   }
   Read.Spec = std::move(Spec);

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Which part a file describes: the design window asks for a hull and for a thruster type.
@@ -42,8 +43,14 @@ inline constexpr TPartBound PartBounds[] = {
 // Why a part file cannot be taken as its writer meant it. Line is 1 for the first line, 0 when the
 // fault lies with the file as a whole (too large, a line that is missing).
 struct TPartFault {
+  TPartFault() = default;
+  // A fault given as its English sentence alone, shown as it stands.
+  TPartFault(std::size_t Where, std::string Sentence) : Line(Where), Text(std::move(Sentence)) {}
+  TPartFault(std::size_t Where, TMessage Sentence);
+
   std::size_t Line = 0;
   std::string Text; // a sentence without the file's name, such as "the mass "16 tonnes" is in ..."
+  TMessage Reason;  // the same sentence as a message template; none for a fault given as text alone
 };
 
 // The first fault of a part file's lines, read as a part of Kind; Spec is what the grammar read
@@ -54,6 +61,7 @@ std::optional<TPartFault> PartFileFault(const std::vector<std::string>& Lines, c
 std::optional<TPartFault> PartFileSizeFault(std::uintmax_t Size);
 // "line N: ..." (without "line N: " for the file as a whole).
 std::string PartFaultReason(const TPartFault& Fault);
+TMessage PartFaultReasonMessage(const TPartFault& Fault);
 // "Part data file PATH cannot be used: " and the reason.
 std::string PartFaultMessage(const std::string& Path, const TPartFault& Fault);
 // What the game makes of the part file at Path, read strictly as a part of Kind.
@@ -63,6 +71,8 @@ struct TStrictPartRead {
   bool Missing = false;           // nothing is there at all
   std::string Reason;             // otherwise why not: "it is a folder, not a file.", "line 2: ..."
   std::string Problem;            // the same, naming the file
+  TMessage ReasonMessage;         // Reason and Problem as message templates
+  TMessage ProblemMessage;
 };
 TStrictPartRead ReadPartFileStrictly(const std::string& Path, TPartKind Kind);
 

@@ -166,23 +166,37 @@ TPartFileState PartSpecState(const TPartSpec& Spec) {
   return HasCost ? TPartFileState::psNoMass : TPartFileState::psNoMassNoCost;
 }
 
-std::string PartFileProblem(const std::string& Path, TPartFileState State) {
-  const std::string Start = "Part data file " + Path + " cannot be used: ";
+TMessage UnusablePartFile(const std::string& Path, TMessage Reason) {
+  //: %1 is the part file's path, %2 why it cannot be used.
+  return Message(ORBIVANE_TR("PartFile", "Part data file %1 cannot be used: %2"),
+                 {Verbatim(Path), std::move(Reason)});
+}
+
+std::optional<TMessage> PartFileProblemMessage(const std::string& Path, TPartFileState State) {
+  const auto Unusable = [&](TMessageTemplate Reason) { return UnusablePartFile(Path, Message(Reason)); };
   switch (State) {
   case TPartFileState::psUnreadable:
-    return Start + "it cannot be read.";
+    return Unusable(ORBIVANE_TR("PartFile", "it cannot be read."));
   case TPartFileState::psNoMass:
-    return Start + "it gives no mass above 0 (a line such as \"Mass: 21,000 kg\" is needed).";
+    return Unusable(ORBIVANE_TR("PartFile", "it gives no mass above 0 (a line such as "
+                                            "\"Mass: 21,000 kg\" is needed)."));
   case TPartFileState::psNoCost:
-    return Start + "it gives no cost above 0 (a line such as \"Cost: $25,000,000\" is needed).";
+    return Unusable(ORBIVANE_TR("PartFile", "it gives no cost above 0 (a line such as "
+                                            "\"Cost: $25,000,000\" is needed)."));
   case TPartFileState::psNoMassNoCost:
-    return Start + "it gives no mass and no cost above 0 (lines such as \"Mass: 21,000 kg\" and "
-                   "\"Cost: $25,000,000\" are needed).";
+    return Unusable(ORBIVANE_TR("PartFile", "it gives no mass and no cost above 0 (lines "
+                                            "such as \"Mass: 21,000 kg\" "
+                                            "and \"Cost: $25,000,000\" are needed)."));
   case TPartFileState::psUsable:
   case TPartFileState::psMissing:
     break;
   }
-  return {};
+  return std::nullopt;
+}
+
+std::string PartFileProblem(const std::string& Path, TPartFileState State) {
+  const std::optional<TMessage> Problem = PartFileProblemMessage(Path, State);
+  return Problem ? EnglishText(*Problem) : std::string();
 }
 
 std::optional<TPartSpec> LoadPartSpecFile(const std::string& Path) {

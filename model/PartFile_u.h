@@ -1,6 +1,8 @@
 // Part data files: the text format of a ship hull or a thruster type, read into one record.
 #pragma once
 
+#include "Message_u.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +37,11 @@ TPartFileState PartSpecState(const TPartSpec& Spec);
 // The player's sentence for a part file at Path that exists but cannot be used; empty for a usable or
 // missing file.
 std::string PartFileProblem(const std::string& Path, TPartFileState State);
+// "Part data file PATH cannot be used: " and the reason, as a message template.
+TMessage UnusablePartFile(const std::string& Path, TMessage Reason);
+// The same sentence as a message template for a window to translate; none for a usable or missing
+// file.
+std::optional<TMessage> PartFileProblemMessage(const std::string& Path, TPartFileState State);
 // Splits a text file's contents into lines at CR LF, LF or CR, without a leading byte-order mark.
 std::vector<std::string> SplitLines(const std::string& Text);
 

@@ -415,6 +415,181 @@
     </message>
 </context>
 <context>
+    <name>PartFile</name>
+    <message>
+        <source>the name</source>
+        <extracomment>The fields of a part file, as a fault names them: &quot;the mass &quot;16 tonnes&quot; is not a number.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it gives no name (a line such as %1 is needed).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it gives no mass (a line such as %1 is needed).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>t or kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the payload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it gives no payload (a line such as %1 is needed).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the fuel tank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it gives no fuel tank (a line such as %1 is needed).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the thrust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it gives no thrust (a line such as %1 is needed).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N or kN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the burn rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it gives no burn rate (a line such as %1 is needed).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it gives no cost (a line such as %1 is needed).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has a comma that does not group thousands (decimals take a point)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has a sign; a part file gives every figure without one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is written with an exponent; write the number out in full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>holds more than one number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is in a unit the game does not know here; write %1</source>
+        <extracomment>%1 names the units the field may take, such as &quot;t or kg&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 %3.</source>
+        <extracomment>%1 is a field such as &quot;the mass&quot;, %2 its value as the file writes it, %3 what is wrong with it, such as &quot;is not a number&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at most %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at least %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 is out of range: %1 of a part is %3.</source>
+        <extracomment>%1 is a field such as &quot;the mass&quot;, %2 its value as the file writes it, %3 the limit, such as &quot;at most 10,000 t&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the line holds a figure of more than %1 digits, too long to read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is given a second time (first on line %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KB; a part file is a few lines of text.</source>
+        <extracomment>KB is kilobytes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>%1 is the line&apos;s number in the part file, %2 what is wrong with it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Part data file %1 is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is %1.</source>
+        <extracomment>%1 is what the path is instead of a readable file, such as &quot;a folder, not a file&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Part data file %1 cannot be used: %2</source>
+        <extracomment>%1 is the part file&apos;s path, %2 why it cannot be used.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it gives no mass above 0 (a line such as &quot;Mass: 21,000 kg&quot; is needed).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it gives no cost above 0 (a line such as &quot;Cost: $25,000,000&quot; is needed).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it gives no mass and no cost above 0 (lines such as &quot;Mass: 21,000 kg&quot; and &quot;Cost: $25,000,000&quot; are needed).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReviewBoard</name>
     <message>
         <source>Thrust-to-weight cannot be judged: a mass or thrust in the part data files is too large to compute with. Check the part data files.</source>

@@ -1,5 +1,6 @@
 // The model's texts are message templates that a window translates and fills: the English filling
 // keeps every text as it was, and each template carries its figures as arguments, never inside it.
+#include "PartFileCheck_u.h"
 #include "ShippedDesigns.h"
 
 #include <gtest/gtest.h>
@@ -132,6 +133,47 @@ TEST_F(ShippedParts, BoardAndReportLinesAreTemplatesWhoseArgumentsMatchTheirPlac
       ForEachTemplate(Line, ExpectArgumentsMatchPlaceholders);
     }
   }
+}
+
+TEST(PartFileFault, EveryKindOfFaultIsATemplateFilledAsItsSentence) {
+  const std::vector<std::string> Hull = {"Space-ship: Medium Hull", "Structural mass: 42 t",
+                                         "Maximum payload mass: 40 t", "Fuel tank: 520,000 gal",
+                                         "Cost: $120,000,000"};
+  const std::vector<std::string> Faulty[] = {
+      {"Structural mass: -42 t"},
+      {"Structural mass: heavy"},
+      {"Structural mass: 42,5 t"},
+      {"Structural mass: 4e2 t"},
+      {"Structural mass: 42 43 t"},
+      {"Structural mass: 42 tonnes"},
+      {"Space-ship:"},
+      {"Cost: $1,000,000", "Cost: $2"},
+      {"Structural mass: 20,000 t"},
+      {"Cost: $1"},
+      {std::string(2000, 'x')},
+      {"Fuel tank: 1234567890123456 gal"},
+      {"Structural mass: 0 t"},
+  };
+  std::set<std::string> Templates;
+  for (const std::vector<std::string>& Lines : Faulty) {
+    std::vector<std::string> File = Hull;
+    File.insert(File.end(), Lines.begin(), Lines.end());
+    const std::optional<TPartFault> Fault = PartFileFault(File, ParsePartLines(File), TPartKind::pkHull);
+    ASSERT_TRUE(Fault.has_value()) << Lines.front();
+    EXPECT_EQ(EnglishText(Fault->Reason), Fault->Text);
+    const TMessage Reason = PartFaultReasonMessage(*Fault);
+    EXPECT_EQ(EnglishText(Reason), PartFaultReason(*Fault));
+    ForEachTemplate(Reason, ExpectArgumentsMatchPlaceholders);
+    ForEachTemplate(Fault->Reason, [&](const TMessage& M) { Templates.insert(M.Source); });
+  }
+  std::vector<std::string> NoCost = Hull;
+  NoCost.pop_back();
+  const std::optional<TPartFault> Missing = PartFileFault(NoCost, ParsePartLines(NoCost), TPartKind::pkHull);
+  ASSERT_TRUE(Missing.has_value());
+  EXPECT_EQ(EnglishText(Missing->Reason), Missing->Text);
+  ForEachTemplate(Missing->Reason, ExpectArgumentsMatchPlaceholders);
+  EXPECT_GT(Templates.size(), 5U)
+      << "the faults are told by templates of their own, not one filled with text";
 }
 
 } // namespace

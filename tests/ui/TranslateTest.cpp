@@ -4,12 +4,15 @@
 #include "FileProblem_u.h"
 #include "Language_u.h"
 #include "MissionPlan_u.h"
+#include "PartFileCheck_u.h"
 #include "Translate_u.h"
 
 #include <QString>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -86,7 +89,7 @@ TEST_F(PseudoLanguageTest, BoardAndReportLinesArePseudoTranslatedAroundTheirFigu
   }
 }
 
-TEST_F(PseudoLanguageTest, CatalogueTextsAndFileProblemsArePseudoTranslated) {
+TEST_F(PseudoLanguageTest, CatalogueTextsAndFileAndPartFileProblemsArePseudoTranslated) {
   for (int I = 0; I < MissionCount; ++I) {
     const TMissionSpec Mission = GetMission(I);
     for (const std::string& Text : {Mission.Name, Mission.Destination, Mission.Brief, Mission.RealMission}) {
@@ -96,6 +99,16 @@ TEST_F(PseudoLanguageTest, CatalogueTextsAndFileProblemsArePseudoTranslated) {
   const std::optional<TMessage> Missing = FileProblemMessage("Assets/no such folder/none.txt");
   ASSERT_TRUE(Missing.has_value());
   ExpectPseudo(*Missing);
+  ExpectPseudo(ReadPartFileStrictly("Assets/no such folder/none.txt", TPartKind::pkHull).ProblemMessage);
+  const QTemporaryDir Folder;
+  const std::string Path = Folder.filePath(QStringLiteral("Rocket.txt")).toStdString();
+  std::ofstream(Path) << "Space-ship: Hull\nStructural mass: 42 tonnes\n";
+  const TStrictPartRead Read = ReadPartFileStrictly(Path, TPartKind::pkHull);
+  ExpectPseudo(Read.ProblemMessage);
+  ExpectPseudo(Read.ReasonMessage);
+  const std::optional<TMessage> NoCost = PartFileProblemMessage(Path, TPartFileState::psNoCost);
+  ASSERT_TRUE(NoCost.has_value());
+  ExpectPseudo(*NoCost);
 }
 
 TEST_F(PseudoLanguageTest, EnglishAgainGivesTheModelsOwnTextAndATeachersTextStaysAsWritten) {
