@@ -91,13 +91,13 @@ int main(int argc, char** argv) {
 
   TfrmLaunch& Launch = Windows.Launch();
   Launch.PrepareLaunch(120000, 2400000, 30000, 6, "Rocket_1_1.png", "Thrust_1_1.png");
-  while (Launch.IsCountdownTimerActive()) {
+  while (Launch.Flight().CountdownActive()) {
     Launch.CountdownTimerTimer();
   }
   Launch.show();
   RunEventLoopFor(1.0); // a second of real climb
   Launch.StartButtonClick();
-  Measure(Launch.FlightRunning() ? "launch (NOT paused)" : "launch paused", Launch);
+  Measure(Launch.Flight().FlightRunning() ? "launch (NOT paused)" : "launch paused", Launch);
 
   Measure("Moon \"Ready\"", *FlownMoonFlight([](TForm1&, const auto&) {}));
   const auto Landed = FlownMoonFlight([](TForm1& Flight, const auto& Ticks) {
@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
     Flight.FormKeyDown(vkM);
     Ticks(3000);
   });
-  Measure(Landed->Stage() == fsLanded ? "Moon landed" : "Moon landed (NOT reached)", *Landed);
+  Measure(Landed->Flight().Stage() == fsLanded ? "Moon landed" : "Moon landed (NOT reached)", *Landed);
   const auto Lost = FlownMoonFlight([](TForm1& Flight, const auto& Ticks) {
     Flight.FormKeyDown(vkSpace);
     Ticks(200);
@@ -113,10 +113,10 @@ int main(int argc, char** argv) {
     Flight.FormKeyDown(vkUp);
     Ticks(3000);
   });
-  Measure(Lost->OrbitFailed() ? "Moon orbit lost" : "Moon orbit lost (NOT reached)", *Lost);
+  Measure(Lost->Flight().OrbitFailed() ? "Moon orbit lost" : "Moon orbit lost (NOT reached)", *Lost);
 
-  TReportForm Report({QStringLiteral("Moon landing"), {}, {Launch.FlightRecord(), Landed->Outcome().Record}},
-                     nullptr);
+  TReportForm Report(
+      {QStringLiteral("Moon landing"), {}, {Launch.Flight().Record(), Landed->Outcome().Record}}, nullptr);
   Measure("report", Report);
   return 0;
 }

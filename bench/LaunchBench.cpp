@@ -33,10 +33,10 @@ public:
     if (AltitudeM <= 0) {
       return; // on the pad with the countdown showing
     }
-    while (Launch.IsCountdownTimerActive()) {
+    while (Launch.Flight().CountdownActive()) {
       Launch.CountdownTimerTimer();
     }
-    while (Launch.Altitude() < AltitudeM) {
+    while (Launch.Flight().Altitude() < AltitudeM) {
       Now += 0.016;
       Launch.AnimationTimerTimer();
     }
@@ -78,7 +78,7 @@ void SceneFrame(benchmark::State& State, const std::string& Name, QSize SceneSiz
     Measured([&] { CopyOnce(Scene->Launch.ComposeSceneFrame(), Screen); });
     benchmark::DoNotOptimize(Screen.constBits());
   }
-  State.counters["altitude_m"] = Scene->Launch.Altitude();
+  State.counters["altitude_m"] = Scene->Launch.Flight().Altitude();
   DumpInstructions(State, Name);
 }
 
@@ -96,7 +96,7 @@ void ClimbTick(benchmark::State& State, const std::string& Name, QSize SceneSize
   Scene->Tick();
   for (auto _ : State) {
     Measured([&] { Scene->Tick(); });
-    if (Scene->Launch.Altitude() > ToM) {
+    if (Scene->Launch.Flight().Altitude() > ToM) {
       State.PauseTiming();
       Scene = std::make_unique<TFlownScene>(SceneSize, FromM);
       State.ResumeTiming();

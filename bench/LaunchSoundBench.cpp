@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
   QObject::connect(&Watch, &QTimer::timeout, [&] {
     LongestStall = std::max(LongestStall, Wall.elapsed() - LastWake);
     LastWake = Wall.elapsed();
-    if (Launch.IsContinueVisible() || Wall.elapsed() > 120000) {
+    if (Launch.Flight().OrbitReached() || Wall.elapsed() > 120000) {
       QApplication::quit();
     }
   });

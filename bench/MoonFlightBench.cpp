@@ -80,7 +80,7 @@ void PaintOnce(TForm1& Form, QImage& Target) {
 
 void MoonPaint(benchmark::State& State, const std::string& Name, QSize Size, TFlightStage Stage) {
   TStagedFlight Flight(Size, Stage);
-  if (Flight.Form().Stage() != Stage) {
+  if (Flight.Form().Flight().Stage() != Stage) {
     State.SkipWithError("the flight did not reach the stage");
     return;
   }
@@ -98,7 +98,7 @@ void MoonPaint(benchmark::State& State, const std::string& Name, QSize Size, TFl
 // runs as the event loop runs it, measured only in the whole tick.
 void MoonSteering(benchmark::State& State, const std::string& Name, QSize Size, bool WholeTick) {
   TStagedFlight Flight(Size, fsOrbit);
-  if (Flight.Form().Stage() != fsOrbit) {
+  if (Flight.Form().Flight().Stage() != fsOrbit) {
     State.SkipWithError("the flight did not reach the orbit");
     return;
   }
@@ -120,7 +120,7 @@ void MoonSteering(benchmark::State& State, const std::string& Name, QSize Size, 
     }
     benchmark::DoNotOptimize(Target.constBits());
   }
-  State.counters["altitude_km"] = Flight.Form().Altitude();
+  State.counters["altitude_km"] = Flight.Form().Flight().Altitude();
   DumpInstructions(State, Name);
 }
 
@@ -129,7 +129,8 @@ void MoonNewRadius(benchmark::State& State, const std::string& Name, QSize Size)
   TStagedFlight Flight(Size, fsOrbit);
   TForm1& Form = Flight.Form();
   const auto Radius = [&] {
-    return OrbitLayout(Size.width(), Size.height(), Form.OrbitCaptured()).RadiusAt(Form.Altitude());
+    return OrbitLayout(Size.width(), Size.height(), Form.Flight().OrbitCaptured())
+        .RadiusAt(Form.Flight().Altitude());
   };
   Form.FormKeyDown(vkUp);
   QImage Target = Surface(Size);
@@ -140,7 +141,7 @@ void MoonNewRadius(benchmark::State& State, const std::string& Name, QSize Size)
       QCoreApplication::processEvents();
       Flight.Ticks(1);
     }
-    if (Form.Stage() != fsOrbit || Radius() == Before) {
+    if (Form.Flight().Stage() != fsOrbit || Radius() == Before) {
       State.SkipWithError("the track's radius did not change in orbit");
       return;
     }

@@ -41,17 +41,17 @@ void FlyToTheMoonAndLand(QWidget* Modal) {
   uint32_t Now = 0;
   Flight->SetMillisecondCounter([&Now] { return Now; });
   Flight->FormKeyDown(vkSpace);
-  FlyMoon(*Flight, Now, [Flight] { return Flight->Stage() != fsLaunch; });
+  FlyMoon(*Flight, Now, [Flight] { return Flight->Flight().Stage() != fsLaunch; });
   Flight->FormKeyUp(vkSpace);
   int OrbitTicks = 0;
   FlyMoon(*Flight, Now, [&OrbitTicks] { return ++OrbitTicks > 300; });
   Flight->StartLanding();
   Flight->FormKeyDown(vkM);
   Flight->FormKeyUp(vkM);
-  FlyMoon(*Flight, Now, [Flight] { return Flight->Stage() != fsLanding; });
-  std::printf("Moon flight ended: %s\n", Flight->StageName().c_str());
+  FlyMoon(*Flight, Now, [Flight] { return Flight->Flight().Stage() != fsLanding; });
+  std::printf("Moon flight ended: %s\n", Flight->Flight().StageName().c_str());
   Flight->SetMillisecondCounter(SystemMilliseconds);
-  Flight->FormKeyDown(Flight->Stage() == fsLanded ? vkReturn : vkEscape);
+  Flight->FormKeyDown(Flight->Flight().Stage() == fsLanded ? vkReturn : vkEscape);
   QWidget* Report = QApplication::activeModalWidget();
   if (Report == nullptr) {
     std::fprintf(stderr, "no report followed the flight\n");
@@ -93,11 +93,11 @@ int main(int argc, char** argv) {
   TfrmLaunch& Launch = Windows.Launch();
   double Now = 100;
   Launch.SetStopwatchClock([&Now] { return Now; });
-  for (int Tick = 0; Tick < 18 && !Launch.FlightRunning(); ++Tick) {
+  for (int Tick = 0; Tick < 18 && !Launch.Flight().FlightRunning(); ++Tick) {
     Launch.CountdownTimerTimer();
     Launch.repaint();
   }
-  for (int Step = 0; Step < 40000 && !Launch.IsContinueVisible(); ++Step) {
+  for (int Step = 0; Step < 40000 && !Launch.Flight().OrbitReached(); ++Step) {
     Now += 0.05;
     Launch.AnimationTimerTimer();
     Launch.repaint();

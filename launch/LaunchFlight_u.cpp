@@ -6,44 +6,7 @@
 #include <climits>
 #include <cmath>
 
-namespace {
-
-const char* const DefaultHelpText =
-    "Thrust must exceed rocket weight (mass x 9.81 N) to lift off. No drag model.";
-
-constexpr TColor White = RGBColor(255, 255, 255);
-constexpr TColor Orange = RGBColor(255, 140, 0);
-constexpr TColor Red = RGBColor(255, 0, 0);
-
-} // namespace
-
-// ---- Texts -----------------------------------------------------------------------------------
-
-TTelemetryTexts TelemetryTexts(double AltitudeM, double VelocityMPerS, double AccelerationMPerS2,
-                               bool HasParameters, double MassKg, double ThrustN, const TNumberFormat& Fmt) {
-  TTelemetryTexts Texts;
-  Texts.Altitude = "Distance up: " + FormatFloat("#,##0.00", AltitudeM * MetersToFeet, Fmt) + " ft";
-  Texts.Velocity = "Speed: " + FormatFloat("#,##0.00", VelocityMPerS, Fmt) + " m/s";
-  Texts.Acceleration = "Net accel: " + FormatFloat("#,##0.00", AccelerationMPerS2, Fmt) + " m/s^2";
-  if (HasParameters) {
-    const double WeightN = MassKg * Gravity;
-    Texts.Help = "Mass " + FormatFloat("#,##0", MassKg / 1000, Fmt) + " t  |  Thrust " +
-                 FormatFloat("#,##0", ThrustN / 1000, Fmt) + " kN  |  Weight " +
-                 FormatFloat("#,##0", WeightN / 1000, Fmt) + " kN  |  T/W " +
-                 FormatFloat("0.00", ThrustN / std::max(WeightN, 1.0), Fmt) + "  |  Boosters separate at " +
-                 FormatFloat("#,##0", ThrusterJettisonAltitudeFeet, Fmt) + " ft";
-  }
-  return Texts;
-}
-
-std::string FuelText(double FuelCapacityGallons, int GaugePosition, int GaugeMaximum,
-                     const TNumberFormat& Fmt) {
-  if (FuelCapacityGallons <= 0) {
-    return "Fuel: not loaded";
-  }
-  return "Fuel: " + FormatFloat("#,##0", GaugePosition, Fmt) + " / " +
-         FormatFloat("#,##0", GaugeMaximum, Fmt) + " US gal";
-}
+// ---- Figures ---------------------------------------------------------------------------------
 
 int GaugeMaximumFor(double FuelCapacityGallons) {
   if (!(FuelCapacityGallons > 0)) {
@@ -75,77 +38,10 @@ std::string LaunchFiguresProblem(double Mass, double Thrust, double FuelCapacity
   return {};
 }
 
-TTelemetryTexts TLaunchFlight::Telemetry(const TNumberFormat& Fmt) const {
-  return TelemetryTexts(FAltitude, FVelocity, FAcceleration, FHasParameters, FMass, FThrust, Fmt);
-}
-
-std::string TLaunchFlight::HelpText(const TNumberFormat& Fmt) const {
-  return FHasParameters ? Telemetry(Fmt).Help : DefaultHelpText;
-}
-
-std::string TLaunchFlight::FuelLabel(const TNumberFormat& Fmt) const {
-  return FuelText(FFuelCapacityGallons, FGauge.Position, FGauge.Maximum, Fmt);
-}
-
-std::string TLaunchFlight::SceneDescription(const TNumberFormat& Fmt) const {
-  const std::string FlightPrefix = "Flight: ";
-  const std::string Status =
-      FStatusText.starts_with(FlightPrefix) ? FStatusText.substr(FlightPrefix.size()) : FStatusText;
-  std::string Text = "Flight status: " + Status;
-  if (FCountdownActive) {
-    Text += ", countdown " + FCountdownText;
-  }
-  Text += ", altitude " + FormatFloat("#,##0", FAltitude * MetersToFeet, Fmt) + " ft, speed " +
-          FormatFloat("#,##0", FVelocity, Fmt) + " m/s, fuel ";
-  Text += FFuelCapacityGallons > 0 ? FormatFloat("#,##0", FGauge.Position, Fmt) + " gal" : "not loaded";
-  if (FFastForward) {
-    Text += ", fast-forward x" + std::to_string(FastForwardFactor);
-  }
-  return Text;
-}
-
 // ---- Set-up ----------------------------------------------------------------------------------
 
-TLaunchFlight::TLaunchFlight(uint32_t Seed)
-    : FStatusText("Flight: ready"), FStartCaption("Start"), FRandom(Seed) {}
-
-void TLaunchFlight::SetSceneSize(int Width, int Height) {
-  FSceneWidth = Width;
+void TLaunchFlight::SetSceneHeight(int Height) {
   FSceneHeight = Height;
-}
-
-void TLaunchFlight::Seed(uint32_t Seed) {
-  FRandom.seed(Seed);
-  CreateScenery();
-}
-
-void TLaunchFlight::CreateScenery() {
-  const int W = SceneWidthAtLeastOne();
-  const int H = SceneHeightAtLeastOne();
-  for (TCloud& Cloud : FClouds) {
-    Cloud.X = RandomInt(W);
-    Cloud.Y = RandomInt(H);
-    Cloud.Scale = 0.65 + 0.9 * RandomReal();
-  }
-  for (TStar& Star : FStars) {
-    Star.X = RandomInt(W);
-    Star.Y = RandomInt(H);
-    Star.Size = 1 + RandomInt(3);
-  }
-}
-
-// Clouds and stars keep their sizes and are scattered anew over the scene.
-void TLaunchFlight::ScatterScenery() {
-  const int W = SceneWidthAtLeastOne();
-  const int H = SceneHeightAtLeastOne();
-  for (TCloud& Cloud : FClouds) {
-    Cloud.X = RandomInt(W);
-    Cloud.Y = RandomInt(H);
-  }
-  for (TStar& Star : FStars) {
-    Star.X = RandomInt(W);
-    Star.Y = RandomInt(H);
-  }
 }
 
 void TLaunchFlight::Prepare(double Mass, double Thrust, double FuelCapacityGallons,
@@ -183,9 +79,8 @@ void TLaunchFlight::ResetFlight() {
   FLiftedOff = false;
   FRecorder.Clear();
   FGauge.Position = FFuelCapacityGallons > 0 ? FGauge.Maximum : FGauge.Minimum;
-  FStartCaption = "Start";
-  FStatusText = "Flight: ready";
-  ScatterScenery();
+  FStatus = TLaunchStatus::Ready;
+  ++FResets;
 }
 
 void TLaunchFlight::Restart() {
@@ -207,8 +102,6 @@ void TLaunchFlight::Restart() {
 void TLaunchFlight::BeginCountdown() {
   FCountdown = CountdownStartSeconds;
   FFlashCount = 0;
-  FCountdownText = std::to_string(CountdownStartSeconds);
-  FCountdownColor = White;
   FCountdownVisible = true;
   FCountdownIntervalMs = CountdownStepMs;
   FCountdownActive = true;
@@ -219,14 +112,10 @@ void TLaunchFlight::BeginCountdown() {
 void TLaunchFlight::CountdownStep() {
   if (FCountdown > 0) {
     --FCountdown;
-    FCountdownText = std::to_string(FCountdown);
-    FCountdownColor = FCountdown > CountdownOrangeFrom ? White : FCountdown > CountdownRedFrom ? Orange : Red;
     return;
   }
   if (FFlashCount == 0) {
     FCountdownIntervalMs = LiftoffFlashIntervalMs;
-    FCountdownText = "LIFTOFF!";
-    FCountdownColor = Red;
     FCountdownVisible = false;
   }
   ++FFlashCount;
@@ -250,8 +139,7 @@ void TLaunchFlight::PressStart() {
   }
   if (FFlightRunning) {
     FFlightRunning = false;
-    FStartCaption = "Resume";
-    FStatusText = "Flight: paused";
+    FStatus = TLaunchStatus::Paused;
   } else if (FFlightOver) {
     // Flying on from a loss would take the rocket below the ground: start again from the pad.
     Restart();
@@ -266,8 +154,7 @@ void TLaunchFlight::StartFlight() {
   }
   FFlightRunning = true;
   ++FFlightStarts;
-  FStartCaption = "Pause";
-  FStatusText = FThrust <= FMass * Gravity ? "No liftoff: thrust too low" : "Flight: ascending";
+  FStatus = FThrust <= FMass * Gravity ? TLaunchStatus::NoLiftoff : TLaunchStatus::Ascending;
   // A rocket too heavy for its thrust burns on the pad: it never lifts off.
   if (!FLiftedOff && FThrust > FMass * Gravity) {
     FLiftedOff = true;
@@ -283,7 +170,7 @@ bool TLaunchFlight::EngineBurning() const {
 
 // ---- The flight ------------------------------------------------------------------------------
 
-void TLaunchFlight::Tick(double ElapsedSeconds) {
+TClimbs TLaunchFlight::Tick(double ElapsedSeconds) {
   double DeltaTime = ElapsedSeconds;
   if (!(DeltaTime > 0)) {
     DeltaTime = AnimationIntervalMs / 1000.0;
@@ -291,16 +178,18 @@ void TLaunchFlight::Tick(double ElapsedSeconds) {
     DeltaTime = MaxStepSeconds;
   }
   const int Steps = FFastForward ? FastForwardFactor : 1;
+  TClimbs Climbs;
   for (int I = 0; I < Steps; ++I) {
-    Step(DeltaTime);
+    Step(DeltaTime, Climbs);
   }
+  return Climbs;
 }
 
 void TLaunchFlight::SetFastForward(bool On) {
   FFastForward = On;
 }
 
-void TLaunchFlight::Step(double DeltaTime) {
+void TLaunchFlight::Step(double DeltaTime, TClimbs& Climbs) {
   const bool Flying = FFlightRunning;
   if (Flying) {
     FFlightTime += DeltaTime;
@@ -308,7 +197,7 @@ void TLaunchFlight::Step(double DeltaTime) {
   BurnFuel(DeltaTime);
   // Only a running flight moves: a tick after a loss would otherwise take the rocket underground.
   if (FFlightRunning && FThrust > FMass * Gravity) {
-    MoveRocket(DeltaTime);
+    Climbs.Steps[static_cast<size_t>(Climbs.Count++)] = MoveRocket(DeltaTime);
   }
   CutOffWhenEmpty();
   FallBackBelowGround();
@@ -340,33 +229,11 @@ void TLaunchFlight::BurnFuel(double DeltaTime) {
   }
 }
 
-// Climbing moves the scenery down the screen: clouds by the full scene distance, stars by a
-// third of it, for a sense of depth.
-void TLaunchFlight::MoveRocket(double DeltaTime) {
+TClimb TLaunchFlight::MoveRocket(double DeltaTime) {
   const double PreviousAltitude = FAltitude;
   FAltitude = FAltitude + FVelocity * DeltaTime + 0.5 * FAcceleration * DeltaTime * DeltaTime;
   FVelocity = FVelocity + FAcceleration * DeltaTime;
-  const double SceneDelta = (FAltitude - PreviousAltitude) * ScenePixelsPerMeter;
-  if (FAltitude >= CloudBaseAltitude && FAltitude < CloudTopAltitude) {
-    for (TCloud& Cloud : FClouds) {
-      Cloud.Y += SceneDelta;
-      if (Cloud.Y > FSceneHeight + 60) {
-        Cloud.Y = -80 - RandomInt(180);
-        Cloud.X = RandomInt(SceneWidthAtLeastOne());
-      }
-    }
-  }
-  // However far a step moves them, the stars stay within one scene height: a climb of days keeps
-  // them wrapping instead of carrying them off the screen.
-  const double Height = SceneHeightAtLeastOne();
-  for (TStar& Star : FStars) {
-    Star.Y += SceneDelta * 0.35;
-    if (Star.Y > Height) {
-      Star.Y = std::fmod(Star.Y, Height);
-    } else if (Star.Y < 0) {
-      Star.Y = std::fmod(Star.Y, Height) + Height;
-    }
-  }
+  return {PreviousAltitude, FAltitude};
 }
 
 // Fires once per flight, in the step in which the gauge reaches its minimum.
@@ -374,7 +241,7 @@ void TLaunchFlight::CutOffWhenEmpty() {
   if (FFlightRunning && !FThrustersDetached && FGauge.Position <= FGauge.Minimum &&
       FFuelCapacityGallons > 0 && FAcceleration > -Gravity) {
     FAcceleration = -Gravity; // free fall, no drag
-    FStatusText = "Engine cut-off: out of fuel";
+    FStatus = TLaunchStatus::EngineCutOff;
     Mark(ekEngineCutOff, FVelocity);
   }
 }
@@ -386,8 +253,7 @@ void TLaunchFlight::FallBackBelowGround() {
     FVelocity = 0;
     FFlightOver = true;
     FFlightRunning = false;
-    FStatusText = "MISSION LOST: the rocket fell back";
-    FStartCaption = "Start";
+    FStatus = TLaunchStatus::Lost;
   }
 }
 
@@ -396,7 +262,7 @@ void TLaunchFlight::SeparateBoosters() {
   FThrustersDetached = true;
   FAcceleration = CoreStageAcceleration;
   FOrbitReached = true;
-  FStatusText = "Booster separation: on the way to orbit";
+  FStatus = TLaunchStatus::BoostersSeparated;
   Mark(ekBoosterSeparation, FVelocity);
 }
 
@@ -436,21 +302,6 @@ void TLaunchFlight::DriftBoosters(double DeltaTime) {
   FThrusterDriftY +=
       FThrusterDriftVelocityY * DeltaTime + 0.5 * ThrusterSeparationGravity * DeltaTime * DeltaTime;
   FThrusterDriftVelocityY += ThrusterSeparationGravity * DeltaTime;
-}
-
-// ---- Chance ----------------------------------------------------------------------------------
-
-int TLaunchFlight::RandomInt(int Count) {
-  return std::uniform_int_distribution<int>(0, Count - 1)(FRandom);
-}
-
-// Built from one 32-bit draw so that it can never reach 1.
-double TLaunchFlight::RandomReal() {
-  return static_cast<double>(FRandom()) / 4294967296.0;
-}
-
-int TLaunchFlight::SceneWidthAtLeastOne() const {
-  return std::max(1, FSceneWidth);
 }
 
 int TLaunchFlight::SceneHeightAtLeastOne() const {

@@ -1,24 +1,17 @@
 // The launch's flight: a ten-second countdown, a vertical climb under thrust minus weight (no drag)
 // with fuel drawn from a gauge of whole US gallons, engine cut-off, fall-back, booster separation at
-// 100,000 ft and the drift of the separated boosters. Plain C++: the window feeds it button presses
-// and elapsed time, and shows what it says.
+// 100,000 ft and the drift of the separated boosters. Plain C++ and physics only: the window feeds
+// it button presses and elapsed time; its texts, colours and scenery are the presenter's.
 #pragma once
 
 #include "FlightRecorder_u.h"
 #include "LaunchRules_u.h"
 #include "MissionPlan_u.h"
-#include "NumberFormat_u.h"
 
 #include <array>
-#include <cstdint>
-#include <random>
 #include <string>
 
 inline constexpr double MetersToFeet = 3.28084;
-inline constexpr double ScenePixelsPerMeter = 0.15;
-inline constexpr double CloudBaseAltitude = 1500;
-inline constexpr double CloudFadeStartAltitude = 8000;
-inline constexpr double CloudTopAltitude = 12000;
 inline constexpr double ThrusterSeparationSpeed = 45;
 inline constexpr double ThrusterSeparationGravity = 90;
 inline constexpr int ThrusterSpriteWidth = 72;
@@ -31,44 +24,6 @@ inline constexpr int BackPairSpread = 34;
 inline constexpr int BackPairRise = 14;
 inline constexpr double BackPairDriftFactor = 1.5;
 
-struct TCloud {
-  int X = 0;
-  double Y = 0;
-  double Scale = 1;
-};
-
-struct TStar {
-  int X = 0;
-  double Y = 0;
-  int Size = 1;
-};
-
-// A colour packs red in its lowest byte, green in the next and blue in the third.
-using TColor = uint32_t;
-constexpr TColor RGBColor(int Red, int Green, int Blue) {
-  return static_cast<TColor>(Red) | (static_cast<TColor>(Green) << 8) | (static_cast<TColor>(Blue) << 16);
-}
-constexpr int RedOf(TColor Color) {
-  return static_cast<int>(Color & 0xFF);
-}
-constexpr int GreenOf(TColor Color) {
-  return static_cast<int>((Color >> 8) & 0xFF);
-}
-constexpr int BlueOf(TColor Color) {
-  return static_cast<int>((Color >> 16) & 0xFF);
-}
-
-// The texts of the telemetry labels and the fuel label in the given number format.
-struct TTelemetryTexts {
-  std::string Altitude;
-  std::string Velocity;
-  std::string Acceleration;
-  std::string Help; // empty when no design is loaded
-};
-TTelemetryTexts TelemetryTexts(double AltitudeM, double VelocityMPerS, double AccelerationMPerS2,
-                               bool HasParameters, double MassKg, double ThrustN, const TNumberFormat& Fmt);
-std::string FuelText(double FuelCapacityGallons, int GaugePosition, int GaugeMaximum,
-                     const TNumberFormat& Fmt);
 // Whole gallons the gauge can hold: the capacity rounded up, clamped to the gauge's integer range.
 int GaugeMaximumFor(double FuelCapacityGallons);
 
@@ -85,15 +40,24 @@ struct TGallonGauge {
   int Position = 0;
 };
 
+// What the flight said last, for the status line.
+enum class TLaunchStatus { Ready, Paused, Ascending, NoLiftoff, EngineCutOff, Lost, BoostersSeparated };
+
+// The altitudes (m) before and after one step in which the rocket moved; the scenery follows them.
+struct TClimb {
+  double FromM = 0;
+  double ToM = 0;
+};
+// The climbs of one tick, one for each step that moved the rocket.
+struct TClimbs {
+  std::array<TClimb, FastForwardFactor> Steps{};
+  int Count = 0;
+};
+
 class TLaunchFlight {
 public:
-  explicit TLaunchFlight(uint32_t Seed);
-
-  // The scene's size in pixels: clouds come back within its width, stars wrap around its height.
-  void SetSceneSize(int Width, int Height);
-  // Draws the generator anew from the seed and scatters fresh clouds and stars.
-  void Seed(uint32_t Seed);
-  void CreateScenery();
+  // The scene's height in pixels: separated boosters that fell far enough below it stop.
+  void SetSceneHeight(int Height);
 
   // Mass in kg, thrust in N, tank in US gallons, burn rate in US gallons per second, figures that
   // LaunchFiguresProblem accepts: a new flight on the pad with a full tank and the countdown running.
@@ -106,8 +70,9 @@ public:
   void CountdownStep();
   // The Start button: pause, resume, or start again after a loss.
   void PressStart();
-  // One animation tick that measured ElapsedSeconds since the previous one.
-  void Tick(double ElapsedSeconds);
+  // One animation tick that measured ElapsedSeconds since the previous one; returns how the rocket
+  // moved in each of its steps.
+  TClimbs Tick(double ElapsedSeconds);
   // Fast-forward runs the flight at FastForwardFactor times the speed, in the same steps.
   void SetFastForward(bool On);
   bool FastForward() const { return FFastForward; }
@@ -141,8 +106,8 @@ public:
   const TFlightRecord& Record() const { return FRecorder.Record(); }
 
   int Countdown() const { return FCountdown; }
-  const std::string& CountdownText() const { return FCountdownText; }
-  TColor CountdownColor() const { return FCountdownColor; }
+  // The countdown has reached zero and "LIFTOFF!" flashes.
+  bool LiftoffFlashing() const { return FFlashCount > 0; }
   bool CountdownVisible() const { return FCountdownVisible; }
   bool CountdownActive() const { return FCountdownActive; }
   int CountdownIntervalMs() const { return FCountdownIntervalMs; }
@@ -150,34 +115,25 @@ public:
   // to restart its timer (and its stopwatch) from zero.
   int CountdownStarts() const { return FCountdownStarts; }
   int FlightStarts() const { return FFlightStarts; }
+  // Each return to the pad counts one up, so the scenery is scattered anew.
+  int Resets() const { return FResets; }
 
-  const std::string& StatusText() const { return FStatusText; }
-  const std::string& StartCaption() const { return FStartCaption; }
-  TTelemetryTexts Telemetry(const TNumberFormat& Fmt) const;
-  std::string HelpText(const TNumberFormat& Fmt) const;
-  std::string FuelLabel(const TNumberFormat& Fmt) const;
-  // The scene in words, for screen readers: status, countdown, altitude, speed and fuel.
-  std::string SceneDescription(const TNumberFormat& Fmt) const;
-
-  const std::array<TCloud, 10>& Clouds() const { return FClouds; }
-  const std::array<TStar, 40>& Stars() const { return FStars; }
+  TLaunchStatus Status() const { return FStatus; }
+  // Paused in flight: Start resumes it.
+  bool Paused() const { return FStatus == TLaunchStatus::Paused; }
 
 private:
   void BeginCountdown();
   void StartFlight();
-  void Step(double DeltaTime);
+  void Step(double DeltaTime, TClimbs& Climbs);
   void BurnFuel(double DeltaTime);
-  void MoveRocket(double DeltaTime);
+  TClimb MoveRocket(double DeltaTime);
   void CutOffWhenEmpty();
   void FallBackBelowGround();
   void SeparateBoosters();
   void DriftBoosters(double DeltaTime);
   void RecordSample();
   void Mark(TFlightEventKind Kind, double VerticalSpeedMPerS);
-  void ScatterScenery();
-  int RandomInt(int Count);
-  double RandomReal();
-  int SceneWidthAtLeastOne() const;
   int SceneHeightAtLeastOne() const;
 
   double FMass = 0;
@@ -204,20 +160,13 @@ private:
 
   int FCountdown = 0;
   int FFlashCount = 0;
-  std::string FCountdownText;
-  TColor FCountdownColor = RGBColor(255, 255, 255);
   bool FCountdownVisible = false;
   bool FCountdownActive = false;
   int FCountdownIntervalMs = 1000;
   int FCountdownStarts = 0;
   int FFlightStarts = 0;
+  int FResets = 0;
+  TLaunchStatus FStatus = TLaunchStatus::Ready;
 
-  std::string FStatusText;
-  std::string FStartCaption;
-
-  int FSceneWidth = 0;
   int FSceneHeight = 0;
-  std::array<TCloud, 10> FClouds{};
-  std::array<TStar, 40> FStars{};
-  std::mt19937 FRandom;
 };

@@ -116,7 +116,8 @@ void TLaunchScene::SetPictures(TRocketPictures Pictures) {
   FShown.clear();
 }
 
-bool TLaunchScene::Compose(const TLaunchFlight& Flight, int W, int H, double PixelRatio) {
+bool TLaunchScene::Compose(const TLaunchFlight& Flight, const TLaunchScenery& Scenery, int W, int H,
+                           double PixelRatio) {
   if (W <= 0 || H <= 0) {
     return false;
   }
@@ -139,8 +140,8 @@ bool TLaunchScene::Compose(const TLaunchFlight& Flight, int W, int H, double Pix
   FNowShown.clear();
   const bool SkyChanged = WriteSky(H, SpaceBlend);
   QPainter Canvas(&FSceneBitmap);
-  DrawStars(Canvas, Flight, SpaceBlend);
-  WriteClouds(Flight);
+  DrawStars(Canvas, Scenery, SpaceBlend);
+  WriteClouds(Scenery, Altitude);
   const double Scale = SceneScale(W, H);
   DrawGround(Canvas, W, H, Scale, Altitude);
   const int LaunchSurfaceY = H - RoundEven(26 * Scale);
@@ -207,11 +208,11 @@ void TLaunchScene::FindSkyBands(int Height, const std::array<TColor, 3>& Colors)
   }
 }
 
-void TLaunchScene::DrawStars(QPainter& Canvas, const TLaunchFlight& Flight, double SpaceBlend) {
+void TLaunchScene::DrawStars(QPainter& Canvas, const TLaunchScenery& Scenery, double SpaceBlend) {
   const int StarCount = RoundEven(40 * SpaceBlend);
   Canvas.setPen(Qt::NoPen);
-  for (int I = 0; I < static_cast<int>(Flight.Stars().size()); ++I) {
-    const TStar& Star = Flight.Stars()[static_cast<size_t>(I)];
+  for (int I = 0; I < static_cast<int>(Scenery.Stars().size()); ++I) {
+    const TStar& Star = Scenery.Stars()[static_cast<size_t>(I)];
     if (I >= StarCount) {
       Show(TKind::Star, QRect(), 0);
       continue;
@@ -231,12 +232,11 @@ void TLaunchScene::DrawStars(QPainter& Canvas, const TLaunchFlight& Flight, doub
 
 // Clouds are a quarter of a frame if their ellipses are rasterised on each one; their shapes are
 // rasterised once per size and written as runs in the colours of the moment.
-void TLaunchScene::WriteClouds(const TLaunchFlight& Flight) {
-  const double Altitude = Flight.Altitude();
+void TLaunchScene::WriteClouds(const TLaunchScenery& Scenery, double Altitude) {
   const double Visibility =
       std::clamp((CloudTopAltitude - Altitude) / (CloudTopAltitude - CloudFadeStartAltitude), 0.0, 1.0);
   if (Altitude < CloudBaseAltitude || Altitude >= CloudTopAltitude || Visibility <= 0) {
-    for (size_t I = 0; I < Flight.Clouds().size(); ++I) {
+    for (size_t I = 0; I < Scenery.Clouds().size(); ++I) {
       Show(TKind::Cloud, QRect(), 0);
     }
     return;
@@ -244,7 +244,7 @@ void TLaunchScene::WriteClouds(const TLaunchFlight& Flight) {
   const QRgb Shade = ToRgb(BlendColor(RGBColor(20, 40, 70), RGBColor(191, 220, 238), Visibility));
   const QRgb Highlight = ToRgb(BlendColor(RGBColor(25, 48, 80), RGBColor(239, 248, 255), Visibility));
   const double Ratio = FSceneBitmap.devicePixelRatio();
-  for (const TCloud& Cloud : Flight.Clouds()) {
+  for (const TCloud& Cloud : Scenery.Clouds()) {
     const QSize Size(RoundEven(Cloud.Scale * 118), RoundEven(Cloud.Scale * 38));
     const QPoint At(RoundEven(Cloud.X * Ratio), RoundEven(RoundEven(Cloud.Y) * Ratio));
     WriteCloud(CloudShape(Size), At, Shade, Highlight);
@@ -465,7 +465,7 @@ QRect TLaunchScene::DrawBoosterFlames(QPainter& Canvas, const TBoosterPair& Pair
 // second at most: each text and colour is drawn once, into a transparent picture covering it and
 // its shadow, which every frame then copies.
 void TLaunchScene::DrawCountdownText(QPainter& Canvas, const TLaunchFlight& Flight, int Width, int Height) {
-  const auto Key = std::make_pair(Flight.CountdownText(), Flight.CountdownColor());
+  const auto Key = std::make_pair(CountdownText(Flight), CountdownColor(Flight));
   auto Found = FCountdownPictures.find(Key);
   if (Found == FCountdownPictures.end()) {
     const QFont Font = SegoeFont(64, true); // 48 points

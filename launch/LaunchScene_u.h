@@ -1,9 +1,11 @@
 // The launch scene: a sky that turns from day blue into the dark of space as the rocket climbs,
 // stars, clouds, the ground with pad and tower, the rocket with its boosters and flames, and the
-// countdown text. A frame is a pure function of the flight and the scene's size.
+// countdown text. A frame is a pure function of the flight, its scenery and the scene's size.
 #pragma once
 
 #include "LaunchFlight_u.h"
+#include "LaunchPresenter_u.h"
+#include "LaunchScenery_u.h"
 
 #include <QImage>
 #include <QRegion>
@@ -56,7 +58,8 @@ public:
   void SetPictures(TRocketPictures Pictures);
   // Composes one frame of Width x Height logical pixels into Frame(); false, drawing nothing, when
   // the scene has no area.
-  bool Compose(const TLaunchFlight& Flight, int Width, int Height, double PixelRatio);
+  bool Compose(const TLaunchFlight& Flight, const TLaunchScenery& Scenery, int Width, int Height,
+               double PixelRatio);
   const QImage& Frame() const { return FSceneBitmap; }
   // The part of the scene, in logical pixels, where the last frame differs from the one before.
   const QRegion& Changed() const { return FChanged; }
@@ -117,8 +120,8 @@ private:
   bool WriteSky(int Height, double SpaceBlend);
   void FindSkyBands(int Height, const std::array<TColor, 3>& Colors);
   void DrawPicture(QPainter& Canvas, const QImage& Picture, const QRect& Box);
-  void DrawStars(QPainter& Canvas, const TLaunchFlight& Flight, double SpaceBlend);
-  void WriteClouds(const TLaunchFlight& Flight);
+  void DrawStars(QPainter& Canvas, const TLaunchScenery& Scenery, double SpaceBlend);
+  void WriteClouds(const TLaunchScenery& Scenery, double AltitudeM);
   const TCloudShape& CloudShape(QSize Size);
   void WriteCloud(const TCloudShape& Shape, QPoint At, QRgb Shade, QRgb Highlight);
   void DrawGround(QPainter& Canvas, int Width, int Height, double Scale, double AltitudeM);

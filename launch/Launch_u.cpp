@@ -15,7 +15,6 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStyleOptionProgressBar>
 #include <QStylePainter>
 #include <QTimer>
@@ -60,13 +59,6 @@ QString StartCaptionWithMnemonic(const std::string& Caption) {
     return QStringLiteral("Res&ume");
   }
   return QLatin1Char('&') + QString::fromStdString(Caption);
-}
-
-// What a button's caption reads, without the marks of its Alt letter.
-std::string CaptionOf(const QPushButton* Button) {
-  QString Caption = Button->text();
-  Caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-  return Caption.toStdString();
 }
 
 QImage LoadPicture(const std::string& Path, const std::string& RelPath) {
@@ -114,7 +106,7 @@ bool IsLaunchKey(const QKeyEvent* Event) {
 // ---- Window creation and layout --------------------------------------------------------------
 
 TfrmLaunch::TfrmLaunch(QWidget* Parent)
-    : QWidget(Parent, Qt::Window), FFlight(ClockSeed()), FAssetLookup(AssetFile) {
+    : QWidget(Parent, Qt::Window), FScenery(ClockSeed()), FAssetLookup(AssetFile) {
   setWindowTitle(QStringLiteral("Orbivane | Launch"));
   setFont(SegoeFont(12));
   CreateControls();
@@ -122,7 +114,7 @@ TfrmLaunch::TfrmLaunch(QWidget* Parent)
   resize(Sc(this, 900), Sc(this, 650));
   LayOutControls();
   Drive([this] {
-    FFlight.CreateScenery();
+    FScenery.Create();
     FFlight.ResetFlight();
   });
 }
@@ -136,31 +128,42 @@ void TfrmLaunch::CreateControls() {
   ControlPanel->setPalette(PanelPalette);
 
   TitleLabel = MakeLabel(ControlPanel, "ORBIVANE | LAUNCH", 19, true, Navy);
+  TitleLabel->setObjectName(QStringLiteral("TitleLabel"));
   TitleLabel->move(Sc(this, 18), Sc(this, 12));
-  HelpLabel = MakeLabel(ControlPanel, FFlight.HelpText(UserNumberFormat()), 12, false, QColor(128, 128, 128));
+  HelpLabel =
+      MakeLabel(ControlPanel, HelpText(FFlight, UserNumberFormat()), 12, false, QColor(128, 128, 128));
+  HelpLabel->setObjectName(QStringLiteral("HelpLabel"));
   HelpLabel->move(Sc(this, 20), Sc(this, 42));
   AltitudeLabel = MakeLabel<TReadingLabel>(ControlPanel, "Distance up: 0.00 ft", 13, true, Navy);
+  AltitudeLabel->setObjectName(QStringLiteral("AltitudeLabel"));
   AltitudeLabel->move(Sc(this, 20), Sc(this, 76));
   VelocityLabel = MakeLabel<TReadingLabel>(ControlPanel, "Speed: 0.00 m/s", 13, true, Navy);
+  VelocityLabel->setObjectName(QStringLiteral("VelocityLabel"));
   VelocityLabel->move(Sc(this, 190), Sc(this, 76));
   AccelerationLabel = MakeLabel<TReadingLabel>(ControlPanel, "Net accel: 0.00 m/s^2", 13, true, Navy);
+  AccelerationLabel->setObjectName(QStringLiteral("AccelerationLabel"));
   AccelerationLabel->move(Sc(this, 345), Sc(this, 76));
   // The status sits beside the title: its longest texts would run under the back button at the
   // end of the telemetry row.
   FlightStatusLabel = MakeLabel(ControlPanel, "Flight: ready", 13, true, Navy);
+  FlightStatusLabel->setObjectName(QStringLiteral("FlightStatusLabel"));
   FlightStatusLabel->move(TitleLabel->x() + TitleLabel->sizeHint().width() + Sc(this, 28),
                           TitleLabel->y() +
                               (TitleLabel->sizeHint().height() - FlightStatusLabel->sizeHint().height()) / 2);
 
   StartButton = MakeButton(ControlPanel, "&Start");
+  StartButton->setObjectName(QStringLiteral("StartButton"));
   connect(StartButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { StartButtonClick(); }); });
   ResetButton = MakeButton(ControlPanel, "&Reset");
+  ResetButton->setObjectName(QStringLiteral("ResetButton"));
   connect(ResetButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { ResetButtonClick(); }); });
   FBackButton = MakeButton(ControlPanel, "< &Back to design");
+  FBackButton->setObjectName(QStringLiteral("BackButton"));
   FBackButton->setAccessibleName(QStringLiteral("Back to design"));
   connect(FBackButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { BackClick(); }); });
 
   ScenePaintBox = new TLaunchSceneControl(this);
+  ScenePaintBox->setObjectName(QStringLiteral("ScenePaintBox"));
   ScenePaintBox->setAccessibleName(QStringLiteral("Launch scene"));
   ScenePaintBox->OnPaint = [this](TLaunchSceneControl* Sender) {
     RunGuarded([this, Sender] { ScenePaintBoxPaint(Sender); });
@@ -169,9 +172,11 @@ void TfrmLaunch::CreateControls() {
   // Created after the scene so that they lie over it, in its lower right corner where they hide
   // neither the rocket nor the pad, on a dark backing that keeps the text readable over clouds.
   FuelLabel = MakeLabel(this, "Fuel: not loaded", FuelLabelPixels, true, Qt::white);
+  FuelLabel->setObjectName(QStringLiteral("FuelLabel"));
   FuelLabel->setStyleSheet(
       QStringLiteral("QLabel { background: rgba(8, 18, 32, 150); border-radius: 4px; padding: 1px 6px; }"));
   TankBar = new TFuelGauge(this);
+  TankBar->setObjectName(QStringLiteral("TankBar"));
   TankBar->setTextVisible(false);
   TankBar->setAccessibleName(QStringLiteral("Fuel gauge"));
   TankBar->setStyleSheet(QStringLiteral("QProgressBar { background: #1b2a36; border: 1px solid #a0aeb9; "
@@ -180,6 +185,7 @@ void TfrmLaunch::CreateControls() {
 
   // Fast-forward sits with the fuel readings: both matter during the climb.
   FFastButton = MakeButton(this, ("&Fast x" + std::to_string(FastForwardFactor)).c_str());
+  FFastButton->setObjectName(QStringLiteral("FastButton"));
   FFastButton->setAccessibleName(QStringLiteral("Fast-forward x%1").arg(FastForwardFactor));
   FFastButton->setAccessibleDescription(QStringLiteral("Runs the climb at four times the speed. Key: F"));
   FFastButton->setCheckable(true);
@@ -187,6 +193,7 @@ void TfrmLaunch::CreateControls() {
           [this](bool On) { RunGuarded([this, On] { FastButtonToggle(On); }); });
 
   FContinueButton = MakeButton(this, "Orbit reached: &continue to the Moon >");
+  FContinueButton->setObjectName(QStringLiteral("ContinueButton"));
   FContinueButton->setAccessibleName(QStringLiteral("Orbit reached: continue to the Moon"));
   QFont ContinueFont = SegoeFont(12, true);
   ContinueFont.setPointSize(11);
@@ -204,10 +211,12 @@ void TfrmLaunch::CreateControls() {
   connect(FDescriptionTimer, &QTimer::timeout, this, [this] { RunGuarded([this] { DescribeScene(); }); });
 
   AnimationTimer = new QTimer(this);
+  AnimationTimer->setObjectName(QStringLiteral("AnimationTimer"));
   AnimationTimer->setTimerType(Qt::PreciseTimer);
   AnimationTimer->setInterval(AnimationIntervalMs);
   connect(AnimationTimer, &QTimer::timeout, this, [this] { RunGuarded([this] { AnimationTimerTimer(); }); });
   FCountdownTimer = new QTimer(this);
+  FCountdownTimer->setObjectName(QStringLiteral("CountdownTimer"));
   FCountdownTimer->setInterval(CountdownStepMs);
   connect(FCountdownTimer, &QTimer::timeout, this, [this] { RunGuarded([this] { CountdownTimerTimer(); }); });
 }
@@ -225,7 +234,8 @@ void TfrmLaunch::LayOutControls() {
   FBackButton->setGeometry(StartButton->x(), StartButton->y() + StartButton->height() + S(6),
                            ResetButton->x() + ResetButton->width() - StartButton->x(), S(28));
   ScenePaintBox->setGeometry(0, PanelHeight, width(), std::max(0, height() - PanelHeight));
-  FFlight.SetSceneSize(ScenePaintBox->width(), ScenePaintBox->height());
+  FScenery.SetSize(ScenePaintBox->width(), ScenePaintBox->height());
+  FFlight.SetSceneHeight(ScenePaintBox->height());
   FContinueButton->setGeometry(S(20), height() - S(78), S(330), S(48));
   const int CornerLeft = width() - S(286);
   FFastButton->setGeometry(CornerLeft, height() - S(123), S(110), S(32));
@@ -259,7 +269,11 @@ void TfrmLaunch::resizeEvent(QResizeEvent* Event) {
 template <typename TChange> void TfrmLaunch::Drive(TChange&& Change) {
   const int CountdownStarts = FFlight.CountdownStarts();
   const int FlightStarts = FFlight.FlightStarts();
+  const int Resets = FFlight.Resets();
   std::forward<TChange>(Change)();
+  if (FFlight.Resets() != Resets) {
+    FScenery.Scatter();
+  }
   ShowFlight(CountdownStarts, FlightStarts);
   PlayFlightSound();
 }
@@ -290,7 +304,7 @@ void TfrmLaunch::ShowFlight(int CountdownStartsBefore, int FlightStartsBefore) {
     TankBar->setRange(Gauge.Minimum, Gauge.Maximum);
   }
   TankBar->setValue(Gauge.Position);
-  SetLabelText(FuelLabel, FFlight.FuelLabel(UserNumberFormat()));
+  SetLabelText(FuelLabel, ::FuelLabel(FFlight, UserNumberFormat()));
   FitFuelLabel();
   if (FFlight.OrbitReached() && !FContinueButton->isVisibleTo(this)) {
     FContinueButton->show();
@@ -298,9 +312,9 @@ void TfrmLaunch::ShowFlight(int CountdownStartsBefore, int FlightStartsBefore) {
   } else if (!FFlight.OrbitReached()) {
     FContinueButton->hide();
   }
-  StartButton->setText(StartCaptionWithMnemonic(FFlight.StartCaption()));
+  StartButton->setText(StartCaptionWithMnemonic(StartCaption(FFlight)));
   FFastButton->setChecked(FFlight.FastForward());
-  SetLabelText(FlightStatusLabel, FFlight.StatusText());
+  SetLabelText(FlightStatusLabel, StatusText(FFlight));
   UpdateTelemetry();
   DescribeScene();
   FSceneStale = true;
@@ -314,7 +328,7 @@ void TfrmLaunch::ShowFlight(int CountdownStartsBefore, int FlightStartsBefore) {
 // Screen readers hear the painted scene through its description; it changes at most once a second
 // so that speech is not flooded, and the latest state follows when the second is up.
 void TfrmLaunch::DescribeScene() {
-  const QString Description = QString::fromStdString(FFlight.SceneDescription(UserNumberFormat()));
+  const QString Description = QString::fromStdString(SceneDescription(FFlight, UserNumberFormat()));
   if (Description == ScenePaintBox->accessibleDescription()) {
     return;
   }
@@ -333,11 +347,11 @@ void TfrmLaunch::DescribeScene() {
 
 void TfrmLaunch::UpdateTelemetry() {
   const TNumberFormat Fmt = UserNumberFormat();
-  const TTelemetryTexts Texts = FFlight.Telemetry(Fmt);
+  const TTelemetryTexts Texts = Telemetry(FFlight, Fmt);
   SetLabelText(AltitudeLabel, Texts.Altitude);
   SetLabelText(VelocityLabel, Texts.Velocity);
   SetLabelText(AccelerationLabel, Texts.Acceleration);
-  SetLabelText(HelpLabel, FFlight.HelpText(Fmt));
+  SetLabelText(HelpLabel, ::HelpText(FFlight, Fmt));
   FlowTelemetryLabels();
 }
 
@@ -359,7 +373,7 @@ void TfrmLaunch::CountdownTimerTimer() {
 void TfrmLaunch::AnimationTimerTimer() {
   const double Elapsed = FAnimationStopwatch.ElapsedSeconds();
   FAnimationStopwatch.Restart();
-  Drive([this, Elapsed] { FFlight.Tick(Elapsed); });
+  Drive([this, Elapsed] { FScenery.Follow(FFlight.Tick(Elapsed)); });
 }
 
 void TfrmLaunch::StartButtonClick() {
@@ -415,65 +429,13 @@ void TfrmLaunch::SetStopwatchClock(TSecondsClock Clock) {
 
 // The scenery is drawn anew from the seed, as if the window had been created with it.
 void TfrmLaunch::SeedRandom(uint32_t Seed) {
-  FFlight.Seed(Seed);
+  FScenery.Seed(Seed);
   FSceneStale = true;
   ScenePaintBox->update();
 }
 
 void TfrmLaunch::SetAssetLookup(TAssetLookup Lookup) {
   FAssetLookup = std::move(Lookup);
-}
-
-bool TfrmLaunch::IsCountdownTimerActive() const {
-  return FCountdownTimer->isActive();
-}
-
-int TfrmLaunch::CountdownInterval() const {
-  return FCountdownTimer->interval();
-}
-
-bool TfrmLaunch::IsAnimationTimerActive() const {
-  return AnimationTimer->isActive();
-}
-
-int TfrmLaunch::GaugePosition() const {
-  return TankBar->value();
-}
-
-int TfrmLaunch::GaugeMaximum() const {
-  return TankBar->maximum();
-}
-
-std::string TfrmLaunch::AltitudeText() const {
-  return AltitudeLabel->text().toStdString();
-}
-
-std::string TfrmLaunch::VelocityText() const {
-  return VelocityLabel->text().toStdString();
-}
-
-std::string TfrmLaunch::AccelerationText() const {
-  return AccelerationLabel->text().toStdString();
-}
-
-std::string TfrmLaunch::FlightStatusText() const {
-  return FlightStatusLabel->text().toStdString();
-}
-
-std::string TfrmLaunch::HelpText() const {
-  return HelpLabel->text().toStdString();
-}
-
-std::string TfrmLaunch::FuelLabelText() const {
-  return FuelLabel->text().toStdString();
-}
-
-std::string TfrmLaunch::StartButtonText() const {
-  return CaptionOf(StartButton);
-}
-
-bool TfrmLaunch::IsContinueVisible() const {
-  return FContinueButton->isVisibleTo(this);
 }
 
 // ---- Hand-over -------------------------------------------------------------------------------
@@ -569,7 +531,7 @@ QRect TfrmLaunch::RocketArea() const {
 // fuel readings and the fast-forward button over the scene repaint only where the scene under them
 // changed.
 bool TfrmLaunch::ComposeFrame() {
-  if (!FScene.Compose(FFlight, ScenePaintBox->width(), ScenePaintBox->height(),
+  if (!FScene.Compose(FFlight, FScenery, ScenePaintBox->width(), ScenePaintBox->height(),
                       ScenePaintBox->devicePixelRatioF())) {
     return false;
   }

@@ -6,7 +6,9 @@
 #include "Clock_u.h"
 #include "KeyHold_u.h"
 #include "LaunchFlight_u.h"
+#include "LaunchPresenter_u.h"
 #include "LaunchScene_u.h"
+#include "LaunchScenery_u.h"
 #include "Sonification_u.h"
 
 #include <QImage>
@@ -58,39 +60,10 @@ public:
   void ContinueClick();
   void BackClick();
 
-  // Read access for tests and for the benchmark.
-  double Altitude() const { return FFlight.Altitude(); }
-  double Velocity() const { return FFlight.Velocity(); }
-  double Acceleration() const { return FFlight.Acceleration(); }
-  double FuelConsumptionRemainder() const { return FFlight.FuelConsumptionRemainder(); }
-  double ThrusterDriftX() const { return FFlight.ThrusterDriftX(); }
-  double ThrusterDriftY() const { return FFlight.ThrusterDriftY(); }
-  bool HasParameters() const { return FFlight.HasParameters(); }
-  bool FlightRunning() const { return FFlight.FlightRunning(); }
-  bool ThrustersDetached() const { return FFlight.ThrustersDetached(); }
-  bool OrbitReached() const { return FFlight.OrbitReached(); }
-  bool FlightOver() const { return FFlight.FlightOver(); }
-  int Countdown() const { return FFlight.Countdown(); }
-  const std::string& CountdownText() const { return FFlight.CountdownText(); }
-  TColor CountdownColor() const { return FFlight.CountdownColor(); }
-  bool CountdownVisible() const { return FFlight.CountdownVisible(); }
-  bool IsCountdownTimerActive() const;
-  int CountdownInterval() const;
-  bool IsAnimationTimerActive() const;
-  int GaugePosition() const;
-  int GaugeMaximum() const;
-  std::string AltitudeText() const;
-  std::string VelocityText() const;
-  std::string AccelerationText() const;
-  std::string FlightStatusText() const;
-  std::string HelpText() const;
-  std::string FuelLabelText() const;
-  std::string StartButtonText() const;
-  bool IsContinueVisible() const;
-  const std::array<TCloud, 10>& Clouds() const { return FFlight.Clouds(); }
-  const std::array<TStar, 40>& Stars() const { return FFlight.Stars(); }
+  // What the window shows, for the benchmark and for tests of the window.
   const TLaunchFlight& Flight() const { return FFlight; }
-  // The current visit's flight as recorded (cleared by PrepareLaunch and Reset).
+  const TLaunchScenery& Scenery() const { return FScenery; }
+  // The current visit's flight as recorded (cleared by PrepareLaunch and Reset), for the report.
   const TFlightRecord& FlightRecord() const { return FFlight.Record(); }
   // Composes one frame at the scene's current size, exactly as a repaint does, and returns it.
   const QImage& ComposeSceneFrame();
@@ -149,6 +122,7 @@ private:
   QTimer* FDescriptionTimer = nullptr;
 
   TLaunchFlight FFlight;
+  TLaunchScenery FScenery;
   TStopwatch FAnimationStopwatch;
   TStopwatch FDescriptionStopwatch;
   TSecondsClock FKeyClock = SteadySeconds;

@@ -125,6 +125,8 @@ TForm1::TForm1(QWidget* AOwner, const std::string& ProgramFolder, const std::str
 
   LoadGameImages();
 
+  FTimer.setParent(this);
+  FTimer.setObjectName(QStringLiteral("Timer"));
   FTimer.setTimerType(Qt::PreciseTimer);
   FTimer.setInterval(30);
   connect(&FTimer, &QTimer::timeout, this, [this] { RunGuarded([this] { GameTick(); }); });

@@ -62,24 +62,10 @@ public:
   void GameTick();
   void FormPaint(QPainter& Canvas);
 
-  std::string StageName() const { return FFlight.StageName(); }
-  std::string FlightHint() const { return FFlight.FlightHint(); }
+  // How the flight ended, for the run that opened the window.
   TMoonOutcome Outcome() const { return FFlight.Outcome(); }
-
+  // What the window shows, for the benchmark and for tests of the window.
   const TMoonFlightModel& Flight() const { return FFlight; }
-  TFlightStage Stage() const { return FFlight.Stage(); }
-  TLandingMode LandingMode() const { return FFlight.LandingMode(); }
-  bool OrbitCaptured() const { return FFlight.OrbitCaptured(); }
-  bool OrbitFailed() const { return FFlight.OrbitFailed(); }
-  bool LandingThrusting() const { return FFlight.LandingThrusting(); }
-  double OrbitStableTime() const { return FFlight.OrbitStableTime(); }
-  double Angle() const { return FFlight.Angle(); }
-  double OrbitAngle() const { return FFlight.OrbitAngle(); }
-  double StartFuel() const { return FFlight.StartFuel(); }
-  double Altitude() const { return FFlight.Altitude(); }
-  double Fuel() const { return FFlight.Fuel(); }
-  bool TimerRunning() const { return FTimer.isActive(); }
-  TFlightValues FlightValues() const { return FFlight.FlightValues(); }
   // Puts the craft at a point of the current stage, so that tests can start a step from exact
   // numbers.
   void SetFlightValues(const TFlightValues& Values) { FFlight.SetFlightValues(Values); }

@@ -164,18 +164,18 @@ TEST_F(AccessibleNames, TheLaunchWindowNamesEveryControlOnThePadInTheClimbAndAtS
   Launch.PrepareLaunch(1000, 40000, 3000, 10, "Rocket_1_1.png", "Thrust_1_1.png", 4);
   Launch.show();
   EXPECT_EQ(UnnamedControls(&Launch), QStringList()) << "on the pad";
-  for (int Step = 0; Step < 18 && !Launch.FlightRunning(); ++Step) {
+  for (int Step = 0; Step < 18 && !Launch.Flight().FlightRunning(); ++Step) {
     Launch.CountdownTimerTimer();
   }
-  ASSERT_TRUE(Launch.FlightRunning());
+  ASSERT_TRUE(Launch.Flight().FlightRunning());
   Now += 0.5;
   Launch.AnimationTimerTimer();
   EXPECT_EQ(UnnamedControls(&Launch), QStringList()) << "climbing";
-  for (int Step = 0; Step < 20000 && !Launch.IsContinueVisible(); ++Step) {
+  for (int Step = 0; Step < 20000 && !IsShown(Launch, "ContinueButton"); ++Step) {
     Now += 0.05;
     Launch.AnimationTimerTimer();
   }
-  ASSERT_TRUE(Launch.IsContinueVisible());
+  ASSERT_TRUE(IsShown(Launch, "ContinueButton"));
   EXPECT_EQ(UnnamedControls(&Launch), QStringList()) << "at booster separation";
   Launch.hide();
   Launch.SetStopwatchClock(SteadySeconds);

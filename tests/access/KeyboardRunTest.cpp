@@ -57,9 +57,9 @@ void FlyToTheMoonByKeyboard(QWidget* Modal, const std::shared_ptr<TMoonSeen>& Se
     Down ? QTest::keyPress(Flight, QtKeyOf(Key)) : QTest::keyRelease(Flight, QtKeyOf(Key));
   });
   Pilot.FlyToTouchdown();
-  Seen->Landed = Flight->Stage() == fsLanded;
+  Seen->Landed = Flight->Flight().Stage() == fsLanded;
   if (!Seen->Landed) {
-    Seen->Failure = "the flight ended in stage " + Flight->StageName();
+    Seen->Failure = "the flight ended in stage " + Flight->Flight().StageName();
   }
   QTest::keyClick(Flight, Seen->Landed ? Qt::Key_Return : Qt::Key_Escape);
   QWidget* Report = QApplication::activeModalWidget();
@@ -104,14 +104,14 @@ TEST(KeyboardRun, FromTheStartScreenToTheReportAndBackToTheDesign) {
 
   double Now = 100;
   Launch.SetStopwatchClock([&Now]() { return Now; });
-  for (int Tick = 0; Tick < 18 && !Launch.FlightRunning(); ++Tick) {
+  for (int Tick = 0; Tick < 18 && !Launch.Flight().FlightRunning(); ++Tick) {
     Launch.CountdownTimerTimer();
   }
-  for (int Step = 0; Step < 20000 && !Launch.IsContinueVisible(); ++Step) {
+  for (int Step = 0; Step < 20000 && !IsShown(Launch, "ContinueButton"); ++Step) {
     Now += 0.05;
     Launch.AnimationTimerTimer();
   }
-  ASSERT_TRUE(Launch.IsContinueVisible());
+  ASSERT_TRUE(IsShown(Launch, "ContinueButton"));
   QPushButton* Continue = nullptr;
   for (QPushButton* Button : Launch.findChildren<QPushButton*>()) {
     if (Caption(Button).contains(QStringLiteral("continue to the Moon"))) {

@@ -89,10 +89,10 @@ TEST_F(SoundOutput, AnUnpluggedDeviceLeavesTheFlightGoingOnInSilenceWithOneLine)
   testing::internal::CaptureStderr();
   Output.Unplug();
   const qsizetype Unplugged = Output.Written.size();
-  FlyUntil([this] { return Launch->ThrustersDetached(); });
+  FlyUntil([this] { return Launch->Flight().ThrustersDetached(); });
   QTest::qWait(50);
   const std::string Said = testing::internal::GetCapturedStderr();
-  EXPECT_TRUE(Launch->ThrustersDetached()) << "the flight goes on to separation";
+  EXPECT_TRUE(Launch->Flight().ThrustersDetached()) << "the flight goes on to separation";
   EXPECT_EQ(std::count(Said.begin(), Said.end(), '\n'), 1) << Said;
   EXPECT_NE(Said.find("went away"), std::string::npos) << Said;
   EXPECT_EQ(Output.Written.size(), Unplugged) << "nothing is written to a device that is gone";

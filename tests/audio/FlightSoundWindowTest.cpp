@@ -43,7 +43,7 @@ TEST_F(FlightSounds, LaunchTicksTheCountdownRoarsFromLiftOffAndSeparatesOnce) {
   Tick(0.03);
   EXPECT_GT(Log.Voices().EngineLevel, 0);
   EXPECT_TRUE(Log.Voices().Guide.On) << "audio guidance gives the climb its tone";
-  FlyUntil([this] { return Launch->ThrustersDetached(); });
+  FlyUntil([this] { return Launch->Flight().ThrustersDetached(); });
   FlyUntil([] { return false; }, 1.0 / 32, 200);
   EXPECT_EQ(Count(scSeparation), 1);
 }
@@ -53,10 +53,10 @@ TEST_F(FlightSounds, AnEmptyTankSilencesTheEngine) {
   FinishCountdown();
   Tick(0.03);
   ASSERT_GT(Log.Voices().EngineLevel, 0);
-  FlyUntil([this] { return Launch->GaugePosition() == 0; });
+  FlyUntil([this] { return ProgressBar(*Launch, "TankBar").value() == 0; });
   Tick(0.03);
   EXPECT_EQ(Log.Voices().EngineLevel, 0);
-  FlyUntil([this] { return Launch->FlightOver(); });
+  FlyUntil([this] { return Launch->Flight().FlightOver(); });
   EXPECT_EQ(Count(scCrash), 1);
 }
 
@@ -65,7 +65,7 @@ TEST_F(FlightSounds, PauseSilencesAndFastForwardNeverStacksAnEffect) {
   FinishCountdown();
   Tick(0.03);
   Launch->StartButtonClick();
-  ASSERT_FALSE(Launch->FlightRunning());
+  ASSERT_FALSE(Launch->Flight().FlightRunning());
   const auto Silence = std::find_if(Log.Records.rbegin(), Log.Records.rend(),
                                     [](const TSoundRecord& R) { return R.Kind == TSoundRecord::rkSilence; });
   ASSERT_NE(Silence, Log.Records.rend()) << "pause silences what sounds";
@@ -91,7 +91,7 @@ TEST_F(FlightSounds, PauseSilencesAndFastForwardNeverStacksAnEffect) {
     Before = Log.Records.size();
     std::sort(Tick.begin(), Tick.end());
     EXPECT_EQ(std::adjacent_find(Tick.begin(), Tick.end()), Tick.end());
-    return Launch->ThrustersDetached();
+    return Launch->Flight().ThrustersDetached();
   });
   EXPECT_EQ(Count(scSeparation), 1);
 }
@@ -103,7 +103,7 @@ TEST_F(FlightSounds, MutedNothingIsAskedAndCtrlMTurnsSoundBackOn) {
   Log.Clear();
   Prepare(120000, 2400000, 3000, 5);
   FinishCountdown();
-  FlyUntil([this] { return Launch->ThrustersDetached(); });
+  FlyUntil([this] { return Launch->Flight().ThrustersDetached(); });
   QTest::keyClick(Launch.get(), Qt::Key_S);
   EXPECT_TRUE(Log.Effects().empty());
   EXPECT_TRUE(Log.Spoken().empty());

@@ -239,7 +239,7 @@ protected:
   static TPrivatePulse* Pulse;
   static bool Running;
   static QString Why;
-  TLaunchFlight Flight{7};
+  TLaunchFlight Flight;
   TSonification Sound;
 };
 

@@ -72,7 +72,7 @@ struct TLaunchSounds {
 };
 
 TLaunchSounds FlyLaunch(double FuelGallons, double MaxSeconds) {
-  TLaunchFlight Flight(7);
+  TLaunchFlight Flight;
   TSonification Sound;
   TLaunchSounds Heard;
   auto Listen = [&]() {

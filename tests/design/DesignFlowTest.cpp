@@ -145,28 +145,30 @@ TEST_F(DesignFlow, HandsAFreshEvaluationToTheLaunchWindowAndHides) {
     ASSERT_TRUE(Launch.isVisible()) << Name;
     EXPECT_FALSE(Game.isVisible());
     const TPlanResult& Plan = Game.Plan();
-    EXPECT_DOUBLE_EQ(Launch.Acceleration(), Plan.ThrustN / Plan.LaunchMassKg - Gravity) << Name;
+    EXPECT_DOUBLE_EQ(Launch.Flight().Acceleration(), Plan.ThrustN / Plan.LaunchMassKg - Gravity) << Name;
     TPartSpec Hull;
     TPartSpec Booster;
     ASSERT_TRUE(LoadPartSpec(arrRocketInfo[static_cast<size_t>(Case.Hull - 1)], Hull));
     ASSERT_TRUE(LoadPartSpec(arrThrustInfo[static_cast<size_t>(Case.ThrusterType - 1)], Booster));
-    EXPECT_EQ(Launch.GaugeMaximum(), GaugeMaximumFor(Hull.FuelGal)) << Name << ": the hull's tank";
+    EXPECT_EQ(ProgressBar(Launch, "TankBar").maximum(), GaugeMaximumFor(Hull.FuelGal))
+        << Name << ": the hull's tank";
     const auto WasLookedUp = [&Looked](const std::string& RelPath) {
       return std::find(Looked.begin(), Looked.end(), RelPath) != Looked.end();
     };
     EXPECT_TRUE(WasLookedUp("Assets/Base_Models/" + arrRocket[static_cast<size_t>(Case.Hull - 1)])) << Name;
     EXPECT_TRUE(WasLookedUp("Assets/Thrusters/" + arrThrusters[static_cast<size_t>(Case.ThrusterType - 1)]))
         << Name;
-    EXPECT_TRUE(Launch.IsCountdownTimerActive());
+    EXPECT_TRUE(TimerRuns(Launch, "CountdownTimer"));
 
     // One second of flight burns every booster's rate from the one tank.
     TLaunchPilot Pilot(Launch);
     Pilot.CountDown();
-    ASSERT_TRUE(Launch.FlightRunning());
-    const int Full = Launch.GaugePosition();
+    ASSERT_TRUE(Launch.Flight().FlightRunning());
+    const int Full = ProgressBar(Launch, "TankBar").value();
     int Steps = 0;
     Pilot.FlyUntil([&Steps]() { return ++Steps > 20; });
-    EXPECT_NEAR(Full - Launch.GaugePosition(), Case.Boosters * Booster.BurnGalPerS, 1) << Name;
+    EXPECT_NEAR(Full - ProgressBar(Launch, "TankBar").value(), Case.Boosters * Booster.BurnGalPerS, 1)
+        << Name;
     Launch.BackClick();
   }
 }
@@ -342,8 +344,8 @@ TEST(WholeRun, FromTheStartScreenToTheReportAndBackToTheDesign) {
 
   TLaunchPilot Pilot(Launch);
   Pilot.CountDown();
-  ASSERT_TRUE(Pilot.FlyUntil([&Launch]() { return Launch.IsContinueVisible(); }));
-  EXPECT_TRUE(Launch.ThrustersDetached());
+  ASSERT_TRUE(Pilot.FlyUntil([&Launch]() { return IsShown(Launch, "ContinueButton"); }));
+  EXPECT_TRUE(Launch.Flight().ThrustersDetached());
   KeepPicture(&Launch, QStringLiteral("3-launch-separation"));
 
   Launch.ContinueClick();
@@ -353,7 +355,8 @@ TEST(WholeRun, FromTheStartScreenToTheReportAndBackToTheDesign) {
   TMoonPilot Moon(*Flight,
                   [Flight](int Key, bool Down) { Down ? Flight->FormKeyDown(Key) : Flight->FormKeyUp(Key); });
   Moon.FlyToTouchdown();
-  ASSERT_EQ(Flight->Stage(), fsLanded) << "the flight ended in stage " << Flight->StageName();
+  ASSERT_EQ(Flight->Flight().Stage(), fsLanded)
+      << "the flight ended in stage " << Flight->Flight().StageName();
   KeepPicture(Flight, QStringLiteral("4-moon-touchdown"));
   const double FuelLeft = Flight->Outcome().FuelLeft;
   Flight->FormKeyDown(vkReturn);

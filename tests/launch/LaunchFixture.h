@@ -78,12 +78,12 @@ class LaunchTest : public ::testing::Test, public TLaunchRig {};
 // Every text the window shows of the flight, the scene's description for screen readers included.
 inline std::vector<std::string> ShownTexts(const TfrmLaunch& Launch) {
   const auto* Scene = Launch.findChild<const TLaunchSceneControl*>();
-  return {Launch.AltitudeText(),
-          Launch.VelocityText(),
-          Launch.AccelerationText(),
-          Launch.HelpText(),
-          Launch.FuelLabelText(),
-          Launch.FlightStatusText(),
+  return {ShownText(Launch, "AltitudeLabel"),
+          ShownText(Launch, "VelocityLabel"),
+          ShownText(Launch, "AccelerationLabel"),
+          ShownText(Launch, "HelpLabel"),
+          ShownText(Launch, "FuelLabel"),
+          ShownText(Launch, "FlightStatusLabel"),
           Scene != nullptr ? Scene->accessibleDescription().toStdString() : std::string("no scene")};
 }
 

@@ -1,5 +1,7 @@
 // The launch's flight model on its own, without a window: the physics of the climb step by step.
 #include "LaunchFlight_u.h"
+#include "LaunchPresenter_u.h"
+#include "LaunchScenery_u.h"
 
 #include "MissionPlan_u.h"
 
@@ -15,24 +17,29 @@ namespace {
 
 constexpr double Step32 = 1.0 / 32;
 
-// A flight on a scene of the window's design size, its countdown run to the end.
+// A flight and its scenery on a scene of the window's design size, its countdown run to the end.
 struct TFlownModel {
-  TFlownModel(double Mass, double Thrust, double CapacityGal, double RateGalPerS) : Flight(20240611) {
-    Flight.SetSceneSize(900, 542);
-    Flight.CreateScenery();
+  TFlownModel(double Mass, double Thrust, double CapacityGal, double RateGalPerS) : Scenery(20240611) {
+    Flight.SetSceneHeight(542);
+    Scenery.SetSize(900, 542);
+    Scenery.Create();
     Flight.Prepare(Mass, Thrust, CapacityGal, RateGalPerS);
+    Scenery.Scatter();
     while (Flight.CountdownActive()) {
       Flight.CountdownStep();
     }
   }
 
+  void Tick(double StepS) { Scenery.Follow(Flight.Tick(StepS)); }
+
   template <typename TDone> void FlyUntil(TDone Done, double StepS = Step32) {
     for (int Ticks = 0; !Done() && Ticks < 200000; ++Ticks) {
-      Flight.Tick(StepS);
+      Tick(StepS);
     }
   }
 
   TLaunchFlight Flight;
+  TLaunchScenery Scenery;
 };
 
 TEST(LaunchFlightModel, TheCountdownTakesEighteenStepsAndThenTheFlightRuns) {
@@ -41,8 +48,8 @@ TEST(LaunchFlightModel, TheCountdownTakesEighteenStepsAndThenTheFlightRuns) {
   EXPECT_FALSE(Model.Flight.CountdownVisible());
   EXPECT_EQ(Model.Flight.CountdownStarts(), 1);
   EXPECT_EQ(Model.Flight.FlightStarts(), 1);
-  EXPECT_EQ(Model.Flight.StartCaption(), "Pause");
-  EXPECT_EQ(Model.Flight.StatusText(), "Flight: ascending");
+  EXPECT_EQ(StartCaption(Model.Flight), "Pause");
+  EXPECT_EQ(StatusText(Model.Flight), "Flight: ascending");
   EXPECT_EQ(Model.Flight.FlightTime(), 0);
 }
 
@@ -63,7 +70,7 @@ TEST(LaunchFlightModel, TheClimbFollowsThrustMinusWeightExactlyStepByStep) {
     TFlownModel Model(1000, 20000, 0, 0);
     const double A = 20000.0 / 1000 - Gravity;
     for (int Tick = 1; Tick <= 40; ++Tick) {
-      Model.Flight.Tick(Case.StepS);
+      Model.Tick(Case.StepS);
       const double T = Tick * Case.FlownStepS;
       ASSERT_NEAR(Model.Flight.Altitude(), 0.5 * A * T * T, 1e-9) << "tick " << Tick;
       ASSERT_NEAR(Model.Flight.Velocity(), A * T, 1e-9);
@@ -85,13 +92,13 @@ TEST(LaunchFlightModel, WholeGallonsLeaveTheGaugeAndTheEngineIsCutWhenItIsEmpty)
       {2, 0.25, Climbing}, {1, 0.5, Climbing}, {0, 0, -Gravity}, {0, 0, -Gravity}};
   for (size_t I = 0; I < Rows.size(); ++I) {
     SCOPED_TRACE("tick " + std::to_string(I + 1));
-    Model.Flight.Tick(Step32);
+    Model.Tick(Step32);
     EXPECT_EQ(Model.Flight.Gauge().Position, Rows[I].Gauge);
     EXPECT_EQ(Model.Flight.FuelConsumptionRemainder(), Rows[I].Remainder);
     EXPECT_EQ(Model.Flight.Acceleration(), Rows[I].Acceleration);
   }
-  EXPECT_EQ(Model.Flight.StatusText(), "Engine cut-off: out of fuel");
-  EXPECT_EQ(Model.Flight.FuelLabel(TNumberFormat{}), "Fuel: 0 / 3 US gal");
+  EXPECT_EQ(StatusText(Model.Flight), "Engine cut-off: out of fuel");
+  EXPECT_EQ(FuelLabel(Model.Flight, TNumberFormat{}), "Fuel: 0 / 3 US gal");
 }
 
 // Separation happens in the first step that ends at or above 100,000 ft, and from then on the
@@ -102,10 +109,10 @@ TEST(LaunchFlightModel, BoostersSeparateInTheFirstStepAt100000FeetAndTheTankStay
   const double SeparationM = ThrusterJettisonAltitudeFeet / MetersToFeet;
   const int Ticks = static_cast<int>(std::ceil(std::sqrt(2 * SeparationM / A) / Step32));
   for (int Tick = 1; Tick < Ticks; ++Tick) {
-    Model.Flight.Tick(Step32);
+    Model.Tick(Step32);
   }
   EXPECT_FALSE(Model.Flight.ThrustersDetached());
-  Model.Flight.Tick(Step32);
+  Model.Tick(Step32);
   ASSERT_TRUE(Model.Flight.ThrustersDetached());
   EXPECT_GE(Model.Flight.Altitude(), SeparationM);
   EXPECT_NEAR(Model.Flight.FlightTime(), Ticks * Step32, 1e-9);
@@ -114,7 +121,7 @@ TEST(LaunchFlightModel, BoostersSeparateInTheFirstStepAt100000FeetAndTheTankStay
   const int Gauge = Model.Flight.Gauge().Position;
   EXPECT_LT(Gauge, 1000000);
   const double Speed = Model.Flight.Velocity();
-  Model.Flight.Tick(Step32);
+  Model.Tick(Step32);
   EXPECT_EQ(Model.Flight.Gauge().Position, Gauge);
   EXPECT_NEAR(Model.Flight.Velocity(), Speed + CoreStageAcceleration * Step32, 1e-9);
 }
@@ -123,24 +130,24 @@ TEST(LaunchFlightModel, BoostersSeparateInTheFirstStepAt100000FeetAndTheTankStay
 TEST(LaunchFlightModel, FastForwardFliesFourCappedStepsATick) {
   TFlownModel Model(1000, 20000, 0, 0);
   Model.Flight.SetFastForward(true);
-  Model.Flight.Tick(3.0);
+  Model.Tick(3.0);
   const double A = 20000.0 / 1000 - Gravity;
   EXPECT_NEAR(Model.Flight.FlightTime(), 0.2, 1e-12);
   EXPECT_NEAR(Model.Flight.Altitude(), 0.5 * A * 0.2 * 0.2, 1e-9);
   Model.Flight.SetFastForward(false);
-  Model.Flight.Tick(Step32);
+  Model.Tick(Step32);
   EXPECT_NEAR(Model.Flight.FlightTime(), 0.2 + Step32, 1e-12);
 }
 
 TEST(LaunchFlightModel, APauseIsNotFlownAndResumeCountsANewStart) {
   TFlownModel Model(1000, 20000, 0, 0);
-  Model.Flight.Tick(Step32);
+  Model.Tick(Step32);
   Model.Flight.PressStart();
   EXPECT_FALSE(Model.Flight.FlightRunning());
-  EXPECT_EQ(Model.Flight.StatusText(), "Flight: paused");
-  EXPECT_EQ(Model.Flight.StartCaption(), "Resume");
+  EXPECT_EQ(StatusText(Model.Flight), "Flight: paused");
+  EXPECT_EQ(StartCaption(Model.Flight), "Resume");
   const double Altitude = Model.Flight.Altitude();
-  Model.Flight.Tick(Step32); // a stray tick while paused
+  Model.Tick(Step32); // a stray tick while paused
   EXPECT_EQ(Model.Flight.Altitude(), Altitude);
   EXPECT_EQ(Model.Flight.FlightTime(), Step32);
   Model.Flight.PressStart();
@@ -149,20 +156,20 @@ TEST(LaunchFlightModel, APauseIsNotFlownAndResumeCountsANewStart) {
 }
 
 TEST(LaunchFlightModel, ResetDuringTheCountdownCountsANewCountdownAndStartIsIgnoredMeanwhile) {
-  TLaunchFlight Flight(1);
+  TLaunchFlight Flight;
   Flight.Prepare(1000, 20000, 10, 1);
   Flight.CountdownStep();
   Flight.PressStart();
   EXPECT_FALSE(Flight.FlightRunning());
   Flight.Restart();
   EXPECT_EQ(Flight.CountdownStarts(), 2);
-  EXPECT_EQ(Flight.CountdownText(), "10");
+  EXPECT_EQ(CountdownText(Flight), "10");
   EXPECT_EQ(Flight.CountdownIntervalMs(), 1000);
   EXPECT_EQ(Flight.Gauge().Position, 10);
   Flight.ResetFlight();
   EXPECT_FALSE(Flight.CountdownActive());
   EXPECT_FALSE(Flight.HasParameters());
-  EXPECT_EQ(Flight.HelpText(TNumberFormat{}),
+  EXPECT_EQ(HelpText(Flight, TNumberFormat{}),
             "Thrust must exceed rocket weight (mass x 9.81 N) to lift off. No drag model.");
 }
 
@@ -256,16 +263,16 @@ TEST(LaunchFlightModel, StarsStayWithinTheSceneHoweverFarAStepMovesThem) {
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Name);
     TFlownModel Model(Case.Mass, Case.Thrust, 0, 0);
-    auto Before = Model.Flight.Stars();
+    auto Before = Model.Scenery.Stars();
     int Moves = 0;
     for (int Tick = 0; Tick < Case.Ticks; ++Tick) {
-      Model.Flight.Tick(MaxStepSeconds);
+      Model.Tick(MaxStepSeconds);
       for (size_t I = 0; I < Before.size(); ++I) {
-        const double Y = Model.Flight.Stars()[I].Y;
+        const double Y = Model.Scenery.Stars()[I].Y;
         ASSERT_TRUE(Y >= 0 && Y <= 542) << "star " << I << " at " << Y << " after tick " << Tick;
         Moves += Y != Before[I].Y ? 1 : 0;
       }
-      Before = Model.Flight.Stars();
+      Before = Model.Scenery.Stars();
     }
     ASSERT_GT(Model.Flight.Velocity() * MaxStepSeconds * ScenePixelsPerMeter * 0.35, 542)
         << "the case this test is about";
@@ -285,14 +292,14 @@ TEST(LaunchFlightModel, SeparatedBoostersFallOutOfTheSceneAndAreNoLongerMoved) {
   const double DriftX = Model.Flight.ThrusterDriftX();
   const double DriftY = Model.Flight.ThrusterDriftY();
   for (int Tick = 0; Tick < 72000; ++Tick) { // an hour
-    Model.Flight.Tick(MaxStepSeconds);
+    Model.Tick(MaxStepSeconds);
   }
   EXPECT_EQ(Model.Flight.ThrusterDriftX(), DriftX);
   EXPECT_EQ(Model.Flight.ThrusterDriftY(), DriftY);
   // A taller scene has room for them again: they fall on until they are out of it too.
-  Model.Flight.SetSceneSize(900, 2000);
+  Model.Flight.SetSceneHeight(2000);
   EXPECT_FALSE(Model.Flight.ThrustersOutOfScene());
-  Model.Flight.Tick(Step32);
+  Model.Tick(Step32);
   EXPECT_GT(Model.Flight.ThrusterDriftX(), DriftX);
   EXPECT_GT(Model.Flight.ThrusterDriftY(), DriftY);
 }

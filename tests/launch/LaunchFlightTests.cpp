@@ -28,11 +28,11 @@ constexpr TColor Red = RGBColor(255, 0, 0);
 
 TEST_F(LaunchTest, CountdownRunsTenToZeroThenFlashesLiftoffFourTimesAndStartsTheFlight) {
   Prepare(1000, 20000, 10, 1);
-  EXPECT_EQ(Launch->CountdownText(), "10");
-  EXPECT_EQ(Launch->CountdownColor(), White);
-  EXPECT_TRUE(Launch->CountdownVisible());
-  EXPECT_TRUE(Launch->IsCountdownTimerActive());
-  EXPECT_EQ(Launch->CountdownInterval(), 1000);
+  EXPECT_EQ(CountdownText(Launch->Flight()), "10");
+  EXPECT_EQ(CountdownColor(Launch->Flight()), White);
+  EXPECT_TRUE(Launch->Flight().CountdownVisible());
+  EXPECT_TRUE(TimerRuns(*Launch, "CountdownTimer"));
+  EXPECT_EQ(TimerInterval(*Launch, "CountdownTimer"), 1000);
 
   struct TStep {
     const char* Text;
@@ -51,28 +51,28 @@ TEST_F(LaunchTest, CountdownRunsTenToZeroThenFlashesLiftoffFourTimesAndStartsThe
   for (size_t I = 0; I < Steps.size(); ++I) {
     SCOPED_TRACE("countdown step " + std::to_string(I + 1));
     Launch->CountdownTimerTimer();
-    EXPECT_EQ(Launch->CountdownText(), Steps[I].Text);
-    EXPECT_EQ(Launch->CountdownColor(), Steps[I].Color);
-    EXPECT_EQ(Launch->CountdownVisible(), Steps[I].Visible);
-    EXPECT_EQ(Launch->CountdownInterval(), Steps[I].IntervalMs);
-    EXPECT_TRUE(Launch->IsCountdownTimerActive());
-    EXPECT_FALSE(Launch->FlightRunning());
+    EXPECT_EQ(CountdownText(Launch->Flight()), Steps[I].Text);
+    EXPECT_EQ(CountdownColor(Launch->Flight()), Steps[I].Color);
+    EXPECT_EQ(Launch->Flight().CountdownVisible(), Steps[I].Visible);
+    EXPECT_EQ(TimerInterval(*Launch, "CountdownTimer"), Steps[I].IntervalMs);
+    EXPECT_TRUE(TimerRuns(*Launch, "CountdownTimer"));
+    EXPECT_FALSE(Launch->Flight().FlightRunning());
   }
   Launch->CountdownTimerTimer(); // 12.75 s: the eighth flash step
-  EXPECT_FALSE(Launch->CountdownVisible());
-  EXPECT_FALSE(Launch->IsCountdownTimerActive());
-  EXPECT_TRUE(Launch->FlightRunning());
-  EXPECT_TRUE(Launch->IsAnimationTimerActive());
-  EXPECT_EQ(Launch->FlightStatusText(), "Flight: ascending");
-  EXPECT_EQ(Launch->StartButtonText(), "Pause");
+  EXPECT_FALSE(Launch->Flight().CountdownVisible());
+  EXPECT_FALSE(TimerRuns(*Launch, "CountdownTimer"));
+  EXPECT_TRUE(Launch->Flight().FlightRunning());
+  EXPECT_TRUE(TimerRuns(*Launch, "AnimationTimer"));
+  EXPECT_EQ(ShownText(*Launch, "FlightStatusLabel"), "Flight: ascending");
+  EXPECT_EQ(ShownText(*Launch, "StartButton"), "Pause");
 }
 
 TEST_F(LaunchTest, ThrustEqualToWeightBurnsOnThePadUntilCutOff) {
   Prepare(1000, 9810, 2, 16); // half a gallon per 1/32 s
   FinishCountdown();
-  EXPECT_EQ(Launch->FlightStatusText(), "No liftoff: thrust too low");
-  const auto StarsBefore = Launch->Stars();
-  const auto CloudsBefore = Launch->Clouds();
+  EXPECT_EQ(ShownText(*Launch, "FlightStatusLabel"), "No liftoff: thrust too low");
+  const auto StarsBefore = Launch->Scenery().Stars();
+  const auto CloudsBefore = Launch->Scenery().Clouds();
   struct TRow {
     int Gauge;
     double Remainder;
@@ -81,37 +81,37 @@ TEST_F(LaunchTest, ThrustEqualToWeightBurnsOnThePadUntilCutOff) {
   for (size_t I = 0; I < Rows.size(); ++I) {
     SCOPED_TRACE("tick " + std::to_string(I + 1));
     Tick(Step32);
-    EXPECT_EQ(Launch->GaugePosition(), Rows[I].Gauge);
-    EXPECT_EQ(Launch->FuelConsumptionRemainder(), Rows[I].Remainder);
-    EXPECT_EQ(Launch->Altitude(), 0);
-    EXPECT_EQ(Launch->Velocity(), 0);
+    EXPECT_EQ(ProgressBar(*Launch, "TankBar").value(), Rows[I].Gauge);
+    EXPECT_EQ(Launch->Flight().FuelConsumptionRemainder(), Rows[I].Remainder);
+    EXPECT_EQ(Launch->Flight().Altitude(), 0);
+    EXPECT_EQ(Launch->Flight().Velocity(), 0);
   }
-  EXPECT_EQ(Launch->FlightStatusText(), "Engine cut-off: out of fuel");
-  EXPECT_EQ(Launch->Acceleration(), -9.81);
-  EXPECT_EQ(Launch->AccelerationText(), "Net accel: -9.81 m/s^2");
+  EXPECT_EQ(ShownText(*Launch, "FlightStatusLabel"), "Engine cut-off: out of fuel");
+  EXPECT_EQ(Launch->Flight().Acceleration(), -9.81);
+  EXPECT_EQ(ShownText(*Launch, "AccelerationLabel"), "Net accel: -9.81 m/s^2");
   Tick(Step32);
-  EXPECT_EQ(Launch->Altitude(), 0);
-  EXPECT_FALSE(Launch->FlightOver());
+  EXPECT_EQ(Launch->Flight().Altitude(), 0);
+  EXPECT_FALSE(Launch->Flight().FlightOver());
   for (size_t I = 0; I < StarsBefore.size(); ++I) {
-    EXPECT_EQ(Launch->Stars()[I].Y, StarsBefore[I].Y);
+    EXPECT_EQ(Launch->Scenery().Stars()[I].Y, StarsBefore[I].Y);
   }
   for (size_t I = 0; I < CloudsBefore.size(); ++I) {
-    EXPECT_EQ(Launch->Clouds()[I].Y, CloudsBefore[I].Y);
+    EXPECT_EQ(Launch->Scenery().Clouds()[I].Y, CloudsBefore[I].Y);
   }
 }
 
 TEST_F(LaunchTest, NoFuelLoadedNeverBurnsNorCutsAndReachesSeparation) {
   Prepare(1000, 40000, 0, 5);
-  EXPECT_EQ(Launch->FuelLabelText(), "Fuel: not loaded");
-  EXPECT_EQ(Launch->GaugePosition(), 0);
-  EXPECT_EQ(Launch->GaugeMaximum(), 0);
+  EXPECT_EQ(ShownText(*Launch, "FuelLabel"), "Fuel: not loaded");
+  EXPECT_EQ(ProgressBar(*Launch, "TankBar").value(), 0);
+  EXPECT_EQ(ProgressBar(*Launch, "TankBar").maximum(), 0);
   FinishCountdown();
-  FlyUntil([this] { return Launch->ThrustersDetached(); });
-  EXPECT_TRUE(Launch->ThrustersDetached());
-  EXPECT_EQ(Launch->FlightStatusText(), "Booster separation: on the way to orbit");
-  EXPECT_EQ(Launch->GaugePosition(), 0);
-  EXPECT_EQ(Launch->FuelConsumptionRemainder(), 0);
-  EXPECT_EQ(Launch->FuelLabelText(), "Fuel: not loaded");
+  FlyUntil([this] { return Launch->Flight().ThrustersDetached(); });
+  EXPECT_TRUE(Launch->Flight().ThrustersDetached());
+  EXPECT_EQ(ShownText(*Launch, "FlightStatusLabel"), "Booster separation: on the way to orbit");
+  EXPECT_EQ(ProgressBar(*Launch, "TankBar").value(), 0);
+  EXPECT_EQ(Launch->Flight().FuelConsumptionRemainder(), 0);
+  EXPECT_EQ(ShownText(*Launch, "FuelLabel"), "Fuel: not loaded");
 }
 
 TEST_F(LaunchTest, BurnRateZeroNeverMovesTheGaugeNorCutsTheEngine) {
@@ -120,23 +120,23 @@ TEST_F(LaunchTest, BurnRateZeroNeverMovesTheGaugeNorCutsTheEngine) {
   for (int I = 0; I < 1000; ++I) {
     Tick(Step32);
   }
-  EXPECT_EQ(Launch->GaugePosition(), 50);
-  EXPECT_EQ(Launch->FuelLabelText(), "Fuel: 50 / 50 US gal");
-  EXPECT_EQ(Launch->FlightStatusText(), "Flight: ascending");
-  EXPECT_GT(Launch->Acceleration(), 0);
+  EXPECT_EQ(ProgressBar(*Launch, "TankBar").value(), 50);
+  EXPECT_EQ(ShownText(*Launch, "FuelLabel"), "Fuel: 50 / 50 US gal");
+  EXPECT_EQ(ShownText(*Launch, "FlightStatusLabel"), "Flight: ascending");
+  EXPECT_GT(Launch->Flight().Acceleration(), 0);
 }
 
 TEST_F(LaunchTest, FractionalCapacityRoundsTheGaugeUpAndResetRefillsIt) {
   Prepare(1000, 40000, 0.4, 1);
-  EXPECT_EQ(Launch->GaugeMaximum(), 1);
-  EXPECT_EQ(Launch->GaugePosition(), 1);
-  EXPECT_EQ(Launch->FuelLabelText(), "Fuel: 1 / 1 US gal");
+  EXPECT_EQ(ProgressBar(*Launch, "TankBar").maximum(), 1);
+  EXPECT_EQ(ProgressBar(*Launch, "TankBar").value(), 1);
+  EXPECT_EQ(ShownText(*Launch, "FuelLabel"), "Fuel: 1 / 1 US gal");
   FinishCountdown();
-  FlyUntil([this] { return Launch->GaugePosition() == 0; });
-  EXPECT_EQ(Launch->FlightStatusText(), "Engine cut-off: out of fuel");
+  FlyUntil([this] { return ProgressBar(*Launch, "TankBar").value() == 0; });
+  EXPECT_EQ(ShownText(*Launch, "FlightStatusLabel"), "Engine cut-off: out of fuel");
   Launch->ResetButtonClick();
-  EXPECT_EQ(Launch->GaugePosition(), 1);
-  EXPECT_EQ(Launch->FuelLabelText(), "Fuel: 1 / 1 US gal");
+  EXPECT_EQ(ProgressBar(*Launch, "TankBar").value(), 1);
+  EXPECT_EQ(ShownText(*Launch, "FuelLabel"), "Fuel: 1 / 1 US gal");
 }
 
 // 2.5 gal/s over ticks of 1/64 s takes 0.0390625 gal a tick: whole gallons leave the gauge one at a
@@ -162,100 +162,101 @@ TEST_F(LaunchTest, WholeGallonsLeaveTheGaugeAsTheRemainderPassesOne) {
       Tick(Step64);
       ++Done;
     }
-    EXPECT_EQ(Launch->GaugePosition(), Row.Gauge);
-    EXPECT_EQ(Launch->FuelConsumptionRemainder(), Row.Remainder);
-    EXPECT_EQ(Launch->FlightStatusText(), Row.Status);
+    EXPECT_EQ(ProgressBar(*Launch, "TankBar").value(), Row.Gauge);
+    EXPECT_EQ(Launch->Flight().FuelConsumptionRemainder(), Row.Remainder);
+    EXPECT_EQ(ShownText(*Launch, "FlightStatusLabel"), Row.Status);
   }
-  EXPECT_EQ(Launch->FuelLabelText(), "Fuel: 0 / 2 US gal");
+  EXPECT_EQ(ShownText(*Launch, "FuelLabel"), "Fuel: 0 / 2 US gal");
 }
 
 TEST_F(LaunchTest, CutOffHappensInTheTickThatEmptiesTheGauge) {
   Prepare(1000, 40000, 1, 32); // one gallon a tick of 1/32 s
   FinishCountdown();
-  const double Climbing = Launch->Acceleration();
+  const double Climbing = Launch->Flight().Acceleration();
   EXPECT_GT(Climbing, 0);
   Tick(Step32);
-  EXPECT_EQ(Launch->GaugePosition(), 0);
-  EXPECT_EQ(Launch->Acceleration(), -9.81);
-  EXPECT_EQ(Launch->FlightStatusText(), "Engine cut-off: out of fuel");
+  EXPECT_EQ(ProgressBar(*Launch, "TankBar").value(), 0);
+  EXPECT_EQ(Launch->Flight().Acceleration(), -9.81);
+  EXPECT_EQ(ShownText(*Launch, "FlightStatusLabel"), "Engine cut-off: out of fuel");
   // The tick that emptied the tank still flew under thrust.
-  EXPECT_DOUBLE_EQ(Launch->Velocity(), Climbing * Step32);
+  EXPECT_DOUBLE_EQ(Launch->Flight().Velocity(), Climbing * Step32);
 }
 
 TEST_F(LaunchTest, ATickAfterAStallFliesOnlyTheCap) {
   Prepare(1000, 20000, 0, 0);
   FinishCountdown();
-  const double A = Launch->Acceleration();
+  const double A = Launch->Flight().Acceleration();
   Tick(3.0);
-  EXPECT_DOUBLE_EQ(Launch->Altitude(), 0.5 * A * 0.05 * 0.05);
-  EXPECT_DOUBLE_EQ(Launch->Velocity(), A * 0.05);
+  EXPECT_DOUBLE_EQ(Launch->Flight().Altitude(), 0.5 * A * 0.05 * 0.05);
+  EXPECT_DOUBLE_EQ(Launch->Flight().Velocity(), A * 0.05);
 }
 
 TEST_F(LaunchTest, ATickWithNoMeasuredTimeFliesOneTimerInterval) {
   Prepare(1000, 20000, 0, 0);
   FinishCountdown();
-  const double A = Launch->Acceleration();
+  const double A = Launch->Flight().Acceleration();
   Tick(0);
-  EXPECT_DOUBLE_EQ(Launch->Velocity(), A * 0.016);
+  EXPECT_DOUBLE_EQ(Launch->Flight().Velocity(), A * 0.016);
 }
 
 TEST_F(LaunchTest, ARocketCoastingThroughSeparationHeightSeparatesAndAccelerates) {
   // 40.19 m/s^2 for 20 s gives 803.8 m/s at 8,038 m: enough to coast past 30,480 m.
   Prepare(1000, 50000, 20, 1);
   FinishCountdown();
-  FlyUntil([this] { return Launch->Acceleration() < 0; });
-  EXPECT_EQ(Launch->FlightStatusText(), "Engine cut-off: out of fuel");
-  EXPECT_LT(Launch->Altitude() * MetersToFeet, 100000);
-  FlyUntil([this] { return Launch->ThrustersDetached(); });
-  ASSERT_TRUE(Launch->ThrustersDetached());
-  EXPECT_GE(Launch->Altitude() * MetersToFeet, 100000);
-  EXPECT_TRUE(Launch->OrbitReached());
-  EXPECT_EQ(Launch->Acceleration(), 6.0);
-  EXPECT_EQ(Launch->FlightStatusText(), "Booster separation: on the way to orbit");
-  EXPECT_TRUE(Launch->IsContinueVisible());
+  FlyUntil([this] { return Launch->Flight().Acceleration() < 0; });
+  EXPECT_EQ(ShownText(*Launch, "FlightStatusLabel"), "Engine cut-off: out of fuel");
+  EXPECT_LT(Launch->Flight().Altitude() * MetersToFeet, 100000);
+  FlyUntil([this] { return Launch->Flight().ThrustersDetached(); });
+  ASSERT_TRUE(Launch->Flight().ThrustersDetached());
+  EXPECT_GE(Launch->Flight().Altitude() * MetersToFeet, 100000);
+  EXPECT_TRUE(Launch->Flight().OrbitReached());
+  EXPECT_EQ(Launch->Flight().Acceleration(), 6.0);
+  EXPECT_EQ(ShownText(*Launch, "FlightStatusLabel"), "Booster separation: on the way to orbit");
+  EXPECT_TRUE(IsShown(*Launch, "ContinueButton"));
   // The separation tick already moves the boosters.
-  EXPECT_EQ(Launch->ThrusterDriftX(), 45 * Step32);
-  EXPECT_EQ(Launch->ThrusterDriftY(), 45 * Step32 * Step32);
-  const double Speed = Launch->Velocity();
+  EXPECT_EQ(Launch->Flight().ThrusterDriftX(), 45 * Step32);
+  EXPECT_EQ(Launch->Flight().ThrusterDriftY(), 45 * Step32 * Step32);
+  const double Speed = Launch->Flight().Velocity();
   Tick(Step32);
-  EXPECT_DOUBLE_EQ(Launch->Velocity(), Speed + 6 * Step32);
-  EXPECT_EQ(Launch->ThrusterDriftX(), 2 * 45 * Step32);
-  EXPECT_EQ(Launch->ThrusterDriftY(), 45 * Step32 * Step32 + 90 * Step32 * Step32 + 45 * Step32 * Step32);
-  EXPECT_EQ(Launch->FlightStatusText(), "Booster separation: on the way to orbit");
+  EXPECT_DOUBLE_EQ(Launch->Flight().Velocity(), Speed + 6 * Step32);
+  EXPECT_EQ(Launch->Flight().ThrusterDriftX(), 2 * 45 * Step32);
+  EXPECT_EQ(Launch->Flight().ThrusterDriftY(),
+            45 * Step32 * Step32 + 90 * Step32 * Step32 + 45 * Step32 * Step32);
+  EXPECT_EQ(ShownText(*Launch, "FlightStatusLabel"), "Booster separation: on the way to orbit");
 }
 
 TEST_F(LaunchTest, AFallingRocketIsLostOnceAtGroundLevel) {
   Prepare(1000, 20000, 1, 1);
   FinishCountdown();
-  FlyUntil([this] { return Launch->FlightOver(); });
-  ASSERT_TRUE(Launch->FlightOver());
-  EXPECT_EQ(Launch->Altitude(), 0);
-  EXPECT_EQ(Launch->Velocity(), 0);
-  EXPECT_FALSE(Launch->FlightRunning());
-  EXPECT_FALSE(Launch->IsAnimationTimerActive());
-  EXPECT_EQ(Launch->FlightStatusText(), "MISSION LOST: the rocket fell back");
-  EXPECT_EQ(Launch->StartButtonText(), "Start");
-  EXPECT_EQ(Launch->AltitudeText(), "Distance up: 0.00 ft");
+  FlyUntil([this] { return Launch->Flight().FlightOver(); });
+  ASSERT_TRUE(Launch->Flight().FlightOver());
+  EXPECT_EQ(Launch->Flight().Altitude(), 0);
+  EXPECT_EQ(Launch->Flight().Velocity(), 0);
+  EXPECT_FALSE(Launch->Flight().FlightRunning());
+  EXPECT_FALSE(TimerRuns(*Launch, "AnimationTimer"));
+  EXPECT_EQ(ShownText(*Launch, "FlightStatusLabel"), "MISSION LOST: the rocket fell back");
+  EXPECT_EQ(ShownText(*Launch, "StartButton"), "Start");
+  EXPECT_EQ(ShownText(*Launch, "AltitudeLabel"), "Distance up: 0.00 ft");
   // A stray tick after the loss neither moves the rocket nor reports again.
   Tick(Step32);
-  EXPECT_EQ(Launch->Altitude(), 0);
-  EXPECT_EQ(Launch->Velocity(), 0);
-  EXPECT_EQ(Launch->FlightStatusText(), "MISSION LOST: the rocket fell back");
+  EXPECT_EQ(Launch->Flight().Altitude(), 0);
+  EXPECT_EQ(Launch->Flight().Velocity(), 0);
+  EXPECT_EQ(ShownText(*Launch, "FlightStatusLabel"), "MISSION LOST: the rocket fell back");
 }
 
 TEST_F(LaunchTest, StartAfterALossStartsAgainFromThePad) {
   Prepare(1000, 20000, 1, 1);
   FinishCountdown();
-  FlyUntil([this] { return Launch->FlightOver(); });
+  FlyUntil([this] { return Launch->Flight().FlightOver(); });
   Launch->StartButtonClick();
-  EXPECT_FALSE(Launch->FlightOver());
-  EXPECT_EQ(Launch->GaugePosition(), 1);
-  EXPECT_EQ(Launch->CountdownText(), "10");
-  EXPECT_TRUE(Launch->IsCountdownTimerActive());
-  EXPECT_EQ(Launch->FlightStatusText(), "Flight: ready");
+  EXPECT_FALSE(Launch->Flight().FlightOver());
+  EXPECT_EQ(ProgressBar(*Launch, "TankBar").value(), 1);
+  EXPECT_EQ(CountdownText(Launch->Flight()), "10");
+  EXPECT_TRUE(TimerRuns(*Launch, "CountdownTimer"));
+  EXPECT_EQ(ShownText(*Launch, "FlightStatusLabel"), "Flight: ready");
   FinishCountdown();
   Tick(Step32);
-  EXPECT_GT(Launch->Altitude(), 0);
+  EXPECT_GT(Launch->Flight().Altitude(), 0);
 }
 
 TEST_F(LaunchTest, PauseAndResumeDoNotFlyThePause) {
@@ -269,34 +270,34 @@ TEST_F(LaunchTest, PauseAndResumeDoNotFlyThePause) {
     Reference.Tick(Step32);
   }
   Launch->StartButtonClick();
-  EXPECT_FALSE(Launch->FlightRunning());
-  EXPECT_FALSE(Launch->IsAnimationTimerActive());
-  EXPECT_EQ(Launch->StartButtonText(), "Resume");
-  EXPECT_EQ(Launch->FlightStatusText(), "Flight: paused");
+  EXPECT_FALSE(Launch->Flight().FlightRunning());
+  EXPECT_FALSE(TimerRuns(*Launch, "AnimationTimer"));
+  EXPECT_EQ(ShownText(*Launch, "StartButton"), "Resume");
+  EXPECT_EQ(ShownText(*Launch, "FlightStatusLabel"), "Flight: paused");
   Now += 10;
   Launch->StartButtonClick();
-  EXPECT_TRUE(Launch->IsAnimationTimerActive());
-  EXPECT_EQ(Launch->StartButtonText(), "Pause");
-  EXPECT_EQ(Launch->FlightStatusText(), "Flight: ascending");
+  EXPECT_TRUE(TimerRuns(*Launch, "AnimationTimer"));
+  EXPECT_EQ(ShownText(*Launch, "StartButton"), "Pause");
+  EXPECT_EQ(ShownText(*Launch, "FlightStatusLabel"), "Flight: ascending");
   Tick(Step32);
   Reference.Tick(Step32);
-  EXPECT_EQ(Launch->Altitude(), Reference.Launch->Altitude());
-  EXPECT_EQ(Launch->Velocity(), Reference.Launch->Velocity());
-  EXPECT_EQ(Launch->GaugePosition(), Reference.Launch->GaugePosition());
+  EXPECT_EQ(Launch->Flight().Altitude(), Reference.Launch->Flight().Altitude());
+  EXPECT_EQ(Launch->Flight().Velocity(), Reference.Launch->Flight().Velocity());
+  EXPECT_EQ(ProgressBar(*Launch, "TankBar").value(), ProgressBar(*Reference.Launch, "TankBar").value());
 }
 
 TEST_F(LaunchTest, StartIsIgnoredDuringTheCountdownAndBeforeADesign) {
   Launch->StartButtonClick();
-  EXPECT_FALSE(Launch->FlightRunning());
-  EXPECT_FALSE(Launch->IsCountdownTimerActive());
+  EXPECT_FALSE(Launch->Flight().FlightRunning());
+  EXPECT_FALSE(TimerRuns(*Launch, "CountdownTimer"));
   Prepare(1000, 20000, 10, 1);
   Launch->CountdownTimerTimer();
   Launch->StartButtonClick();
-  EXPECT_FALSE(Launch->FlightRunning());
-  EXPECT_FALSE(Launch->IsAnimationTimerActive());
-  EXPECT_TRUE(Launch->IsCountdownTimerActive());
-  EXPECT_EQ(Launch->CountdownText(), "9");
-  EXPECT_EQ(Launch->StartButtonText(), "Start");
+  EXPECT_FALSE(Launch->Flight().FlightRunning());
+  EXPECT_FALSE(TimerRuns(*Launch, "AnimationTimer"));
+  EXPECT_TRUE(TimerRuns(*Launch, "CountdownTimer"));
+  EXPECT_EQ(CountdownText(Launch->Flight()), "9");
+  EXPECT_EQ(ShownText(*Launch, "StartButton"), "Start");
 }
 
 enum class TState { stCountdown, stAscent, stPaused, stCoasting, stSeparated, stLost };
@@ -312,23 +313,23 @@ protected:
     FinishCountdown();
     switch (State) {
     case TState::stAscent:
-      FlyUntil([this] { return Launch->Altitude() > 100; });
+      FlyUntil([this] { return Launch->Flight().Altitude() > 100; });
       break;
     case TState::stPaused:
-      FlyUntil([this] { return Launch->Altitude() > 100; });
+      FlyUntil([this] { return Launch->Flight().Altitude() > 100; });
       Launch->StartButtonClick();
       break;
     case TState::stCoasting:
-      FlyUntil([this] { return Launch->Acceleration() < 0; });
+      FlyUntil([this] { return Launch->Flight().Acceleration() < 0; });
       break;
     case TState::stSeparated:
-      FlyUntil([this] { return Launch->ThrustersDetached(); });
+      FlyUntil([this] { return Launch->Flight().ThrustersDetached(); });
       break;
     default:
       // A rocket that cannot reach separation height: prepared anew with less fuel.
       Prepare(1000, 20000, 1, 1);
       FinishCountdown();
-      FlyUntil([this] { return Launch->FlightOver(); });
+      FlyUntil([this] { return Launch->Flight().FlightOver(); });
       break;
     }
   }
@@ -339,27 +340,27 @@ TEST_P(ResetTest, ResetPutsAPreparedRocketOnThePadWithAFullTankAndCountsDownAgai
   const double Acceleration = GetParam() == TState::stLost ? 20000.0 / 1000 - 9.81 : 50000.0 / 1000 - 9.81;
   const int Capacity = GetParam() == TState::stLost ? 1 : 20;
   Launch->ResetButtonClick();
-  EXPECT_EQ(Launch->Altitude(), 0);
-  EXPECT_EQ(Launch->Velocity(), 0);
-  EXPECT_EQ(Launch->Acceleration(), Acceleration);
-  EXPECT_EQ(Launch->GaugePosition(), Capacity);
-  EXPECT_EQ(Launch->FuelConsumptionRemainder(), 0);
-  EXPECT_FALSE(Launch->ThrustersDetached());
-  EXPECT_FALSE(Launch->OrbitReached());
-  EXPECT_FALSE(Launch->FlightOver());
-  EXPECT_FALSE(Launch->FlightRunning());
-  EXPECT_EQ(Launch->ThrusterDriftX(), 0);
-  EXPECT_EQ(Launch->ThrusterDriftY(), 0);
-  EXPECT_FALSE(Launch->IsAnimationTimerActive());
-  EXPECT_TRUE(Launch->IsCountdownTimerActive());
-  EXPECT_EQ(Launch->CountdownInterval(), 1000);
-  EXPECT_EQ(Launch->CountdownText(), "10");
-  EXPECT_TRUE(Launch->CountdownVisible());
-  EXPECT_FALSE(Launch->IsContinueVisible());
-  EXPECT_EQ(Launch->StartButtonText(), "Start");
-  EXPECT_EQ(Launch->FlightStatusText(), "Flight: ready");
-  EXPECT_EQ(Launch->AltitudeText(), "Distance up: 0.00 ft");
-  EXPECT_EQ(Launch->VelocityText(), "Speed: 0.00 m/s");
+  EXPECT_EQ(Launch->Flight().Altitude(), 0);
+  EXPECT_EQ(Launch->Flight().Velocity(), 0);
+  EXPECT_EQ(Launch->Flight().Acceleration(), Acceleration);
+  EXPECT_EQ(ProgressBar(*Launch, "TankBar").value(), Capacity);
+  EXPECT_EQ(Launch->Flight().FuelConsumptionRemainder(), 0);
+  EXPECT_FALSE(Launch->Flight().ThrustersDetached());
+  EXPECT_FALSE(Launch->Flight().OrbitReached());
+  EXPECT_FALSE(Launch->Flight().FlightOver());
+  EXPECT_FALSE(Launch->Flight().FlightRunning());
+  EXPECT_EQ(Launch->Flight().ThrusterDriftX(), 0);
+  EXPECT_EQ(Launch->Flight().ThrusterDriftY(), 0);
+  EXPECT_FALSE(TimerRuns(*Launch, "AnimationTimer"));
+  EXPECT_TRUE(TimerRuns(*Launch, "CountdownTimer"));
+  EXPECT_EQ(TimerInterval(*Launch, "CountdownTimer"), 1000);
+  EXPECT_EQ(CountdownText(Launch->Flight()), "10");
+  EXPECT_TRUE(Launch->Flight().CountdownVisible());
+  EXPECT_FALSE(IsShown(*Launch, "ContinueButton"));
+  EXPECT_EQ(ShownText(*Launch, "StartButton"), "Start");
+  EXPECT_EQ(ShownText(*Launch, "FlightStatusLabel"), "Flight: ready");
+  EXPECT_EQ(ShownText(*Launch, "AltitudeLabel"), "Distance up: 0.00 ft");
+  EXPECT_EQ(ShownText(*Launch, "VelocityLabel"), "Speed: 0.00 m/s");
 }
 
 const char* NameOf(TState State) {
@@ -382,17 +383,17 @@ INSTANTIATE_TEST_SUITE_P(EveryState, ResetTest,
 
 TEST_F(LaunchTest, ResetOfAWindowNeverPreparedShowsZeroAndStartsNoCountdown) {
   Launch->ResetButtonClick();
-  EXPECT_FALSE(Launch->HasParameters());
-  EXPECT_FALSE(Launch->IsCountdownTimerActive());
-  EXPECT_FALSE(Launch->CountdownVisible());
-  EXPECT_EQ(Launch->AltitudeText(), "Distance up: 0.00 ft");
-  EXPECT_EQ(Launch->VelocityText(), "Speed: 0.00 m/s");
-  EXPECT_EQ(Launch->AccelerationText(), "Net accel: 0.00 m/s^2");
-  EXPECT_EQ(Launch->FlightStatusText(), "Flight: ready");
-  EXPECT_EQ(Launch->HelpText(),
+  EXPECT_FALSE(Launch->Flight().HasParameters());
+  EXPECT_FALSE(TimerRuns(*Launch, "CountdownTimer"));
+  EXPECT_FALSE(Launch->Flight().CountdownVisible());
+  EXPECT_EQ(ShownText(*Launch, "AltitudeLabel"), "Distance up: 0.00 ft");
+  EXPECT_EQ(ShownText(*Launch, "VelocityLabel"), "Speed: 0.00 m/s");
+  EXPECT_EQ(ShownText(*Launch, "AccelerationLabel"), "Net accel: 0.00 m/s^2");
+  EXPECT_EQ(ShownText(*Launch, "FlightStatusLabel"), "Flight: ready");
+  EXPECT_EQ(ShownText(*Launch, "HelpLabel"),
             "Thrust must exceed rocket weight (mass x 9.81 N) to lift off. No drag model.");
-  EXPECT_EQ(Launch->FuelLabelText(), "Fuel: not loaded");
-  EXPECT_EQ(Launch->StartButtonText(), "Start");
+  EXPECT_EQ(ShownText(*Launch, "FuelLabel"), "Fuel: not loaded");
+  EXPECT_EQ(ShownText(*Launch, "StartButton"), "Start");
 }
 
 // ---- Texts -------------------------------------------------------------------------------------
@@ -400,13 +401,13 @@ TEST_F(LaunchTest, ResetOfAWindowNeverPreparedShowsZeroAndStartsNoCountdown) {
 TEST_F(LaunchTest, PreparedWindowShowsTheDesignInTheHelpLineAndTelemetry) {
   Prepare(120000, 2400000, 3000, 6);
   EXPECT_EQ(
-      Launch->HelpText(),
+      ShownText(*Launch, "HelpLabel"),
       "Mass 120 t  |  Thrust 2,400 kN  |  Weight 1,177 kN  |  T/W 2.04  |  Boosters separate at 100,000 ft");
-  EXPECT_EQ(Launch->AltitudeText(), "Distance up: 0.00 ft");
-  EXPECT_EQ(Launch->VelocityText(), "Speed: 0.00 m/s");
-  EXPECT_EQ(Launch->AccelerationText(), "Net accel: 10.19 m/s^2");
-  EXPECT_EQ(Launch->FuelLabelText(), "Fuel: 3,000 / 3,000 US gal");
-  EXPECT_EQ(Launch->FlightStatusText(), "Flight: ready");
+  EXPECT_EQ(ShownText(*Launch, "AltitudeLabel"), "Distance up: 0.00 ft");
+  EXPECT_EQ(ShownText(*Launch, "VelocityLabel"), "Speed: 0.00 m/s");
+  EXPECT_EQ(ShownText(*Launch, "AccelerationLabel"), "Net accel: 10.19 m/s^2");
+  EXPECT_EQ(ShownText(*Launch, "FuelLabel"), "Fuel: 3,000 / 3,000 US gal");
+  EXPECT_EQ(ShownText(*Launch, "FlightStatusLabel"), "Flight: ready");
 }
 
 TEST(LaunchTexts, TelemetryInThePointAndTheCommaFormats) {
@@ -447,14 +448,15 @@ TEST(LaunchTexts, TelemetryInThePointAndTheCommaFormats) {
         "Mass 0 t  |  Thrust 3 kN  |  Weight 0 kN  |  T/W 3000.00  |  Boosters separate at 100,000 ft"}},
   };
   for (const TCase& Case : Cases) {
-    const TTelemetryTexts Texts = TelemetryTexts(Case.AltitudeM, Case.VelocityMPerS, Case.AccelerationMPerS2,
-                                                 true, Case.MassKg, Case.ThrustN, Case.Fmt);
+    const TTelemetryTexts Texts = TelemetryTexts(
+        {Case.AltitudeM, Case.VelocityMPerS, Case.AccelerationMPerS2, true, Case.MassKg, Case.ThrustN},
+        Case.Fmt);
     EXPECT_EQ(Texts.Altitude, Case.Expected.Altitude);
     EXPECT_EQ(Texts.Velocity, Case.Expected.Velocity);
     EXPECT_EQ(Texts.Acceleration, Case.Expected.Acceleration);
     EXPECT_EQ(Texts.Help, Case.Expected.Help);
   }
-  EXPECT_EQ(TelemetryTexts(0, 0, 0, false, 120000, 2400000, Point).Help, "");
+  EXPECT_EQ(TelemetryTexts({0, 0, 0, false, 120000, 2400000}, Point).Help, "");
 }
 
 TEST(LaunchTexts, FuelLabelInThePointAndTheCommaFormats) {
@@ -481,14 +483,14 @@ TEST(LaunchTexts, GaugeMaximumIsTheCapacityRoundedUpWithinTheIntegerRange) {
 
 TEST_F(LaunchTest, AHugeTankIsClampedToTheGaugeAndBurnsWithoutOverflow) {
   Prepare(1000, 20000, 1e12, 1e300);
-  EXPECT_EQ(Launch->GaugeMaximum(), INT_MAX);
-  EXPECT_EQ(Launch->GaugePosition(), INT_MAX);
-  EXPECT_EQ(Launch->FuelLabelText(), "Fuel: 2,147,483,647 / 2,147,483,647 US gal");
+  EXPECT_EQ(ProgressBar(*Launch, "TankBar").maximum(), INT_MAX);
+  EXPECT_EQ(ProgressBar(*Launch, "TankBar").value(), INT_MAX);
+  EXPECT_EQ(ShownText(*Launch, "FuelLabel"), "Fuel: 2,147,483,647 / 2,147,483,647 US gal");
   FinishCountdown();
   Tick(Step32);
-  EXPECT_EQ(Launch->GaugePosition(), 0);
-  EXPECT_EQ(Launch->FuelConsumptionRemainder(), 0);
-  EXPECT_EQ(Launch->FlightStatusText(), "Engine cut-off: out of fuel");
+  EXPECT_EQ(ProgressBar(*Launch, "TankBar").value(), 0);
+  EXPECT_EQ(Launch->Flight().FuelConsumptionRemainder(), 0);
+  EXPECT_EQ(ShownText(*Launch, "FlightStatusLabel"), "Engine cut-off: out of fuel");
 }
 
 // ---- Flight record -----------------------------------------------------------------------------
@@ -510,8 +512,8 @@ TEST_F(LaunchTest, TheRecordedSeparationHappensAtTheTimeAndHeightOfThePhysics) {
   const double SeparationM = ThrusterJettisonAltitudeFeet / MetersToFeet;
   const double Ticks = std::ceil(std::sqrt(2 * SeparationM / A) / Step32);
   const double T = Ticks * Step32;
-  FlyUntil([this] { return Launch->ThrustersDetached(); });
-  const TFlightRecord& Record = Launch->FlightRecord();
+  FlyUntil([this] { return Launch->Flight().ThrustersDetached(); });
+  const TFlightRecord& Record = Launch->Flight().Record();
   ASSERT_EQ(Kinds(Record), (std::vector<TFlightEventKind>{ekLiftOff, ekBoosterSeparation}));
   EXPECT_EQ(Record.Events[0].TimeS, 0);
   EXPECT_EQ(Record.Events[0].AltitudeM, 0);
@@ -537,8 +539,8 @@ TEST_F(LaunchTest, TheRecordedSeparationHappensAtTheTimeAndHeightOfThePhysics) {
 TEST_F(LaunchTest, ALostFlightRecordsCutOffAndFallBackAndAResetClearsTheRecord) {
   Prepare(1000, 20000, 1, 1);
   FinishCountdown();
-  FlyUntil([this] { return Launch->FlightOver(); });
-  const TFlightRecord& Record = Launch->FlightRecord();
+  FlyUntil([this] { return Launch->Flight().FlightOver(); });
+  const TFlightRecord& Record = Launch->Flight().Record();
   ASSERT_EQ(Kinds(Record), (std::vector<TFlightEventKind>{ekLiftOff, ekEngineCutOff, ekFallBack}));
   // One gallon at 1 gal/s burns in 1 s: the engine is cut at 1 s, at 0.5 x 10.19 m.
   EXPECT_EQ(Record.Events[1].TimeS, 1);
@@ -548,8 +550,8 @@ TEST_F(LaunchTest, ALostFlightRecordsCutOffAndFallBackAndAResetClearsTheRecord) 
   EXPECT_EQ(Record.Samples.front().Fuel, 1);
   EXPECT_EQ(Record.Samples.back().Fuel, 0);
   Launch->ResetButtonClick();
-  EXPECT_TRUE(Launch->FlightRecord().Events.empty());
-  EXPECT_TRUE(Launch->FlightRecord().Samples.empty());
+  EXPECT_TRUE(Launch->Flight().Record().Events.empty());
+  EXPECT_TRUE(Launch->Flight().Record().Samples.empty());
 }
 
 // A rocket too heavy for its thrust never lifts off: the record holds its burn on the pad only.
@@ -557,7 +559,7 @@ TEST_F(LaunchTest, ARocketThatCannotLiftRecordsNoLiftOff) {
   Prepare(1000, 9810, 1, 4);
   FinishCountdown();
   FlyUntil([this] { return Launch->Flight().FlightTime() >= 1; });
-  const TFlightRecord& Record = Launch->FlightRecord();
+  const TFlightRecord& Record = Launch->Flight().Record();
   EXPECT_EQ(Kinds(Record), (std::vector<TFlightEventKind>{ekEngineCutOff}));
   for (const TFlightSample& Sample : Record.Samples) {
     EXPECT_EQ(Sample.AltitudeM, 0);
@@ -574,8 +576,8 @@ TEST_F(LaunchTest, TicksOf10And80MillisecondsGiveSamplesAtTheSameSimulatedTimes)
   Slow.FinishCountdown();
   FlyUntil([this] { return Launch->Flight().FlightTime() >= 20; }, 0.010);
   Slow.FlyUntil([&Slow] { return Slow.Launch->Flight().FlightTime() >= 20; }, 0.080);
-  const std::vector<TFlightSample>& Fine = Launch->FlightRecord().Samples;
-  const std::vector<TFlightSample>& Coarse = Slow.Launch->FlightRecord().Samples;
+  const std::vector<TFlightSample>& Fine = Launch->Flight().Record().Samples;
+  const std::vector<TFlightSample>& Coarse = Slow.Launch->Flight().Record().Samples;
   ASSERT_EQ(Fine.size(), 201u);
   ASSERT_EQ(Coarse.size(), Fine.size());
   for (size_t I = 0; I < Fine.size(); ++I) {
@@ -611,9 +613,9 @@ TEST_P(PictureTest, AFailedLoadLeavesTheFlightAndPicturesAsTheyWere) {
   Broken.close();
   Prepare(1000, 20000, 40, 1);
   FinishCountdown();
-  FlyUntil([this] { return Launch->Altitude() > 50; });
-  const double Altitude = Launch->Altitude();
-  const int Gauge = Launch->GaugePosition();
+  FlyUntil([this] { return Launch->Flight().Altitude() > 50; });
+  const double Altitude = Launch->Flight().Altitude();
+  const int Gauge = ProgressBar(*Launch, "TankBar").value();
   const QImage Before = Launch->ComposeSceneFrame().copy();
 
   try {
@@ -622,13 +624,13 @@ TEST_P(PictureTest, AFailedLoadLeavesTheFlightAndPicturesAsTheyWere) {
   } catch (const std::runtime_error& Error) {
     EXPECT_STREQ(Error.what(), GetParam().Message);
   }
-  EXPECT_EQ(Launch->Altitude(), Altitude);
-  EXPECT_EQ(Launch->GaugePosition(), Gauge);
-  EXPECT_EQ(Launch->GaugeMaximum(), 40);
-  EXPECT_EQ(Launch->Acceleration(), 20000.0 / 1000 - 9.81);
-  EXPECT_TRUE(Launch->FlightRunning());
-  EXPECT_TRUE(Launch->IsAnimationTimerActive());
-  EXPECT_FALSE(Launch->IsCountdownTimerActive());
+  EXPECT_EQ(Launch->Flight().Altitude(), Altitude);
+  EXPECT_EQ(ProgressBar(*Launch, "TankBar").value(), Gauge);
+  EXPECT_EQ(ProgressBar(*Launch, "TankBar").maximum(), 40);
+  EXPECT_EQ(Launch->Flight().Acceleration(), 20000.0 / 1000 - 9.81);
+  EXPECT_TRUE(Launch->Flight().FlightRunning());
+  EXPECT_TRUE(TimerRuns(*Launch, "AnimationTimer"));
+  EXPECT_FALSE(TimerRuns(*Launch, "CountdownTimer"));
   EXPECT_EQ(Launch->ComposeSceneFrame(), Before);
 }
 
@@ -657,8 +659,8 @@ TEST(LaunchPictures, TheDefaultLookupNamesTheRelativePathOfAMissingPicture) {
     EXPECT_STREQ(Error.what(), "Rocket image file not found: Assets/Base_Models/No_Such_Rocket.png. Keep the "
                                "Assets folder next to the program.");
   }
-  EXPECT_FALSE(Launch.HasParameters());
-  EXPECT_FALSE(Launch.IsCountdownTimerActive());
+  EXPECT_FALSE(Launch.Flight().HasParameters());
+  EXPECT_FALSE(TimerRuns(Launch, "CountdownTimer"));
 }
 
 // Whatever figures reach the window, it shows nothing absurd: figures it cannot fly are refused
@@ -684,9 +686,9 @@ TEST_F(LaunchTest, FiguresTheLaunchCannotFlyAreRefusedBeforeAnythingChanges) {
       EXPECT_EQ(Error.what(), LaunchFiguresProblem(Case.Mass, Case.Thrust, Case.Tank, Case.Rate));
     }
     EXPECT_EQ(ShownTexts(*Launch), Texts);
-    EXPECT_EQ(Launch->GaugeMaximum(), 40);
-    EXPECT_EQ(Launch->Acceleration(), 20000.0 / 1000 - 9.81);
-    EXPECT_EQ(Launch->CountdownText(), "10");
+    EXPECT_EQ(ProgressBar(*Launch, "TankBar").maximum(), 40);
+    EXPECT_EQ(Launch->Flight().Acceleration(), 20000.0 / 1000 - 9.81);
+    EXPECT_EQ(CountdownText(Launch->Flight()), "10");
   }
 }
 
@@ -734,8 +736,8 @@ protected:
     ++Count;
     HiddenAtSignal = !Sender->isVisible();
     EXPECT_EQ(Sender, Launch.get());
-    EXPECT_FALSE(Sender->IsAnimationTimerActive());
-    EXPECT_FALSE(Sender->IsCountdownTimerActive());
+    EXPECT_FALSE(TimerRuns(*Sender, "AnimationTimer"));
+    EXPECT_FALSE(TimerRuns(*Sender, "CountdownTimer"));
   }
 
   void Visit() {
@@ -749,18 +751,18 @@ protected:
 };
 
 TEST_F(HandOverTest, ContinueIsOfferedOnlyFromSeparationAndEndsTheVisitWithOneSignal) {
-  EXPECT_FALSE(Launch->IsContinueVisible());
+  EXPECT_FALSE(IsShown(*Launch, "ContinueButton"));
   Visit();
-  EXPECT_FALSE(Launch->IsContinueVisible());
+  EXPECT_FALSE(IsShown(*Launch, "ContinueButton"));
   FinishCountdown();
-  FlyUntil([this] { return Launch->ThrustersDetached(); });
-  EXPECT_TRUE(Launch->IsContinueVisible());
+  FlyUntil([this] { return Launch->Flight().ThrustersDetached(); });
+  EXPECT_TRUE(IsShown(*Launch, "ContinueButton"));
   Launch->ContinueClick();
   EXPECT_EQ(Continues, 1);
   EXPECT_EQ(Backs, 0);
   EXPECT_TRUE(HiddenAtSignal);
   EXPECT_FALSE(Launch->isVisible());
-  EXPECT_TRUE(Launch->ThrustersDetached()); // the flight state is left as it was
+  EXPECT_TRUE(Launch->Flight().ThrustersDetached()); // the flight state is left as it was
 }
 
 TEST_F(HandOverTest, BackDuringTheCountdownStopsItAndSignalsOnce) {
@@ -770,8 +772,8 @@ TEST_F(HandOverTest, BackDuringTheCountdownStopsItAndSignalsOnce) {
   EXPECT_EQ(Backs, 1);
   EXPECT_EQ(Continues, 0);
   EXPECT_FALSE(Launch->isVisible());
-  EXPECT_FALSE(Launch->IsCountdownTimerActive());
-  EXPECT_EQ(Launch->CountdownText(), "9");
+  EXPECT_FALSE(TimerRuns(*Launch, "CountdownTimer"));
+  EXPECT_EQ(CountdownText(Launch->Flight()), "9");
 }
 
 TEST_F(HandOverTest, TheCloseCommandBehavesAsTheBackButton) {
@@ -782,7 +784,7 @@ TEST_F(HandOverTest, TheCloseCommandBehavesAsTheBackButton) {
   EXPECT_EQ(Backs, 1);
   EXPECT_EQ(Continues, 0);
   EXPECT_FALSE(Launch->isVisible());
-  EXPECT_FALSE(Launch->IsAnimationTimerActive());
+  EXPECT_FALSE(TimerRuns(*Launch, "AnimationTimer"));
 }
 
 TEST_F(HandOverTest, WithNobodyListeningTheWindowStillStopsAndHides) {
@@ -791,28 +793,28 @@ TEST_F(HandOverTest, WithNobodyListeningTheWindowStillStopsAndHides) {
   Visit();
   Launch->BackClick();
   EXPECT_FALSE(Launch->isVisible());
-  EXPECT_FALSE(Launch->IsCountdownTimerActive());
+  EXPECT_FALSE(TimerRuns(*Launch, "CountdownTimer"));
   Visit();
   FinishCountdown();
-  FlyUntil([this] { return Launch->ThrustersDetached(); });
+  FlyUntil([this] { return Launch->Flight().ThrustersDetached(); });
   Launch->ContinueClick();
   EXPECT_FALSE(Launch->isVisible());
-  EXPECT_FALSE(Launch->IsAnimationTimerActive());
+  EXPECT_FALSE(TimerRuns(*Launch, "AnimationTimer"));
 }
 
 TEST_F(HandOverTest, ASecondVisitReloadsPicturesRefillsTheNewTankAndCountsDownAgain) {
   Visit();
   FinishCountdown();
-  FlyUntil([this] { return Launch->ThrustersDetached(); });
+  FlyUntil([this] { return Launch->Flight().ThrustersDetached(); });
   Launch->BackClick();
   Launch->PrepareLaunch(1000, 40000, 75, 1, "OtherHull.png", "Booster.png");
   Launch->show();
-  EXPECT_EQ(Launch->GaugeMaximum(), 75);
-  EXPECT_EQ(Launch->GaugePosition(), 75);
-  EXPECT_EQ(Launch->CountdownText(), "10");
-  EXPECT_TRUE(Launch->IsCountdownTimerActive());
-  EXPECT_FALSE(Launch->IsContinueVisible());
-  EXPECT_EQ(Launch->Altitude(), 0);
+  EXPECT_EQ(ProgressBar(*Launch, "TankBar").maximum(), 75);
+  EXPECT_EQ(ProgressBar(*Launch, "TankBar").value(), 75);
+  EXPECT_EQ(CountdownText(Launch->Flight()), "10");
+  EXPECT_TRUE(TimerRuns(*Launch, "CountdownTimer"));
+  EXPECT_FALSE(IsShown(*Launch, "ContinueButton"));
+  EXPECT_EQ(Launch->Flight().Altitude(), 0);
   EXPECT_EQ(Launch->ComposeSceneFrame().pixelColor(450, 250), OtherHullColor);
   EXPECT_EQ(Backs, 1);
 }
@@ -821,14 +823,14 @@ TEST_F(HandOverTest, ASecondVisitReloadsPicturesRefillsTheNewTankAndCountsDownAg
 TEST_F(HandOverTest, AWholeVisitFromHandOverToTheMoon) {
   Visit();
   int CountSteps = 0;
-  while (Launch->IsCountdownTimerActive() && CountSteps < 100) {
+  while (TimerRuns(*Launch, "CountdownTimer") && CountSteps < 100) {
     Launch->CountdownTimerTimer();
     ++CountSteps;
   }
   EXPECT_EQ(CountSteps, 18);
-  EXPECT_TRUE(Launch->FlightRunning());
-  FlyUntil([this] { return Launch->IsContinueVisible(); }, 0.016);
-  ASSERT_TRUE(Launch->IsContinueVisible());
+  EXPECT_TRUE(Launch->Flight().FlightRunning());
+  FlyUntil([this] { return IsShown(*Launch, "ContinueButton"); }, 0.016);
+  ASSERT_TRUE(IsShown(*Launch, "ContinueButton"));
   Launch->ContinueClick();
   EXPECT_EQ(Continues, 1);
   EXPECT_EQ(Backs, 0);
@@ -855,19 +857,21 @@ TEST_F(LaunchTest, FastForwardReachesSeparationAsTheNormalClimbDoesInAQuarterOfT
   ASSERT_NE(Fast, nullptr);
   Fast->click();
   ASSERT_TRUE(Launch->Flight().FastForward());
-  const int FastTicks = FlyUntil([this] { return Launch->ThrustersDetached(); }, Step64);
-  const int NormalTicks = Normal.FlyUntil([&Normal] { return Normal.Launch->ThrustersDetached(); }, Step64);
-  ASSERT_TRUE(Launch->ThrustersDetached());
+  const int FastTicks = FlyUntil([this] { return Launch->Flight().ThrustersDetached(); }, Step64);
+  const int NormalTicks =
+      Normal.FlyUntil([&Normal] { return Normal.Launch->Flight().ThrustersDetached(); }, Step64);
+  ASSERT_TRUE(Launch->Flight().ThrustersDetached());
   EXPECT_EQ(FastTicks, (NormalTicks + 3) / 4);
-  const TFlightEvent& FastSeparation = Launch->FlightRecord().Events.back();
-  const TFlightEvent& NormalSeparation = Normal.Launch->FlightRecord().Events.back();
+  const TFlightEvent& FastSeparation = Launch->Flight().Record().Events.back();
+  const TFlightEvent& NormalSeparation = Normal.Launch->Flight().Record().Events.back();
   ASSERT_EQ(FastSeparation.Kind, ekBoosterSeparation);
   ASSERT_EQ(NormalSeparation.Kind, ekBoosterSeparation);
   EXPECT_EQ(FastSeparation.TimeS, NormalSeparation.TimeS);
   EXPECT_EQ(FastSeparation.AltitudeM, NormalSeparation.AltitudeM);
   EXPECT_EQ(FastSeparation.VerticalSpeedMPerS, NormalSeparation.VerticalSpeedMPerS);
-  EXPECT_EQ(Launch->GaugePosition(), Normal.Launch->GaugePosition()); // no fuel burns after separation
-  EXPECT_LT(Launch->GaugePosition(), 3000);
+  EXPECT_EQ(ProgressBar(*Launch, "TankBar").value(),
+            ProgressBar(*Normal.Launch, "TankBar").value()); // no fuel burns after separation
+  EXPECT_LT(ProgressBar(*Launch, "TankBar").value(), 3000);
 }
 
 TEST_F(LaunchTest, TheFKeySwitchesFastForwardOnAndOffAsTheButtonShows) {
@@ -960,10 +964,10 @@ TEST_F(LaunchTest, LongTelemetryReadingsDoNotRunIntoEachOther) {
   Prepare(1000, 1e9, 0, 0);
   Launch->show();
   FinishCountdown();
-  FlyUntil([this] { return Launch->Altitude() * MetersToFeet >= 1e7; });
-  auto* Altitude = FindByText<QLabel>(Launch.get(), Launch->AltitudeText().c_str());
-  auto* Speed = FindByText<QLabel>(Launch.get(), Launch->VelocityText().c_str());
-  auto* Acceleration = FindByText<QLabel>(Launch.get(), Launch->AccelerationText().c_str());
+  FlyUntil([this] { return Launch->Flight().Altitude() * MetersToFeet >= 1e7; });
+  auto* Altitude = FindByText<QLabel>(Launch.get(), ShownText(*Launch, "AltitudeLabel").c_str());
+  auto* Speed = FindByText<QLabel>(Launch.get(), ShownText(*Launch, "VelocityLabel").c_str());
+  auto* Acceleration = FindByText<QLabel>(Launch.get(), ShownText(*Launch, "AccelerationLabel").c_str());
   ASSERT_TRUE(Altitude && Speed && Acceleration);
   ASSERT_GT(Altitude->x() + Altitude->sizeHint().width(), 190) << "the case this test is about";
   ASSERT_GT(Speed->x() + Speed->sizeHint().width(), 345);
@@ -985,23 +989,23 @@ TEST_F(LaunchTest, CloudsAndStarsScrollWithTheClimbAndComeBackFromTheTop) {
   const int H = 542;
   const auto Scales = [this] {
     std::vector<double> Result;
-    for (const TCloud& Cloud : Launch->Clouds()) {
+    for (const TCloud& Cloud : Launch->Scenery().Clouds()) {
       Result.push_back(Cloud.Scale);
     }
     return Result;
   };
   const std::vector<double> CloudScales = Scales();
-  auto Clouds = Launch->Clouds();
-  auto Stars = Launch->Stars();
+  auto Clouds = Launch->Scenery().Clouds();
+  auto Stars = Launch->Scenery().Stars();
   int Respawns = 0;
   bool StarsMovedBelowClouds = false;
-  while (Launch->Altitude() < 13000) {
-    const double Before = Launch->Altitude();
+  while (Launch->Flight().Altitude() < 13000) {
+    const double Before = Launch->Flight().Altitude();
     Tick(1.0 / 16);
-    const double After = Launch->Altitude();
+    const double After = Launch->Flight().Altitude();
     const double SceneDelta = (After - Before) * 0.15;
     for (size_t I = 0; I < Clouds.size(); ++I) {
-      const TCloud& Cloud = Launch->Clouds()[I];
+      const TCloud& Cloud = Launch->Scenery().Clouds()[I];
       if (After < 1500 || After >= 12000) {
         ASSERT_EQ(Cloud.Y, Clouds[I].Y) << "cloud " << I << " moved at " << After << " m";
         ASSERT_EQ(Cloud.X, Clouds[I].X);
@@ -1020,11 +1024,12 @@ TEST_F(LaunchTest, CloudsAndStarsScrollWithTheClimbAndComeBackFromTheTop) {
     for (size_t I = 0; I < Stars.size(); ++I) {
       const double Moved = Stars[I].Y + SceneDelta * 0.35;
       const double Expected = Moved > H ? Moved - H : Moved;
-      ASSERT_DOUBLE_EQ(Launch->Stars()[I].Y, Expected) << "star " << I << " at " << After << " m";
-      StarsMovedBelowClouds = StarsMovedBelowClouds || (After < 1500 && Launch->Stars()[I].Y != Stars[I].Y);
+      ASSERT_DOUBLE_EQ(Launch->Scenery().Stars()[I].Y, Expected) << "star " << I << " at " << After << " m";
+      StarsMovedBelowClouds =
+          StarsMovedBelowClouds || (After < 1500 && Launch->Scenery().Stars()[I].Y != Stars[I].Y);
     }
-    Clouds = Launch->Clouds();
-    Stars = Launch->Stars();
+    Clouds = Launch->Scenery().Clouds();
+    Stars = Launch->Scenery().Stars();
   }
   EXPECT_GE(Respawns, 10) << "every cloud passes the bottom edge during a climb of 10,500 m";
   EXPECT_TRUE(StarsMovedBelowClouds);
@@ -1035,13 +1040,13 @@ TEST_F(LaunchTest, CloudsAndStarsScrollWithTheClimbAndComeBackFromTheTop) {
 TEST_F(LaunchTest, ResetScattersTheSceneryAnewAndKeepsItsSizes) {
   Prepare(1000, 30000, 0, 0);
   FinishCountdown();
-  FlyUntil([this] { return Launch->Altitude() > 20000; });
-  const auto Clouds = Launch->Clouds();
-  const auto Stars = Launch->Stars();
+  FlyUntil([this] { return Launch->Flight().Altitude() > 20000; });
+  const auto Clouds = Launch->Scenery().Clouds();
+  const auto Stars = Launch->Scenery().Stars();
   Launch->ResetButtonClick();
   int Moved = 0;
   for (size_t I = 0; I < Clouds.size(); ++I) {
-    const TCloud& Cloud = Launch->Clouds()[I];
+    const TCloud& Cloud = Launch->Scenery().Clouds()[I];
     EXPECT_EQ(Cloud.Scale, Clouds[I].Scale);
     EXPECT_TRUE(Cloud.X >= 0 && Cloud.X < 900 && Cloud.Y >= 0 && Cloud.Y < 542 &&
                 Cloud.Y == std::floor(Cloud.Y))
@@ -1049,7 +1054,7 @@ TEST_F(LaunchTest, ResetScattersTheSceneryAnewAndKeepsItsSizes) {
     Moved += Cloud.X != Clouds[I].X || Cloud.Y != Clouds[I].Y ? 1 : 0;
   }
   for (size_t I = 0; I < Stars.size(); ++I) {
-    const TStar& Star = Launch->Stars()[I];
+    const TStar& Star = Launch->Scenery().Stars()[I];
     EXPECT_EQ(Star.Size, Stars[I].Size);
     EXPECT_TRUE(Star.X >= 0 && Star.X < 900 && Star.Y >= 0 && Star.Y < 542 && Star.Y == std::floor(Star.Y))
         << "star " << I << " at (" << Star.X << ", " << Star.Y << ")";
@@ -1067,7 +1072,7 @@ TEST_F(LaunchTest, ResizingKeepsTheControlsInTheirCornersAndTheSceneWithTheClien
   ASSERT_NE(Gauge, nullptr);
   const std::vector<QWidget*> LowerRight = {
       Gauge, FindByText<QPushButton>(Launch.get(), "Fast x4"),
-      FindByText<QLabel>(Launch.get(), Launch->FuelLabelText().c_str())};
+      FindByText<QLabel>(Launch.get(), ShownText(*Launch, "FuelLabel").c_str())};
   const std::vector<QWidget*> UpperRight = {FindByText<QPushButton>(Launch.get(), "Start"),
                                             FindByText<QPushButton>(Launch.get(), "Reset"),
                                             FindByText<QPushButton>(Launch.get(), "< Back to design")};
@@ -1108,7 +1113,7 @@ TEST_F(LaunchTest, TheFuelReadingsOfTheLargestTankAreShownWhole) {
   for (const QSize Size : {Launch->size(), Launch->minimumSize()}) {
     Launch->resize(Size);
     QCoreApplication::processEvents();
-    auto* Readings = FindByText<QLabel>(Launch.get(), Launch->FuelLabelText().c_str());
+    auto* Readings = FindByText<QLabel>(Launch.get(), ShownText(*Launch, "FuelLabel").c_str());
     ASSERT_NE(Readings, nullptr);
     EXPECT_GE(Readings->width(), Readings->sizeHint().width()) << "cut short";
     EXPECT_LE(Readings->geometry().right(), Launch->rect().right()) << "past the window's edge";

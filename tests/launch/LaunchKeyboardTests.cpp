@@ -63,7 +63,7 @@ TEST_F(LaunchKeyboardTest, TabVisitsEveryControlInReadingOrderAndComesBackToTheF
   const std::vector<std::string> Panel = {"Start", "Reset", "< Back to design", "Fast x4", "Start"};
   EXPECT_EQ(Walk(Button("Start"), Qt::Key_Tab), Panel);
   FinishCountdown();
-  FlyUntil([this] { return Launch->IsContinueVisible(); });
+  FlyUntil([this] { return IsShown(*Launch, "ContinueButton"); });
   const std::vector<std::string> WithContinue = {
       "Pause", "Reset", "< Back to design", "Fast x4", "Orbit reached: continue to the Moon >", "Pause"};
   EXPECT_EQ(Walk(Button("Pause"), Qt::Key_Tab), WithContinue);
@@ -85,8 +85,8 @@ TEST_F(LaunchKeyboardTest, EnterAndSpacePressTheFocusedButton) {
   QPushButton* Reset = Button("Reset");
   Reset->setFocus(Qt::TabFocusReason);
   QTest::keyClick(Reset, Qt::Key_Enter);
-  EXPECT_EQ(Launch->Altitude(), 0);
-  EXPECT_EQ(Launch->CountdownText(), "10");
+  EXPECT_EQ(Launch->Flight().Altitude(), 0);
+  EXPECT_EQ(CountdownText(Launch->Flight()), "10");
 }
 
 TEST_F(LaunchKeyboardTest, AltAndTheUnderlinedLetterPressEachButton) {
@@ -97,10 +97,11 @@ TEST_F(LaunchKeyboardTest, AltAndTheUnderlinedLetterPressEachButton) {
     std::function<bool()> Done;
   };
   const std::vector<TCase> Cases = {
-      {Qt::Key_P, [this] { return Launch->StartButtonText() == "Resume"; }},
-      {Qt::Key_U, [this] { return Launch->StartButtonText() == "Pause"; }},
+      {Qt::Key_P, [this] { return ShownText(*Launch, "StartButton") == "Resume"; }},
+      {Qt::Key_U, [this] { return ShownText(*Launch, "StartButton") == "Pause"; }},
       {Qt::Key_F, [this] { return Launch->Flight().FastForward(); }},
-      {Qt::Key_R, [this] { return Launch->CountdownText() == "10" && Launch->IsCountdownTimerActive(); }},
+      {Qt::Key_R,
+       [this] { return CountdownText(Launch->Flight()) == "10" && TimerRuns(*Launch, "CountdownTimer"); }},
       {Qt::Key_B, [this] { return !Launch->isVisible(); }},
   };
   for (const TCase& Case : Cases) {
@@ -110,7 +111,7 @@ TEST_F(LaunchKeyboardTest, AltAndTheUnderlinedLetterPressEachButton) {
   }
   Launch->show();
   FinishCountdown();
-  FlyUntil([this] { return Launch->IsContinueVisible(); });
+  FlyUntil([this] { return IsShown(*Launch, "ContinueButton"); });
   int Continued = 0;
   QObject::connect(Launch.get(), &TfrmLaunch::OnContinue, Launch.get(), [&Continued] { ++Continued; });
   QTest::keyClick(Launch->windowHandle(), Qt::Key_C, Qt::AltModifier);
@@ -146,7 +147,7 @@ QAccessibleInterface* FindRole(QAccessibleInterface* Node, QAccessible::Role Rol
 TEST_F(LaunchKeyboardTest, EveryControlHasANameAndTheSceneIsADescribedPicture) {
   Prepare(1000, 40000, 3000, 10);
   FinishCountdown();
-  FlyUntil([this] { return Launch->IsContinueVisible(); });
+  FlyUntil([this] { return IsShown(*Launch, "ContinueButton"); });
   QAccessibleInterface* Window = QAccessible::queryAccessibleInterface(Launch.get());
   ASSERT_NE(Window, nullptr);
   std::vector<std::string> Unnamed;

@@ -82,12 +82,14 @@ QImage Filled(int Width, int Height, const QColor& Colour, bool Rounded) {
 
 // A flight on the pad (no stars, no clouds yet), before its countdown or with it showing.
 struct TPadScene {
-  explicit TPadScene(bool Counting) : Flight(7) {
-    Flight.SetSceneSize(SceneWidth, SceneHeight);
-    Flight.CreateScenery();
-    Flight.ResetFlight();
+  explicit TPadScene(bool Counting) : Scenery(7) {
+    Flight.SetSceneHeight(SceneHeight);
+    Scenery.SetSize(SceneWidth, SceneHeight);
+    Scenery.Create();
+    Scenery.Scatter();
     if (Counting) {
       Flight.Prepare(120000, 2400000, 30000, 6);
+      Scenery.Scatter();
     }
   }
   QImage Compose(double Ratio, bool WithRocket) {
@@ -96,10 +98,11 @@ struct TPadScene {
                          Filled(144, 370, QColor(30, 160, 60), false),
                          Filled(144, 370, QColor(30, 160, 60), false)});
     }
-    EXPECT_TRUE(Scene.Compose(Flight, SceneWidth, SceneHeight, Ratio));
+    EXPECT_TRUE(Scene.Compose(Flight, Scenery, SceneWidth, SceneHeight, Ratio));
     return Scene.Frame().copy();
   }
   TLaunchFlight Flight;
+  TLaunchScenery Scenery;
   TLaunchScene Scene;
 };
 
@@ -154,10 +157,10 @@ TEST_P(LaunchScenePixels, CountdownLooksAsWhenLaidOutOnEveryFrame) {
   QPainter Canvas(&Reference);
   Canvas.setFont(SegoeFont(64, true));
   Canvas.setPen(Qt::black);
-  const QString Text = QString::fromStdString(Counting.Flight.CountdownText());
+  const QString Text = QString::fromStdString(CountdownText(Counting.Flight));
+  const TColor Color = CountdownColor(Counting.Flight);
   Canvas.drawText(QRect(2, 2, SceneWidth, SceneHeight), Qt::AlignCenter, Text);
-  Canvas.setPen(QColor(RedOf(Counting.Flight.CountdownColor()), GreenOf(Counting.Flight.CountdownColor()),
-                       BlueOf(Counting.Flight.CountdownColor())));
+  Canvas.setPen(QColor(RedOf(Color), GreenOf(Color), BlueOf(Color)));
   Canvas.drawText(QRect(0, 0, SceneWidth, SceneHeight), Qt::AlignCenter, Text);
   Canvas.end();
   const QImage First = Counting.Compose(Ratio, false);
@@ -170,13 +173,13 @@ TEST_P(LaunchScenePixels, CountdownLooksAsWhenLaidOutOnEveryFrame) {
 
 // Which cloud colour each device pixel took when every cloud was four ellipses drawn on every frame:
 // 0 none, 1 the base's shade, 2 a puff's highlight.
-QImage CloudsAsEllipses(const TLaunchFlight& Flight, double Ratio) {
+QImage CloudsAsEllipses(const TLaunchScenery& Scenery, double Ratio) {
   QImage Drawn(QSize(SceneWidth, SceneHeight) * Ratio, QImage::Format_RGB32);
   Drawn.setDevicePixelRatio(Ratio);
   Drawn.fill(QColor(0, 0, 0));
   QPainter Canvas(&Drawn);
   Canvas.setPen(Qt::NoPen);
-  for (const TCloud& Cloud : Flight.Clouds()) {
+  for (const TCloud& Cloud : Scenery.Clouds()) {
     const int X = Cloud.X;
     const int Y = static_cast<int>(std::nearbyint(Cloud.Y));
     const int W = static_cast<int>(std::nearbyint(Cloud.Scale * 118));
@@ -203,10 +206,10 @@ TEST_P(LaunchSceneClouds, CloudsCoverThePixelsTheirEllipsesDid) {
   }
   while (Climb.Flight.Altitude() < AltitudeM) {
     ASSERT_TRUE(Climb.Flight.FlightRunning());
-    Climb.Flight.Tick(0.016);
+    Climb.Scenery.Follow(Climb.Flight.Tick(0.016));
   }
   const QImage Frame = Climb.Compose(Ratio, false);
-  const QImage Expected = CloudsAsEllipses(Climb.Flight, Ratio);
+  const QImage Expected = CloudsAsEllipses(Climb.Scenery, Ratio);
   // Every pixel of a kind has one colour, the two kinds differ, and no other pixel has either.
   QRgb KindColor[3] = {0, 0, 0};
   bool KindSeen[3] = {false, false, false};

@@ -67,8 +67,8 @@ void StandOnThePad(TLaunchRig& Rig) {
   for (int Step = 0; Step < 12; ++Step) {
     Rig.Launch->CountdownTimerTimer();
   }
-  ASSERT_FALSE(Rig.Launch->CountdownVisible());
-  ASSERT_FALSE(Rig.Launch->FlightRunning());
+  ASSERT_FALSE(Rig.Launch->Flight().CountdownVisible());
+  ASSERT_FALSE(Rig.Launch->Flight().FlightRunning());
 }
 
 TEST(LaunchScene, BlendColorMovesEachChannelFromDayToSpace) {
@@ -147,7 +147,7 @@ TEST_F(LaunchTest, FlamesBurnWhileFlyingAttachedButNotWhilePausedNorAfterSeparat
   EXPECT_EQ(CountFlamePixels(Launch->ComposeSceneFrame()), 0);
   Launch->StartButtonClick();
   EXPECT_GT(CountFlamePixels(Launch->ComposeSceneFrame()), 0);
-  FlyUntil([this] { return Launch->ThrustersDetached(); });
+  FlyUntil([this] { return Launch->Flight().ThrustersDetached(); });
   EXPECT_EQ(CountFlamePixels(Launch->ComposeSceneFrame()), 0);
 }
 
@@ -220,7 +220,7 @@ void ClimbTo(TLaunchRig& Rig, double AltitudeM, double Seconds) {
   for (int I = 0; I < Ticks; ++I) {
     Rig.Tick(1.0 / 32);
   }
-  ASSERT_NEAR(Rig.Launch->Altitude(), AltitudeM, 1e-6);
+  ASSERT_NEAR(Rig.Launch->Flight().Altitude(), AltitudeM, 1e-6);
 }
 
 TEST_F(LaunchTest, NoStarShinesAt313MetresAndTheFirstAt315) {
@@ -232,7 +232,7 @@ TEST_F(LaunchTest, NoStarShinesAt313MetresAndTheFirstAt315) {
   Higher.Launch->SeedRandom(7); // puts star 0 in open sky
   ClimbTo(Higher, 315, 10);
   Frame = Higher.Launch->ComposeSceneFrame();
-  const TStar& First = Higher.Launch->Stars()[0];
+  const TStar& First = Higher.Launch->Scenery().Stars()[0];
   const int Y = static_cast<int>(std::nearbyint(First.Y));
   ASSERT_FALSE(QRect(380, 150, 140, 392).contains(First.X, Y)) << "star 0 lies behind the rocket";
   EXPECT_EQ(At(Frame, First.X + First.Size / 2, Y + First.Size / 2), Rgb(BlueStar))
@@ -250,7 +250,7 @@ TEST_F(LaunchTest, At10000MetresTheCloudsAreHalfFaded) {
                  static_cast<int>(std::nearbyint(Cloud.Scale * 38)));
   };
   int Checked = 0;
-  const auto& Clouds = Launch->Clouds();
+  const auto& Clouds = Launch->Scenery().Clouds();
   for (size_t I = 0; I < Clouds.size(); ++I) {
     const QRect Box = Bounds(Clouds[I]);
     bool Clear = Frame.rect().contains(Box) && !Box.intersects(Rocket);
@@ -273,15 +273,15 @@ TEST_F(LaunchTest, At10000MetresTheCloudsAreHalfFaded) {
 TEST_F(LaunchTest, HighUpTheSkyIsDarkAndTheSeparatedBoostersDriftApartAndFall) {
   Prepare(1000, 30000, 0, 0);
   FinishCountdown();
-  FlyUntil([this] { return Launch->ThrustersDetached(); }, 1.0 / 16);
+  FlyUntil([this] { return Launch->Flight().ThrustersDetached(); }, 1.0 / 16);
   for (int I = 0; I < 19; ++I) {
     Tick(1.0 / 16);
   }
   QImage Frame = Launch->ComposeSceneFrame();
   // The hull is held 0.42 x 542 px above its place on the pad: bottom at 282.
   EXPECT_EQ(At(Frame, 450, 20), Rgb(HullColor));
-  const int DriftX = static_cast<int>(std::nearbyint(Launch->ThrusterDriftX()));
-  const int DriftY = static_cast<int>(std::nearbyint(Launch->ThrusterDriftY()));
+  const int DriftX = static_cast<int>(std::nearbyint(Launch->Flight().ThrusterDriftX()));
+  const int DriftY = static_cast<int>(std::nearbyint(Launch->Flight().ThrusterDriftY()));
   ASSERT_EQ(DriftX, 45); // one second of sideways drift
   ASSERT_EQ(DriftY, 45); // and of fall
   const int ThrusterBottom = 282 + DriftY;
@@ -292,12 +292,12 @@ TEST_F(LaunchTest, HighUpTheSkyIsDarkAndTheSeparatedBoostersDriftApartAndFall) {
   EXPECT_EQ(At(Frame, 505 + DriftX, ThrusterBottom - 50), Rgb(BoosterColor));
   EXPECT_NE(At(Frame, 506 + DriftX, ThrusterBottom - 50), Rgb(BoosterColor));
 
-  FlyUntil([this] { return Launch->Altitude() >= 40000; }, 1.0 / 16);
-  ASSERT_LT(Launch->Altitude(), 40100);
+  FlyUntil([this] { return Launch->Flight().Altitude() >= 40000; }, 1.0 / 16);
+  ASSERT_LT(Launch->Flight().Altitude(), 40100);
   Frame = Launch->ComposeSceneFrame();
   // A column free of stars: the top row nears the navy of space, the bottom row is its black.
   int Column = 0;
-  for (const TStar& Star : Launch->Stars()) {
+  for (const TStar& Star : Launch->Scenery().Stars()) {
     if (Column >= Star.X - 1 && Column <= Star.X + Star.Size) {
       Column = Star.X + Star.Size + 1;
     }
@@ -307,7 +307,7 @@ TEST_F(LaunchTest, HighUpTheSkyIsDarkAndTheSeparatedBoostersDriftApartAndFall) {
   // At least the 28 stars of separation height shine, whatever their size.
   const QRect Hull(390, 0, 120, 290);
   for (size_t I = 0; I < 28; ++I) {
-    const TStar& Star = Launch->Stars()[I];
+    const TStar& Star = Launch->Scenery().Stars()[I];
     const QPoint Corner(Star.X + Star.Size / 2, static_cast<int>(std::nearbyint(Star.Y)) + Star.Size / 2);
     if (Frame.rect().contains(Corner) && !Hull.contains(Corner)) {
       const std::string Pixel = At(Frame, Corner.x(), Corner.y());
@@ -351,7 +351,7 @@ TEST_F(LaunchTest, FourBoostersShowAsASecondPairBehindTheFirstAndSeparateAsFour)
   EXPECT_TRUE(RunsOf(Pair.Launch->ComposeSceneFrame(), 400, BackBoosterColor).empty());
 
   FinishCountdown();
-  FlyUntil([this] { return Launch->ThrustersDetached(); });
+  FlyUntil([this] { return Launch->Flight().ThrustersDetached(); });
   for (int I = 0; I < 63; ++I) {
     Tick(1.0 / 32); // two seconds of drift: 90 px apart and 180 px down
   }
@@ -373,11 +373,11 @@ TEST_F(LaunchTest, NoFlameBurnsAfterCutOffNorWithAnEmptyTank) {
     Rig.FinishCountdown();
     EXPECT_GT(CountFlamePixels(Rig.Launch->ComposeSceneFrame()), 0);
     Rig.Tick(1.0 / 32);
-    ASSERT_EQ(Rig.Launch->GaugePosition(), 1);
+    ASSERT_EQ(ProgressBar(*Rig.Launch, "TankBar").value(), 1);
     EXPECT_GT(CountFlamePixels(Rig.Launch->ComposeSceneFrame()), 0);
     Rig.Tick(1.0 / 32);
-    ASSERT_EQ(Rig.Launch->GaugePosition(), 0);
-    ASSERT_TRUE(Rig.Launch->FlightRunning());
+    ASSERT_EQ(ProgressBar(*Rig.Launch, "TankBar").value(), 0);
+    ASSERT_TRUE(Rig.Launch->Flight().FlightRunning());
     EXPECT_EQ(CountFlamePixels(Rig.Launch->ComposeSceneFrame()), 0);
   }
 }
@@ -394,12 +394,13 @@ class SceneSizeTest : public ::testing::TestWithParam<TSizeCase> {};
 // The scene itself, below the least height the window keeps it at too.
 TEST_P(SceneSizeTest, TheLayoutScalesWithTheHeightWithinTheDesignedProportionsButNotBelow055) {
   const TSizeCase& Case = GetParam();
-  TLaunchFlight Flight(7);
-  Flight.SetSceneSize(Case.Width, Case.Height);
-  Flight.CreateScenery();
-  Flight.ResetFlight();
+  TLaunchFlight Flight;
+  TLaunchScenery Scenery(7);
+  Flight.SetSceneHeight(Case.Height);
+  Scenery.SetSize(Case.Width, Case.Height);
+  Scenery.Create();
   TLaunchScene Scene;
-  ASSERT_TRUE(Scene.Compose(Flight, Case.Width, Case.Height, 1));
+  ASSERT_TRUE(Scene.Compose(Flight, Scenery, Case.Width, Case.Height, 1));
   const QImage& Frame = Scene.Frame();
   ASSERT_EQ(Frame.height(), Case.Height);
   EXPECT_EQ(At(Frame, 100, Case.GroundY), Rgb(GroundLine));
@@ -426,11 +427,12 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SceneSizeTest,
                          SizeCaseName);
 
 TEST(LaunchScene, ASceneWithNoAreaDrawsNothing) {
-  TLaunchFlight Flight(7);
+  const TLaunchFlight Flight;
+  TLaunchScenery Scenery(7);
   TLaunchScene Scene;
   for (const QSize Size : {QSize(900, 0), QSize(0, 542), QSize(-1, -1)}) {
-    Flight.SetSceneSize(Size.width(), Size.height());
-    EXPECT_FALSE(Scene.Compose(Flight, Size.width(), Size.height(), 1));
+    Scenery.SetSize(Size.width(), Size.height());
+    EXPECT_FALSE(Scene.Compose(Flight, Scenery, Size.width(), Size.height(), 1));
     EXPECT_TRUE(Scene.Frame().isNull());
   }
 }
@@ -462,15 +464,15 @@ TEST_F(LaunchTest, AfterEveryStepTheScreenShowsWhatAWholeRepaintShows) {
     ++Checked;
     if (Screen != Whole) {
       ++Differing;
-      ADD_FAILURE() << "the screen differs from a whole repaint at " << Launch->Altitude() << " m";
+      ADD_FAILURE() << "the screen differs from a whole repaint at " << Launch->Flight().Altitude() << " m";
     }
   };
-  while (Launch->IsCountdownTimerActive()) {
+  while (TimerRuns(*Launch, "CountdownTimer")) {
     Launch->CountdownTimerTimer();
     Check();
   }
   for (int Step = 0; Step < 3000 && Differing < 3 && !Launch->Flight().ThrustersOutOfScene(); ++Step) {
-    Tick(Launch->Altitude() < 15000 ? 0.05 : 0.25);
+    Tick(Launch->Flight().Altitude() < 15000 ? 0.05 : 0.25);
     Check();
   }
   EXPECT_TRUE(Launch->Flight().ThrustersOutOfScene()) << Checked << " steps checked";

@@ -23,8 +23,9 @@ int CountColor(const QImage& Frame, const QColor& Color) {
 
 // Each telemetry reading lies within the panel that holds it.
 ::testing::AssertionResult ReadingsOnThePanel(TfrmLaunch& Launch) {
-  for (const std::string& Text : {Launch.AltitudeText(), Launch.VelocityText(), Launch.AccelerationText(),
-                                  Launch.FlightStatusText(), Launch.HelpText()}) {
+  for (const std::string& Text : {ShownText(Launch, "AltitudeLabel"), ShownText(Launch, "VelocityLabel"),
+                                  ShownText(Launch, "AccelerationLabel"),
+                                  ShownText(Launch, "FlightStatusLabel"), ShownText(Launch, "HelpLabel")}) {
     const auto* Label = FindByText<QLabel>(&Launch, Text.c_str());
     if (Label == nullptr) {
       return ::testing::AssertionFailure() << "no label reads \"" << Text << "\"";
@@ -44,7 +45,7 @@ void CheckFrame(TfrmLaunch& Launch) {
   const int W = Frame.width();
   const int H = Frame.height();
   EXPECT_GT(CountColor(Frame, HullColor), 5000);
-  for (const TStar& Star : Flight.Stars()) {
+  for (const TStar& Star : Launch.Scenery().Stars()) {
     EXPECT_TRUE(Star.X >= 0 && Star.X < W && Star.Y >= 0 && Star.Y <= H) << Star.X << ", " << Star.Y;
   }
   if (Flight.Altitude() > 100000) {
@@ -75,7 +76,7 @@ TEST_F(LaunchTest, ThreeHoursLeftRunningKeepEveryFigureReadableAndEverythingDraw
     for (const std::string& Text : ShownTexts(*Launch)) {
       ASSERT_TRUE(Readable(Text)) << "at " << Launch->Flight().FlightTime() << " s";
     }
-    ASSERT_TRUE(std::isfinite(Launch->Altitude()) && std::isfinite(Launch->Velocity()));
+    ASSERT_TRUE(std::isfinite(Launch->Flight().Altitude()) && std::isfinite(Launch->Flight().Velocity()));
     if (Launch->Flight().FlightTime() >= NextFrameS) {
       SCOPED_TRACE(::testing::Message() << "frame at " << Launch->Flight().FlightTime() << " s");
       CheckFrame(*Launch);
@@ -84,8 +85,8 @@ TEST_F(LaunchTest, ThreeHoursLeftRunningKeepEveryFigureReadableAndEverythingDraw
       NextFrameS += 60;
     }
   }
-  EXPECT_TRUE(Launch->FlightRunning());
-  EXPECT_TRUE(Launch->ThrustersDetached());
+  EXPECT_TRUE(Launch->Flight().FlightRunning());
+  EXPECT_TRUE(Launch->Flight().ThrustersDetached());
   EXPECT_TRUE(Launch->Flight().ThrustersOutOfScene());
   EXPECT_GE(Frames, 180);
   Launch->hide();

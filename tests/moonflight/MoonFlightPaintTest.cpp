@@ -20,11 +20,11 @@ const std::string PanelFill = "20,10,38";
 void CaptureOrbit(TMoonFlight& Flight) {
   BringTo(Flight, fsOrbit);
   Flight->SetFlightValues({100, 0.012, 0, 0, 90});
-  Flight.TickUntil([&] { return Flight->OrbitCaptured(); }, 200);
+  Flight.TickUntil([&] { return Flight->Flight().OrbitCaptured(); }, 200);
 }
 
 void Place(TMoonFlight& Flight, double Altitude, double VerticalSpeed) {
-  TFlightValues Values = Flight->FlightValues();
+  TFlightValues Values = Flight->Flight().FlightValues();
   Values.Altitude = Altitude;
   Values.VerticalSpeed = VerticalSpeed;
   Flight->SetFlightValues(Values);
@@ -188,7 +188,7 @@ TEST_P(FlightHintTest, FirstMatchingRuleOfTheStageSpeaks) {
   if (Case.Automatic) {
     Flight.Press(vkM);
   }
-  EXPECT_EQ(Flight->FlightHint(), Case.Hint);
+  EXPECT_EQ(Flight->Flight().FlightHint(), Case.Hint);
 }
 
 const std::string Cancel = "UP + DOWN CANCEL OUT  |  NO THRUST OR FUEL USED";
@@ -230,7 +230,7 @@ TEST_P(EndOfMissionTest, BoxAndSceneMatchHowTheFlightEnded) {
   } else {
     BringTo(Flight, Case.Stage);
   }
-  ASSERT_EQ(Flight->Stage(), Case.Stage);
+  ASSERT_EQ(Flight->Flight().Stage(), Case.Stage);
   const QImage Picture = Flight.Paint();
   EXPECT_EQ(RgbAt(Picture, 300, 440) == PanelFill, Case.Box) << "box fill";
   EXPECT_EQ(RgbAt(Picture, 500, 252) == "104,69,143", Case.Box) << "box outline";
@@ -352,8 +352,8 @@ TEST(Flame, GoesOutWithTheLastDropAndWhilePaused) {
   Flight.Press(vkSpace);
   Flight->SetFlightValues({1200, 0, -300, 0, 0.001});
   Flight.Tick();
-  ASSERT_EQ(Flight->Fuel(), 0);
-  ASSERT_TRUE(Flight->LandingThrusting()) << "the engine burnt the last drop in this tick";
+  ASSERT_EQ(Flight->Flight().Fuel(), 0);
+  ASSERT_TRUE(Flight->Flight().LandingThrusting()) << "the engine burnt the last drop in this tick";
   EXPECT_FALSE(FlameReach(Flight.Paint(), 356, 162));
 
   Flight->SetFlightValues({1200, 0, -300, 0, 50});
@@ -387,8 +387,8 @@ TEST(Scenes, OrbitLabelsAreDrawnApartWhereTheLayoutPutsThem) {
     BringTo(Flight, fsOrbit);
     if (Captured) {
       Flight->SetFlightValues({100, 0.012, 0, 0, 90});
-      Flight.TickUntil([&] { return Flight->OrbitCaptured(); }, 200);
-      ASSERT_TRUE(Flight->OrbitCaptured());
+      Flight.TickUntil([&] { return Flight->Flight().OrbitCaptured(); }, 200);
+      ASSERT_TRUE(Flight->Flight().OrbitCaptured());
     }
     const TOrbitLayout Orbit = OrbitLayout(1000, 700, Captured);
     ASSERT_LT(Orbit.MoonLabel.bottom(), Orbit.KeyLine.top());

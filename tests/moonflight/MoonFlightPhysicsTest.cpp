@@ -10,7 +10,7 @@ namespace {
 
 // A flight in orbit, placed at Altitude km with radial speed VerticalSpeed km/s.
 void PlaceInOrbit(TMoonFlight& Flight, double Altitude, double VerticalSpeed) {
-  TFlightValues Values = Flight->FlightValues();
+  TFlightValues Values = Flight->Flight().FlightValues();
   Values.Altitude = Altitude;
   Values.VerticalSpeed = VerticalSpeed;
   Flight->SetFlightValues(Values);
@@ -21,7 +21,7 @@ void PlaceInOrbit(TMoonFlight& Flight, double Altitude, double VerticalSpeed) {
 constexpr double SteadyStart = 0.012;
 
 bool InOrbit(TMoonFlight& Flight) {
-  return Flight->Stage() == fsOrbit;
+  return Flight->Flight().Stage() == fsOrbit;
 }
 
 } // namespace
@@ -39,19 +39,19 @@ TEST_P(AscentTest, HoldingSpaceEndsInOrbitOrFallsBackAndCrashes) {
   TMoonFlight Flight;
   Flight->SetStartFuel(Case.StartFuel);
   Flight.Press(vkSpace);
-  ASSERT_EQ(Flight->Stage(), fsLaunch);
-  Flight.TickUntil([&] { return Flight->Stage() != fsLaunch; }, 2000);
+  ASSERT_EQ(Flight->Flight().Stage(), fsLaunch);
+  Flight.TickUntil([&] { return Flight->Flight().Stage() != fsLaunch; }, 2000);
 
-  EXPECT_EQ(Flight->Stage(), Case.EndStage);
-  EXPECT_FALSE(Flight->OrbitFailed());
-  EXPECT_NEAR(Flight->Fuel(), Case.FuelLeft, 1e-9);
+  EXPECT_EQ(Flight->Flight().Stage(), Case.EndStage);
+  EXPECT_FALSE(Flight->Flight().OrbitFailed());
+  EXPECT_NEAR(Flight->Flight().Fuel(), Case.FuelLeft, 1e-9);
   if (Case.EndStage == fsOrbit) {
-    EXPECT_EQ(Flight->Altitude(), 96);
-    EXPECT_EQ(Flight->FlightValues().VerticalSpeed, -0.16);
-    EXPECT_EQ(Flight->OrbitAngle(), -std::numbers::pi / 2);
-    EXPECT_FALSE(Flight->OrbitCaptured());
+    EXPECT_EQ(Flight->Flight().Altitude(), 96);
+    EXPECT_EQ(Flight->Flight().FlightValues().VerticalSpeed, -0.16);
+    EXPECT_EQ(Flight->Flight().OrbitAngle(), -std::numbers::pi / 2);
+    EXPECT_FALSE(Flight->Flight().OrbitCaptured());
   } else {
-    EXPECT_LT(Flight->Altitude(), -8);
+    EXPECT_LT(Flight->Flight().Altitude(), -8);
   }
 }
 
@@ -81,7 +81,7 @@ TEST_P(SteeringTest, TiltFollowsTheHeldKeysWithinTheLimits) {
   for (int I = 0; I < Case.Ticks; ++I) {
     Flight.Tick();
   }
-  EXPECT_NEAR(Flight->Angle(), Case.Angle, 1e-12);
+  EXPECT_NEAR(Flight->Flight().Angle(), Case.Angle, 1e-12);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,10 +95,10 @@ TEST(Steering, BothKeysAtTheLimitMoveTheTiltBackInside) {
   TMoonFlight Flight;
   Flight.Press(vkSpace);
   Flight.Press(vkLeft);
-  Flight.TickUntil([&] { return Flight->Angle() <= -0.65; }, 100);
+  Flight.TickUntil([&] { return Flight->Flight().Angle() <= -0.65; }, 100);
   Flight.Press(vkRight);
   Flight.Tick();
-  EXPECT_NEAR(Flight->Angle(), -0.65 + 0.027, 1e-12);
+  EXPECT_NEAR(Flight->Flight().Angle(), -0.65 + 0.027, 1e-12);
 }
 
 struct TTimeStepCase {
@@ -122,10 +122,10 @@ TEST_P(TimeStepTest, ElapsedTimeWrapsWithTheCounterAndIsCapped) {
   Measured.Tick(Case.ElapsedMs);
   Reference.Tick(Case.EquivalentMs);
 
-  EXPECT_EQ(Measured->Altitude(), Reference->Altitude());
-  EXPECT_EQ(Measured->Fuel(), Reference->Fuel());
-  EXPECT_EQ(Measured->Angle(), Reference->Angle());
-  EXPECT_GT(Measured->Altitude(), 0);
+  EXPECT_EQ(Measured->Flight().Altitude(), Reference->Flight().Altitude());
+  EXPECT_EQ(Measured->Flight().Fuel(), Reference->Flight().Fuel());
+  EXPECT_EQ(Measured->Flight().Angle(), Reference->Flight().Angle());
+  EXPECT_GT(Measured->Flight().Altitude(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counters, TimeStepTest,
@@ -145,12 +145,12 @@ TEST(Orbit, UntouchedOrbitSettlesNearNinetyFourAndAHalfKilometres) {
   double Highest = 0;
   for (int I = 0; I < 2000; ++I) {
     Flight.Tick();
-    Lowest = std::min(Lowest, Flight->Altitude());
-    Highest = std::max(Highest, Flight->Altitude());
+    Lowest = std::min(Lowest, Flight->Flight().Altitude());
+    Highest = std::max(Highest, Flight->Flight().Altitude());
   }
   EXPECT_TRUE(InOrbit(Flight));
-  EXPECT_FALSE(Flight->OrbitCaptured());
-  EXPECT_EQ(Flight->OrbitStableTime(), 0);
+  EXPECT_FALSE(Flight->Flight().OrbitCaptured());
+  EXPECT_EQ(Flight->Flight().OrbitStableTime(), 0);
   EXPECT_GT(Lowest, 94.4);
   EXPECT_LT(Highest, 94.6);
 }
@@ -158,28 +158,28 @@ TEST(Orbit, UntouchedOrbitSettlesNearNinetyFourAndAHalfKilometres) {
 TEST(Orbit, ThreeSecondsInsideTheWindowCaptureAndLandingFollowsAfterOneAndAHalf) {
   TMoonFlight Flight;
   Flight.FlyToOrbit();
-  const double FuelInOrbit = Flight->Fuel();
+  const double FuelInOrbit = Flight->Flight().Fuel();
   PlaceInOrbit(Flight, 100, SteadyStart);
 
-  const int TicksToCapture = Flight.TickUntil([&] { return Flight->OrbitCaptured(); }, 300);
+  const int TicksToCapture = Flight.TickUntil([&] { return Flight->Flight().OrbitCaptured(); }, 300);
   EXPECT_GE(TicksToCapture, 100); // 3.0 s of 30 ms ticks, give or take the last tick's rounding
   EXPECT_LE(TicksToCapture, 101);
-  EXPECT_EQ(Flight->StageName(), "ORBIT CAPTURED");
+  EXPECT_EQ(Flight->Flight().StageName(), "ORBIT CAPTURED");
 
   Flight.Press(vkSpace);
   const int TicksToLanding = Flight.TickUntil([&] { return !InOrbit(Flight); }, 300);
   EXPECT_GE(TicksToLanding, 50);
   EXPECT_LE(TicksToLanding, 51);
-  EXPECT_EQ(Flight->Stage(), fsLanding);
-  EXPECT_EQ(Flight->LandingMode(), lmManual);
-  EXPECT_TRUE(Flight->OrbitCaptured());
-  const TFlightValues Landing = Flight->FlightValues();
+  EXPECT_EQ(Flight->Flight().Stage(), fsLanding);
+  EXPECT_EQ(Flight->Flight().LandingMode(), lmManual);
+  EXPECT_TRUE(Flight->Flight().OrbitCaptured());
+  const TFlightValues Landing = Flight->Flight().FlightValues();
   EXPECT_EQ(Landing.Altitude, 1200);
   EXPECT_EQ(Landing.HorizontalPosition, -300);
   EXPECT_EQ(Landing.VerticalSpeed, 0);
   EXPECT_EQ(Landing.Fuel, FuelInOrbit);
   Flight.Tick();
-  EXPECT_FALSE(Flight->LandingThrusting()) << "SPACE held in orbit is let go for the landing";
+  EXPECT_FALSE(Flight->Flight().LandingThrusting()) << "SPACE held in orbit is let go for the landing";
 }
 
 struct TWindowBreakCase {
@@ -197,19 +197,19 @@ TEST_P(CaptureWindowTest, OneTickOutsideTheWindowStartsTheCountAgain) {
   for (int I = 0; I < 90; ++I) { // 2.7 s
     Flight.Tick();
   }
-  ASSERT_GT(Flight->OrbitStableTime(), 2.6);
+  ASSERT_GT(Flight->Flight().OrbitStableTime(), 2.6);
 
   PlaceInOrbit(Flight, Case.Altitude, Case.VerticalSpeed);
   Flight.Tick();
-  EXPECT_EQ(Flight->OrbitStableTime(), 0);
+  EXPECT_EQ(Flight->Flight().OrbitStableTime(), 0);
 
   PlaceInOrbit(Flight, 100, 0);
   for (int I = 0; I < 99; ++I) {
     Flight.Tick();
   }
-  EXPECT_FALSE(Flight->OrbitCaptured());
+  EXPECT_FALSE(Flight->Flight().OrbitCaptured());
   Flight.Tick(60);
-  EXPECT_TRUE(Flight->OrbitCaptured());
+  EXPECT_TRUE(Flight->Flight().OrbitCaptured());
 }
 
 INSTANTIATE_TEST_SUITE_P(Breaks, CaptureWindowTest,
@@ -230,8 +230,8 @@ TEST_P(OrbitBandTest, LeavingSixtyToOneHundredFortyKilometresLosesTheMission) {
   Flight.FlyToOrbit();
   PlaceInOrbit(Flight, Case.Altitude, 0);
   Flight.Tick(0);
-  EXPECT_EQ(Flight->Stage(), Case.Lost ? fsCrashed : fsOrbit);
-  EXPECT_EQ(Flight->OrbitFailed(), Case.Lost);
+  EXPECT_EQ(Flight->Flight().Stage(), Case.Lost ? fsCrashed : fsOrbit);
+  EXPECT_EQ(Flight->Flight().OrbitFailed(), Case.Lost);
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, OrbitBandTest,
@@ -243,9 +243,9 @@ TEST(OrbitBand, DriftingOutUnderThrustLosesTheMission) {
   Flight.FlyToOrbit();
   Flight.Press(vkDown);
   Flight.TickUntil([&] { return !InOrbit(Flight); }, 2000);
-  EXPECT_EQ(Flight->Stage(), fsCrashed);
-  EXPECT_TRUE(Flight->OrbitFailed());
-  EXPECT_LT(Flight->Altitude(), 60);
+  EXPECT_EQ(Flight->Flight().Stage(), fsCrashed);
+  EXPECT_TRUE(Flight->Flight().OrbitFailed());
+  EXPECT_LT(Flight->Flight().Altitude(), 60);
 }
 
 struct TRadialKeysCase {
@@ -264,7 +264,7 @@ TEST_P(RadialKeysTest, OneKeyPushesAndBurnsBothOrNeitherDoNothing) {
   TMoonFlight Untouched;
   for (TMoonFlight* Each : {&Flight, &Untouched}) {
     Each->FlyToOrbit();
-    TFlightValues Values = (*Each)->FlightValues();
+    TFlightValues Values = (*Each)->Flight().FlightValues();
     Values.Fuel = Case.StartFuel;
     (*Each)->SetFlightValues(Values);
   }
@@ -278,8 +278,8 @@ TEST_P(RadialKeysTest, OneKeyPushesAndBurnsBothOrNeitherDoNothing) {
     Flight.Tick();
     Untouched.Tick();
   }
-  EXPECT_NEAR(Case.StartFuel - Flight->Fuel(), Case.FuelUsed, 1e-9);
-  const double Difference = Flight->Altitude() - Untouched->Altitude();
+  EXPECT_NEAR(Case.StartFuel - Flight->Flight().Fuel(), Case.FuelUsed, 1e-9);
+  const double Difference = Flight->Flight().Altitude() - Untouched->Flight().Altitude();
   if (Case.Direction == 0) {
     EXPECT_EQ(Difference, 0);
   } else {
@@ -311,9 +311,9 @@ TEST_P(TouchdownTest, LimitsThemselvesLandAndAHundredthMoreCrashes) {
   Flight->StartLanding();
   Flight->SetFlightValues({0, Case.VerticalSpeed, Case.HorizontalPosition, Case.HorizontalSpeed, 50});
   Flight.Tick(0);
-  EXPECT_EQ(Flight->Stage(), Case.Stage);
-  EXPECT_FALSE(Flight->OrbitFailed());
-  EXPECT_EQ(Flight->Altitude(), 0);
+  EXPECT_EQ(Flight->Flight().Stage(), Case.Stage);
+  EXPECT_FALSE(Flight->Flight().OrbitFailed());
+  EXPECT_EQ(Flight->Flight().Altitude(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -330,7 +330,7 @@ TEST(Touchdown, AboveTheGroundNothingIsJudged) {
   Flight->StartLanding();
   Flight->SetFlightValues({0.001, 0, 500, 0, 50});
   Flight.Tick(0);
-  EXPECT_EQ(Flight->Stage(), fsLanding);
+  EXPECT_EQ(Flight->Flight().Stage(), fsLanding);
 }
 
 TEST(ManualLanding, SpaceBrakesAndBurnsFuelSteeringWorksWithAnEmptyTank) {
@@ -340,25 +340,25 @@ TEST(ManualLanding, SpaceBrakesAndBurnsFuelSteeringWorksWithAnEmptyTank) {
   for (int I = 0; I < 10; ++I) {
     Flight.Tick();
   }
-  EXPECT_TRUE(Flight->LandingThrusting());
-  EXPECT_NEAR(Flight->FlightValues().VerticalSpeed, (1.62 - 4.5) * 0.3, 1e-12);
-  EXPECT_NEAR(Flight->Fuel(), 100 - 0.25 * 0.3, 1e-12);
+  EXPECT_TRUE(Flight->Flight().LandingThrusting());
+  EXPECT_NEAR(Flight->Flight().FlightValues().VerticalSpeed, (1.62 - 4.5) * 0.3, 1e-12);
+  EXPECT_NEAR(Flight->Flight().Fuel(), 100 - 0.25 * 0.3, 1e-12);
 
   Flight->SetFlightValues({1000, 0, 0, 0, 0});
   Flight.Press(vkRight);
   Flight.Tick();
-  EXPECT_FALSE(Flight->LandingThrusting());
-  EXPECT_NEAR(Flight->FlightValues().VerticalSpeed, 1.62 * 0.03, 1e-12);
-  EXPECT_NEAR(Flight->FlightValues().HorizontalSpeed, 11 * 0.03 * std::pow(0.985, 0.9), 1e-12);
-  EXPECT_EQ(Flight->Fuel(), 0);
+  EXPECT_FALSE(Flight->Flight().LandingThrusting());
+  EXPECT_NEAR(Flight->Flight().FlightValues().VerticalSpeed, 1.62 * 0.03, 1e-12);
+  EXPECT_NEAR(Flight->Flight().FlightValues().HorizontalSpeed, 11 * 0.03 * std::pow(0.985, 0.9), 1e-12);
+  EXPECT_EQ(Flight->Flight().Fuel(), 0);
 }
 
 TEST(ManualLanding, FreeFallFromTheLandingStartCrashes) {
   TMoonFlight Flight;
   Flight->StartLanding();
-  Flight.TickUntil([&] { return Flight->Stage() != fsLanding; }, 5000);
-  EXPECT_EQ(Flight->Stage(), fsCrashed);
-  EXPECT_FALSE(Flight->OrbitFailed());
+  Flight.TickUntil([&] { return Flight->Flight().Stage() != fsLanding; }, 5000);
+  EXPECT_EQ(Flight->Flight().Stage(), fsCrashed);
+  EXPECT_FALSE(Flight->Flight().OrbitFailed());
 }
 
 struct TAutopilotCase {
@@ -377,11 +377,11 @@ TEST_P(AutopilotTest, LandsOnThePadFromTheLandingStartWhileTheFuelLasts) {
   Flight->StartLanding();
   Flight.Press(vkM);
   Flight.Release(vkM);
-  ASSERT_EQ(Flight->LandingMode(), lmAutomatic);
-  Flight.TickUntil([&] { return Flight->Stage() != fsLanding; }, 10000);
+  ASSERT_EQ(Flight->Flight().LandingMode(), lmAutomatic);
+  Flight.TickUntil([&] { return Flight->Flight().Stage() != fsLanding; }, 10000);
 
-  EXPECT_EQ(Flight->Stage(), Case.Stage);
-  const TFlightValues End = Flight->FlightValues();
+  EXPECT_EQ(Flight->Flight().Stage(), Case.Stage);
+  const TFlightValues End = Flight->Flight().FlightValues();
   if (Case.Stage == fsLanded) {
     EXPECT_LE(std::abs(End.HorizontalPosition), 1) << "the autopilot steers onto the pad";
     EXPECT_LE(End.VerticalSpeed, 7);
@@ -399,7 +399,7 @@ TEST(Autopilot, UsesAboutSixPercentOfAFullTank) {
   TMoonFlight Flight;
   Flight->StartLanding();
   Flight.Press(vkM);
-  Flight.TickUntil([&] { return Flight->Stage() != fsLanding; }, 10000);
-  ASSERT_EQ(Flight->Stage(), fsLanded);
-  EXPECT_NEAR(Flight->Fuel(), 93.83, 0.01);
+  Flight.TickUntil([&] { return Flight->Flight().Stage() != fsLanding; }, 10000);
+  ASSERT_EQ(Flight->Flight().Stage(), fsLanded);
+  EXPECT_NEAR(Flight->Flight().Fuel(), 93.83, 0.01);
 }

@@ -43,9 +43,9 @@ TEST(Record, EventsOfAWholeFlightComeAtTheTimesAndHeightsOfThePhysics) {
   EXPECT_EQ(Pad.AltitudeM, 0);
   EXPECT_EQ(Pad.Stage, fsLaunch);
 
-  int Ticks = Flight.TickUntil([&] { return Flight->Stage() != fsLaunch; }, 1000);
+  int Ticks = Flight.TickUntil([&] { return Flight->Flight().Stage() != fsLaunch; }, 1000);
   Flight.Release(vkSpace);
-  ASSERT_EQ(Flight->Stage(), fsOrbit);
+  ASSERT_EQ(Flight->Flight().Stage(), fsOrbit);
   const TFlightEvent OrbitStart = LastEvent(Flight);
   EXPECT_EQ(OrbitStart.Kind, ekOrbitStart);
   EXPECT_NEAR(OrbitStart.TimeS, Ticks * TickS, 1e-9);
@@ -53,16 +53,16 @@ TEST(Record, EventsOfAWholeFlightComeAtTheTimesAndHeightsOfThePhysics) {
   EXPECT_EQ(OrbitStart.VerticalSpeedMPerS, -160);
 
   Flight->SetFlightValues({100, 0.012, 0, 0, 90});
-  Ticks += Flight.TickUntil([&] { return Flight->OrbitCaptured(); }, 200);
+  Ticks += Flight.TickUntil([&] { return Flight->Flight().OrbitCaptured(); }, 200);
   const TFlightEvent Captured = LastEvent(Flight);
   EXPECT_EQ(Captured.Kind, ekOrbitCaptured);
   EXPECT_NEAR(Captured.TimeS, Ticks * TickS, 1e-9);
-  EXPECT_DOUBLE_EQ(Captured.AltitudeM, Flight->Altitude() * 1000);
+  EXPECT_DOUBLE_EQ(Captured.AltitudeM, Flight->Flight().Altitude() * 1000);
 
-  Ticks += Flight.TickUntil([&] { return Flight->Stage() == fsLanding; }, 100);
+  Ticks += Flight.TickUntil([&] { return Flight->Flight().Stage() == fsLanding; }, 100);
   Flight.Tick();
   ++Ticks;
-  const double Height = Flight->Altitude();
+  const double Height = Flight->Flight().Altitude();
   TapM(Flight);
   TapM(Flight);
   TapM(Flight);
@@ -71,10 +71,10 @@ TEST(Record, EventsOfAWholeFlightComeAtTheTimesAndHeightsOfThePhysics) {
   EXPECT_NEAR(Switched.TimeS, Ticks * TickS, 1e-9);
   EXPECT_EQ(Switched.AltitudeM, Height) << "the landing counts metres";
 
-  Ticks += Flight.TickUntil([&] { return Flight->Stage() != fsLanding; }, 10000);
-  ASSERT_EQ(Flight->Stage(), fsLanded);
+  Ticks += Flight.TickUntil([&] { return Flight->Flight().Stage() != fsLanding; }, 10000);
+  ASSERT_EQ(Flight->Flight().Stage(), fsLanded);
   const TFlightEvent Touchdown = LastEvent(Flight);
-  const TFlightValues End = Flight->FlightValues();
+  const TFlightValues End = Flight->Flight().FlightValues();
   EXPECT_EQ(Touchdown.Kind, ekTouchdown);
   EXPECT_NEAR(Touchdown.TimeS, Ticks * TickS, 1e-9);
   EXPECT_EQ(Touchdown.AltitudeM, 0);
@@ -104,14 +104,14 @@ TEST_P(RecordedEndTest, TheEndIsMarkedWithTheLastStateAndRStartsAFreshRecord) {
   const TRecordedEndCase& Case = GetParam();
   TMoonFlight Flight;
   Case.Fly(Flight);
-  ASSERT_EQ(Flight->Stage(), fsCrashed);
-  ASSERT_EQ(Flight->OrbitFailed(), Case.OrbitFailed);
+  ASSERT_EQ(Flight->Flight().Stage(), fsCrashed);
+  ASSERT_EQ(Flight->Flight().OrbitFailed(), Case.OrbitFailed);
   const TFlightRecord& Record = Flight->Flight().Record();
   const TFlightEvent End = Record.Events.back();
   EXPECT_EQ(End.Kind, Case.Kind);
   // Every case starts its flight on the clock's first reading.
   EXPECT_NEAR(End.TimeS, (Flight.Now - 1000) / 1000.0, 1e-9);
-  EXPECT_DOUBLE_EQ(End.AltitudeM, Flight->Altitude() * Case.MetresPerUnit);
+  EXPECT_DOUBLE_EQ(End.AltitudeM, Flight->Flight().Altitude() * Case.MetresPerUnit);
   EXPECT_LE(Record.Samples.back().TimeS, End.TimeS) << "samples go up to the end";
   EXPECT_GT(Record.Samples.back().TimeS, End.TimeS - 0.1);
 
@@ -122,27 +122,28 @@ TEST_P(RecordedEndTest, TheEndIsMarkedWithTheLastStateAndRStartsAFreshRecord) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ends, RecordedEndTest,
-    ::testing::Values(TRecordedEndCase{"FallBackOnTheAscent",
-                                       [](TMoonFlight& Flight) {
-                                         Flight->SetStartFuel(1);
-                                         Flight.Press(vkSpace);
-                                         Flight.TickUntil([&] { return Flight->Stage() != fsLaunch; }, 2000);
-                                       },
-                                       ekCrash, false, 1000},
-                      TRecordedEndCase{"OrbitLost",
-                                       [](TMoonFlight& Flight) {
-                                         Flight.FlyToOrbit();
-                                         Flight.Press(vkDown);
-                                         Flight.TickUntil([&] { return Flight->Stage() != fsOrbit; }, 2000);
-                                       },
-                                       ekOrbitLost, true, 1000},
-                      TRecordedEndCase{"FreeFallOntoTheMoon",
-                                       [](TMoonFlight& Flight) {
-                                         Flight->StartLanding();
-                                         Flight.Press(vkRight);
-                                         Flight.TickUntil([&] { return Flight->Stage() != fsLanding; }, 5000);
-                                       },
-                                       ekCrash, false, 1}),
+    ::testing::Values(
+        TRecordedEndCase{"FallBackOnTheAscent",
+                         [](TMoonFlight& Flight) {
+                           Flight->SetStartFuel(1);
+                           Flight.Press(vkSpace);
+                           Flight.TickUntil([&] { return Flight->Flight().Stage() != fsLaunch; }, 2000);
+                         },
+                         ekCrash, false, 1000},
+        TRecordedEndCase{"OrbitLost",
+                         [](TMoonFlight& Flight) {
+                           Flight.FlyToOrbit();
+                           Flight.Press(vkDown);
+                           Flight.TickUntil([&] { return Flight->Flight().Stage() != fsOrbit; }, 2000);
+                         },
+                         ekOrbitLost, true, 1000},
+        TRecordedEndCase{"FreeFallOntoTheMoon",
+                         [](TMoonFlight& Flight) {
+                           Flight->StartLanding();
+                           Flight.Press(vkRight);
+                           Flight.TickUntil([&] { return Flight->Flight().Stage() != fsLanding; }, 5000);
+                         },
+                         ekCrash, false, 1}),
     [](const ::testing::TestParamInfo<TRecordedEndCase>& Info) { return Info.param.Name; });
 
 TEST(Record, CrashSpeedsAreTheTouchdownSpeeds) {

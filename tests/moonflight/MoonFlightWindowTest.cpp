@@ -55,14 +55,14 @@ void FlyToLandingAndConfirm(TForm1* Form, uint32_t& Now) {
     Form->GameTick();
   };
   PressKey(Form, Qt::Key_Space);
-  for (int I = 0; I < 1000 && Form->Stage() == fsLaunch; ++I) {
+  for (int I = 0; I < 1000 && Form->Flight().Stage() == fsLaunch; ++I) {
     Tick();
   }
   ReleaseKey(Form, Qt::Key_Space);
   // Tap UP and DOWN towards a gentle approach of 100 km.
-  for (int I = 0; I < 5000 && Form->Stage() == fsOrbit; ++I) {
-    const double Wanted = std::clamp((100 - Form->Altitude()) * 0.05, -0.015, 0.015);
-    const double Speed = Form->FlightValues().VerticalSpeed;
+  for (int I = 0; I < 5000 && Form->Flight().Stage() == fsOrbit; ++I) {
+    const double Wanted = std::clamp((100 - Form->Flight().Altitude()) * 0.05, -0.015, 0.015);
+    const double Speed = Form->Flight().FlightValues().VerticalSpeed;
     const auto Hold = [Form](int Key, bool Down) { Down ? Form->FormKeyDown(Key) : Form->FormKeyUp(Key); };
     Hold(vkUp, Speed < Wanted - 0.004);
     Hold(vkDown, Speed > Wanted + 0.004);
@@ -70,7 +70,7 @@ void FlyToLandingAndConfirm(TForm1* Form, uint32_t& Now) {
   }
   PressKey(Form, Qt::Key_M);
   ReleaseKey(Form, Qt::Key_M);
-  for (int I = 0; I < 10000 && Form->Stage() == fsLanding; ++I) {
+  for (int I = 0; I < 10000 && Form->Flight().Stage() == fsLanding; ++I) {
     Tick();
   }
 }
@@ -89,10 +89,10 @@ TEST_P(StartFuelTest, IsClampedToOneToOneHundredAndResetsTheMission) {
   TMoonFlight Flight;
   BringTo(Flight, fsOrbit);
   Flight->SetStartFuel(Case.Percent);
-  EXPECT_EQ(Flight->StartFuel(), Case.StartFuel);
-  EXPECT_EQ(Flight->Fuel(), Case.StartFuel);
-  EXPECT_EQ(Flight->Stage(), fsReady);
-  EXPECT_EQ(Flight->Altitude(), 0);
+  EXPECT_EQ(Flight->Flight().StartFuel(), Case.StartFuel);
+  EXPECT_EQ(Flight->Flight().Fuel(), Case.StartFuel);
+  EXPECT_EQ(Flight->Flight().Stage(), fsReady);
+  EXPECT_EQ(Flight->Flight().Altitude(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Percents, StartFuelTest,
@@ -133,10 +133,10 @@ TEST_P(KeyTest, EnterEscAndRActOnlyWhereTheyShould) {
 
   EXPECT_EQ(Flight->isVisible(), !Case.Closes);
   EXPECT_EQ(Flight->result(), Case.Closes ? Case.Result : -1);
-  EXPECT_EQ(Flight->Stage(), Case.StageAfter);
+  EXPECT_EQ(Flight->Flight().Stage(), Case.StageAfter);
   if (Case.StageAfter == fsReady) {
-    EXPECT_EQ(Flight->Fuel(), 60);
-    EXPECT_EQ(Flight->LandingMode(), lmManual);
+    EXPECT_EQ(Flight->Flight().Fuel(), 60);
+    EXPECT_EQ(Flight->Flight().LandingMode(), lmManual);
   }
 }
 
@@ -160,9 +160,9 @@ TEST(Keys, EnterOnThePadStartsTheMissionAfresh) {
   Flight->SetStartFuel(60);
   Flight->SetFlightValues({5, 1, 2, 3, 10});
   PressKey(&Flight.Form(), Qt::Key_Return);
-  EXPECT_EQ(Flight->Fuel(), 60);
-  EXPECT_EQ(Flight->Altitude(), 0);
-  EXPECT_EQ(Flight->FlightValues().HorizontalPosition, -300);
+  EXPECT_EQ(Flight->Flight().Fuel(), 60);
+  EXPECT_EQ(Flight->Flight().Altitude(), 0);
+  EXPECT_EQ(Flight->Flight().FlightValues().HorizontalPosition, -300);
 }
 
 // Counts the paints the window receives.
@@ -188,7 +188,7 @@ TEST(Repaints, OnlyWhereSomethingMovesOrAKeyWasPressed) {
   for (const auto& Case : Cases) {
     TMoonFlight Flight;
     BringTo(Flight, Case.Stage);
-    ASSERT_EQ(Flight->Stage(), Case.Stage);
+    ASSERT_EQ(Flight->Flight().Stage(), Case.Stage);
     Flight->show();
     QCoreApplication::processEvents();
     TPaintCounter Counter;
@@ -197,39 +197,39 @@ TEST(Repaints, OnlyWhereSomethingMovesOrAKeyWasPressed) {
       Flight.Tick();
       QCoreApplication::processEvents();
     }
-    EXPECT_EQ(Counter.Paints > 0, Case.Moves) << Flight->StageName();
-    EXPECT_EQ(Flight->TimerRunning(), Case.Moves) << Flight->StageName();
+    EXPECT_EQ(Counter.Paints > 0, Case.Moves) << Flight->Flight().StageName();
+    EXPECT_EQ(TimerRuns(Flight.Form(), "Timer"), Case.Moves) << Flight->Flight().StageName();
     Counter.Paints = 0;
     PressKey(&Flight.Form(), Qt::Key_M);
     QCoreApplication::processEvents();
-    EXPECT_GT(Counter.Paints, 0) << Flight->StageName();
+    EXPECT_GT(Counter.Paints, 0) << Flight->Flight().StageName();
     Flight->removeEventFilter(&Counter);
   }
 }
 
 TEST(Timer, RunsWhileTheFlightMovesAndStopsInAPauseAndAtTheEnd) {
   TMoonFlight Flight;
-  EXPECT_FALSE(Flight->TimerRunning()) << "on the pad";
+  EXPECT_FALSE(TimerRuns(Flight.Form(), "Timer")) << "on the pad";
   Flight.Press(vkSpace);
-  EXPECT_TRUE(Flight->TimerRunning()) << "the ascent";
+  EXPECT_TRUE(TimerRuns(Flight.Form(), "Timer")) << "the ascent";
   Flight.Press(vkP);
   Flight.Release(vkP);
-  EXPECT_FALSE(Flight->TimerRunning()) << "paused";
+  EXPECT_FALSE(TimerRuns(Flight.Form(), "Timer")) << "paused";
   Flight.Tick(5000);
-  const double Held = Flight->Altitude();
+  const double Held = Flight->Flight().Altitude();
   Flight.Press(vkP);
-  EXPECT_TRUE(Flight->TimerRunning()) << "resumed";
+  EXPECT_TRUE(TimerRuns(Flight.Form(), "Timer")) << "resumed";
   Flight.Press(vkSpace);
   Flight.Tick();
-  EXPECT_GT(Flight->Altitude(), Held);
-  EXPECT_LT(Flight->Altitude(), Held + 0.5) << "the resumed flight does not fly the pause";
+  EXPECT_GT(Flight->Flight().Altitude(), Held);
+  EXPECT_LT(Flight->Flight().Altitude(), Held + 0.5) << "the resumed flight does not fly the pause";
   Flight->StartLanding();
   Flight->SetFlightValues({0, 3, 0, 0, 40});
   Flight.Tick(0);
-  ASSERT_EQ(Flight->Stage(), fsLanded);
-  EXPECT_FALSE(Flight->TimerRunning()) << "landed";
+  ASSERT_EQ(Flight->Flight().Stage(), fsLanded);
+  EXPECT_FALSE(TimerRuns(Flight.Form(), "Timer")) << "landed";
   Flight.Press(vkR);
-  EXPECT_FALSE(Flight->TimerRunning()) << "back on the pad";
+  EXPECT_FALSE(TimerRuns(Flight.Form(), "Timer")) << "back on the pad";
 }
 
 TEST(Keys, MSwitchesTheLandingModeOncePerPress) {
@@ -237,17 +237,17 @@ TEST(Keys, MSwitchesTheLandingModeOncePerPress) {
   BringTo(Flight, fsLanding);
   QWidget* Window = &Flight.Form();
   PressKey(Window, Qt::Key_M);
-  EXPECT_EQ(Flight->LandingMode(), lmAutomatic);
-  EXPECT_EQ(Flight->StageName(), "AUTO LANDING");
+  EXPECT_EQ(Flight->Flight().LandingMode(), lmAutomatic);
+  EXPECT_EQ(Flight->Flight().StageName(), "AUTO LANDING");
   for (int I = 0; I < 5; ++I) {
     RepeatKey(Window, Qt::Key_M);
-    EXPECT_EQ(Flight->LandingMode(), lmAutomatic) << "auto-repeat " << I;
+    EXPECT_EQ(Flight->Flight().LandingMode(), lmAutomatic) << "auto-repeat " << I;
   }
   ReleaseKey(Window, Qt::Key_M);
   Flight.Now += KeyRepeatIntervalMs(); // a press of its own, not the second half of a repeat
   PressKey(Window, Qt::Key_M);
-  EXPECT_EQ(Flight->LandingMode(), lmManual);
-  EXPECT_EQ(Flight->StageName(), "MANUAL LANDING");
+  EXPECT_EQ(Flight->Flight().LandingMode(), lmManual);
+  EXPECT_EQ(Flight->Flight().StageName(), "MANUAL LANDING");
 }
 
 TEST(Keys, MOutsideTheLandingChangesNothingAndEveryLandingStartsManual) {
@@ -256,13 +256,13 @@ TEST(Keys, MOutsideTheLandingChangesNothingAndEveryLandingStartsManual) {
     BringTo(Flight, Stage);
     Flight.Press(vkM);
     Flight.Release(vkM);
-    EXPECT_EQ(Flight->LandingMode(), lmManual);
+    EXPECT_EQ(Flight->Flight().LandingMode(), lmManual);
   }
   Flight->StartLanding();
   Flight.Press(vkM);
-  ASSERT_EQ(Flight->LandingMode(), lmAutomatic);
+  ASSERT_EQ(Flight->Flight().LandingMode(), lmAutomatic);
   Flight->StartLanding();
-  EXPECT_EQ(Flight->LandingMode(), lmManual);
+  EXPECT_EQ(Flight->Flight().LandingMode(), lmManual);
 }
 
 // X11 repeats a held key as a release and a press, which Qt marks as repeats only some of the
@@ -293,9 +293,9 @@ TEST_P(HeldKeyRepeats, AreOneHoldToTheFlightAndCostNoFrame) {
     Held.Tick();
     QCoreApplication::sendPostedEvents();
   }
-  EXPECT_EQ(Repeated->Fuel(), Held->Fuel());
-  EXPECT_EQ(Repeated->Altitude(), Held->Altitude());
-  EXPECT_LT(Repeated->Fuel(), 100);
+  EXPECT_EQ(Repeated->Flight().Fuel(), Held->Flight().Fuel());
+  EXPECT_EQ(Repeated->Flight().Altitude(), Held->Flight().Altitude());
+  EXPECT_LT(Repeated->Flight().Fuel(), 100);
   EXPECT_LE(Counter.Paints, 40 + 1) << "more frames than ticks";
 }
 
@@ -307,30 +307,30 @@ TEST(Keys, AReleaseLetsGoWithinTheRepeatInterval) {
   TMoonFlight Flight;
   PressKey(&Flight.Form(), Qt::Key_Space);
   Flight.TickUntil([] { return false; }, 5);
-  ASSERT_LT(Flight->Fuel(), 100);
+  ASSERT_LT(Flight->Flight().Fuel(), 100);
   ReleaseKey(&Flight.Form(), Qt::Key_Space);
   const uint32_t ReleasedAt = Flight.Now;
   uint32_t LastBurnAt = ReleasedAt;
   for (int I = 0; I < 10; ++I) {
-    const double FuelBefore = Flight->Fuel();
+    const double FuelBefore = Flight->Flight().Fuel();
     Flight.Tick();
-    LastBurnAt = Flight->Fuel() < FuelBefore ? Flight.Now : LastBurnAt;
+    LastBurnAt = Flight->Flight().Fuel() < FuelBefore ? Flight.Now : LastBurnAt;
   }
   EXPECT_LE(LastBurnAt - ReleasedAt, KeyRepeatIntervalMs() + 30) << "the engine fires on after the release";
-  EXPECT_EQ(Flight->Stage(), fsLaunch);
+  EXPECT_EQ(Flight->Flight().Stage(), fsLaunch);
 }
 
 TEST(Keys, LeavingTheWindowLetsGoOfTheHeldKeys) {
   TMoonFlight Flight;
   Flight.Press(vkSpace);
   Flight.Tick();
-  ASSERT_LT(Flight->Fuel(), 100);
+  ASSERT_LT(Flight->Flight().Fuel(), 100);
   ASSERT_FALSE(Flight->isActiveWindow());
   QEvent Deactivated(QEvent::ActivationChange);
   QApplication::sendEvent(&Flight.Form(), &Deactivated);
-  const double FuelWhenLeft = Flight->Fuel();
+  const double FuelWhenLeft = Flight->Flight().Fuel();
   Flight.Tick();
-  EXPECT_EQ(Flight->Fuel(), FuelWhenLeft) << "the engine goes on firing";
+  EXPECT_EQ(Flight->Flight().Fuel(), FuelWhenLeft) << "the engine goes on firing";
 }
 
 TEST(Keys, ArrowsAndLettersSteerAlike) {
@@ -338,12 +338,12 @@ TEST(Keys, ArrowsAndLettersSteerAlike) {
   BringTo(Flight, fsLanding);
   PressKey(&Flight.Form(), Qt::Key_D);
   Flight.Tick();
-  const double Right = Flight->FlightValues().HorizontalSpeed;
+  const double Right = Flight->Flight().FlightValues().HorizontalSpeed;
   EXPECT_GT(Right, 0);
   ReleaseKey(&Flight.Form(), Qt::Key_D);
   PressKey(&Flight.Form(), Qt::Key_Left);
   Flight.Tick();
-  EXPECT_LT(Flight->FlightValues().HorizontalSpeed, Right);
+  EXPECT_LT(Flight->Flight().FlightValues().HorizontalSpeed, Right);
 }
 
 struct THandlerCase {
@@ -385,8 +385,8 @@ TEST_P(HandlerErrorTest, AnErrorInAHandlerIsReportedAndTheFlightGoesOn) {
   EXPECT_EQ(Reported.toStdString(), "The mission clock stopped.");
   Flight.Press(vkSpace);
   Flight.Tick();
-  EXPECT_EQ(Flight->Stage(), fsLaunch);
-  EXPECT_GT(Flight->Altitude(), 0);
+  EXPECT_EQ(Flight->Flight().Stage(), fsLaunch);
+  EXPECT_GT(Flight->Flight().Altitude(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Handlers, HandlerErrorTest,
@@ -426,12 +426,12 @@ TEST_P(ModalCloseTest, ShowOrbivaneMissionTellsTheStateAtClosing) {
     Form->SetMillisecondCounter([&Now] { return Now; });
     Form->FormKeyDown(vkSpace);
     Form->FormKeyUp(vkSpace);
-    for (int I = 0; I < 200 && Form->Stage() == fsLaunch; ++I) {
+    for (int I = 0; I < 200 && Form->Flight().Stage() == fsLaunch; ++I) {
       Now += 30;
       Form->GameTick();
     }
   }
-  ASSERT_EQ(Form->Stage(), Case.CloseIn);
+  ASSERT_EQ(Form->Flight().Stage(), Case.CloseIn);
   EXPECT_FALSE(Opened.Outcome->has_value()) << "nothing is told while the window is open";
   if (Case.CloseKey == 0) {
     Form->close();
@@ -465,13 +465,13 @@ TEST(ShowOrbivaneMission, FliesWindowModalFromTheHelpBoxToALandingAndTellsTheOut
   EXPECT_EQ(Form->objectName(), QStringLiteral("MissionForm"));
   EXPECT_EQ(Form->windowModality(), Qt::WindowModal);
   EXPECT_EQ(Form->parentWidget(), &Owner) << "the flight blocks the window it was started from";
-  ASSERT_EQ(Form->Stage(), fsReady);
-  ASSERT_EQ(Form->Fuel(), 80);
+  ASSERT_EQ(Form->Flight().Stage(), fsReady);
+  ASSERT_EQ(Form->Flight().Fuel(), 80);
   uint32_t Now = 0xFFFFF000u; // the flight crosses a wrap of the counter
   Form->SetMillisecondCounter([&Now] { return Now; });
   FlyToLandingAndConfirm(Form, Now);
-  ASSERT_EQ(Form->Stage(), fsLanded);
-  const double FuelAtClose = Form->Fuel();
+  ASSERT_EQ(Form->Flight().Stage(), fsLanded);
+  const double FuelAtClose = Form->Flight().Fuel();
   PressKey(Form, Qt::Key_Return);
   ASSERT_TRUE(Opened.Outcome->has_value());
   const TMoonOutcome Outcome = Opened.Outcome->value();
@@ -602,7 +602,7 @@ TEST(PictureFolders, TheFlightFindsItsPicturesInTheFolderItWasStartedIn) {
   TMoonFolder Started;
   Elsewhere.Remove("Assets/MoonMission/background.png");
   TForm1 Form(nullptr, Elsewhere.ProgramFolder(), Started.ProgramFolder());
-  EXPECT_EQ(Form.Stage(), fsReady);
+  EXPECT_EQ(Form.Flight().Stage(), fsReady);
 }
 
 struct TRocketCase {
@@ -702,7 +702,7 @@ TEST_P(PauseTest, WhilePausedTheClockMovesNothingAndTheFlightGoesOnFromWhereItWa
   PressKey(&Paused.Form(), Qt::Key_P);
   ReleaseKey(&Paused.Form(), Qt::Key_P);
   ASSERT_TRUE(Paused->Flight().Paused());
-  const TFlightValues AtPause = Paused->FlightValues();
+  const TFlightValues AtPause = Paused->Flight().FlightValues();
   const double TimeAtPause = Paused->Flight().FlightTime();
   const std::size_t SamplesAtPause = Paused->Flight().Record().Samples.size();
   for (int I = 0; I < 200; ++I) {
@@ -710,14 +710,14 @@ TEST_P(PauseTest, WhilePausedTheClockMovesNothingAndTheFlightGoesOnFromWhereItWa
   }
   Paused.Now += 10000; // the timer stalled: no tick for ten seconds
   Paused.Tick();
-  const TFlightValues WhilePaused = Paused->FlightValues();
+  const TFlightValues WhilePaused = Paused->Flight().FlightValues();
   EXPECT_EQ(WhilePaused.Altitude, AtPause.Altitude);
   EXPECT_EQ(WhilePaused.VerticalSpeed, AtPause.VerticalSpeed);
   EXPECT_EQ(WhilePaused.HorizontalPosition, AtPause.HorizontalPosition);
   EXPECT_EQ(WhilePaused.Fuel, AtPause.Fuel);
   EXPECT_EQ(Paused->Flight().FlightTime(), TimeAtPause);
   EXPECT_EQ(Paused->Flight().Record().Samples.size(), SamplesAtPause);
-  EXPECT_EQ(Paused->Stage(), Case.Stage);
+  EXPECT_EQ(Paused->Flight().Stage(), Case.Stage);
 
   Paused.Now += 5000; // and a while before P
   PressKey(&Paused.Form(), Qt::Key_P);
@@ -730,8 +730,8 @@ TEST_P(PauseTest, WhilePausedTheClockMovesNothingAndTheFlightGoesOnFromWhereItWa
     Paused.Tick();
     Reference.Tick();
   }
-  const TFlightValues After = Paused->FlightValues();
-  const TFlightValues Expected = Reference->FlightValues();
+  const TFlightValues After = Paused->Flight().FlightValues();
+  const TFlightValues Expected = Reference->Flight().FlightValues();
   EXPECT_EQ(After.Altitude, Expected.Altitude);
   EXPECT_EQ(After.VerticalSpeed, Expected.VerticalSpeed);
   EXPECT_EQ(After.HorizontalPosition, Expected.HorizontalPosition);
@@ -754,18 +754,18 @@ TEST(Pause, LeavingTheWindowPausesAndOnlyPResumes) {
   QEvent Deactivated(QEvent::ActivationChange);
   QApplication::sendEvent(&Flight.Form(), &Deactivated);
   ASSERT_TRUE(Flight->Flight().Paused());
-  const double Altitude = Flight->Altitude();
+  const double Altitude = Flight->Flight().Altitude();
   for (const int Key : {Qt::Key_Space, Qt::Key_Up, Qt::Key_M, Qt::Key_Return}) {
     PressKey(&Flight.Form(), Key);
     ReleaseKey(&Flight.Form(), Key);
     Flight.Tick();
   }
   EXPECT_TRUE(Flight->Flight().Paused()) << "only P resumes";
-  EXPECT_EQ(Flight->Altitude(), Altitude);
+  EXPECT_EQ(Flight->Flight().Altitude(), Altitude);
   PressKey(&Flight.Form(), Qt::Key_P);
   Flight.Tick();
   EXPECT_FALSE(Flight->Flight().Paused());
-  EXPECT_NE(Flight->Altitude(), Altitude);
+  EXPECT_NE(Flight->Flight().Altitude(), Altitude);
 }
 
 TEST(Pause, AHeldPPausesOnceAndThePadAndTheEndDoNotPause) {

@@ -36,7 +36,7 @@ void OrbitAt(TMoonFlight& Flight, double Altitude, double Angle) {
   Flight.TickUntil(
       [&] {
         Hold();
-        const double Turned = std::fmod(Flight->OrbitAngle(), 2 * std::numbers::pi);
+        const double Turned = std::fmod(Flight->Flight().OrbitAngle(), 2 * std::numbers::pi);
         return std::abs(Turned - Angle) < 0.05;
       },
       5000);
@@ -79,7 +79,7 @@ const TFrameCase FrameCases[] = {
      [](TMoonFlight& Flight) {
        BringTo(Flight, fsOrbit);
        Place(Flight, {100, 0.012, 0, 0, 90});
-       Flight.TickUntil([&] { return Flight->OrbitCaptured(); }, 200);
+       Flight.TickUntil([&] { return Flight->Flight().OrbitCaptured(); }, 200);
      }},
     {"OrbitLost", DesignSize,
      [](TMoonFlight& Flight) {

@@ -20,7 +20,7 @@ const QSize DesignSize(1000, 700);
 
 std::vector<TMoonPart> PartsOf(TMoonFlight& Flight, QSize Size) {
   TMoonMeasures Measures;
-  const TOrbitLayout Orbit = OrbitLayout(Size.width(), Size.height(), Flight->OrbitCaptured());
+  const TOrbitLayout Orbit = OrbitLayout(Size.width(), Size.height(), Flight->Flight().OrbitCaptured());
   return MoonFrameParts(Flight->Flight(), Size, Orbit, 0, Measures);
 }
 
@@ -123,8 +123,8 @@ TEST_P(LockStatusTest, PanelNamesTheWindowAndWhyTheCountStandsStill) {
   BringTo(Flight, fsOrbit);
   if (Case.Captured) {
     Flight->SetFlightValues({OrbitTargetAltitude, 0.012, 0, 0, 80});
-    Flight.TickUntil([&] { return Flight->OrbitCaptured(); }, 200);
-    ASSERT_TRUE(Flight->OrbitCaptured());
+    Flight.TickUntil([&] { return Flight->Flight().OrbitCaptured(); }, 200);
+    ASSERT_TRUE(Flight->Flight().OrbitCaptured());
   }
   Flight->SetFlightValues({Case.Altitude, Case.RadialSpeed, 0, 0, 80});
   const std::vector<TShownText> Texts = TextsIn(PartsOf(Flight, DesignSize), OrbitStatusPanel);

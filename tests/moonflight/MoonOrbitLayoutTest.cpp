@@ -138,7 +138,7 @@ namespace {
 const std::string Rocket = "200,200,200";
 
 void Hold(TMoonFlight& Flight, double Altitude) {
-  TFlightValues Values = Flight->FlightValues();
+  TFlightValues Values = Flight->Flight().FlightValues();
   Values.Altitude = Altitude;
   Values.VerticalSpeed = 0;
   Flight->SetFlightValues(Values);
@@ -152,7 +152,7 @@ void FlyOrbitTo(TMoonFlight& Flight, double Degrees, double Altitude) {
   Flight.TickUntil(
       [&] {
         Hold(Flight, 110);
-        return Flight->OrbitAngle() >= Goal;
+        return Flight->Flight().OrbitAngle() >= Goal;
       },
       400, 80);
   Hold(Flight, Altitude);
@@ -170,9 +170,10 @@ TEST_P(OrbitPictureTest, RocketAndRingsAreDrawnWhereTheLayoutPutsThem) {
   const TOrbitLayout Orbit = OrbitLayout(GetParam().width(), GetParam().height(), false);
   for (const double Degrees : {0.0, 90.0, 180.0, 270.0}) {
     FlyOrbitTo(Flight, Degrees, 140);
-    ASSERT_EQ(Flight->Stage(), fsOrbit);
+    ASSERT_EQ(Flight->Flight().Stage(), fsOrbit);
     const QImage Picture = Flight.Paint();
-    const QRect Box = RocketBox(OrbitRocketPose(Orbit, Flight->Altitude(), Flight->OrbitAngle()));
+    const QRect Box =
+        RocketBox(OrbitRocketPose(Orbit, Flight->Flight().Altitude(), Flight->Flight().OrbitAngle()));
     QRect Drawn;
     for (int Y = 0; Y < Picture.height(); ++Y) {
       for (int X = 0; X < Picture.width(); ++X) {

@@ -16,8 +16,9 @@ namespace {
 std::string EndBoxTexts(TMoonFlight& Flight) {
   TMoonMeasures Measures;
   const QSize Size(1000, 700);
-  const std::vector<TMoonPart> Parts = MoonFrameParts(
-      Flight->Flight(), Size, OrbitLayout(Size.width(), Size.height(), Flight->OrbitCaptured()), 0, Measures);
+  const std::vector<TMoonPart> Parts =
+      MoonFrameParts(Flight->Flight(), Size,
+                     OrbitLayout(Size.width(), Size.height(), Flight->Flight().OrbitCaptured()), 0, Measures);
   std::string Texts;
   for (const TMoonPart& Part : Parts) {
     if (const auto* Text = std::get_if<TTextPart>(&Part.Drawing)) {
@@ -45,8 +46,8 @@ void Finish(TMoonFlight& Flight, const TEndCase& Case) {
   } else {
     BringTo(Flight, Case.Stage);
   }
-  ASSERT_EQ(Flight->Stage(), Case.Stage);
-  ASSERT_EQ(Flight->OrbitFailed(), Case.OrbitLost);
+  ASSERT_EQ(Flight->Flight().Stage(), Case.Stage);
+  ASSERT_EQ(Flight->Flight().OrbitFailed(), Case.OrbitLost);
 }
 
 } // namespace

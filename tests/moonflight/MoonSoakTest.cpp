@@ -33,9 +33,10 @@ int RocketPixels(const QImage& Picture) {
 }
 
 ::testing::AssertionResult Finite(const TForm1& Form) {
-  const TFlightValues V = Form.FlightValues();
-  for (const double Value : {V.Altitude, V.VerticalSpeed, V.HorizontalPosition, V.HorizontalSpeed, V.Fuel,
-                             Form.Angle(), Form.OrbitAngle(), Form.OrbitStableTime()}) {
+  const TFlightValues V = Form.Flight().FlightValues();
+  for (const double Value :
+       {V.Altitude, V.VerticalSpeed, V.HorizontalPosition, V.HorizontalSpeed, V.Fuel, Form.Flight().Angle(),
+        Form.Flight().OrbitAngle(), Form.Flight().OrbitStableTime()}) {
     if (!std::isfinite(Value)) {
       return ::testing::AssertionFailure() << "a flight value is " << Value;
     }
@@ -69,7 +70,7 @@ int RocketPixels(const QImage& Picture) {
 // Where the rocket must be in sight: in every flying stage, however high or far off the lander is
 // steered.
 bool MustBeInSight(const TForm1& Form) {
-  switch (Form.Stage()) {
+  switch (Form.Flight().Stage()) {
   case fsLaunch:
   case fsOrbit:
   case fsLanding:
@@ -108,17 +109,17 @@ TEST(MoonSoak, ThreeHoursOfRandomKeysKeepEveryFigureFiniteAndTheRocketInSight) {
       }
     }
     Flight.Tick(TickMs);
-    TicksInOrbit = Flight->Stage() == fsOrbit ? TicksInOrbit + 1 : 0;
+    TicksInOrbit = Flight->Flight().Stage() == fsOrbit ? TicksInOrbit + 1 : 0;
     if (TicksInOrbit > TicksPerMinute) {
       Flight->StartLanding();
     }
     ASSERT_TRUE(Finite(Flight.Form())) << "tick " << Tick;
     ASSERT_TRUE(Readable(Flight->Flight().StatusText())) << "tick " << Tick;
     if (Tick % (TicksPerMinute / 2) == 0 && MustBeInSight(Flight.Form())) {
-      ++Frames[Flight->Stage()];
+      ++Frames[Flight->Flight().Stage()];
       EXPECT_TRUE(RocketInSight(Flight.Form()))
-          << "tick " << Tick << ", stage " << Flight->Stage() << ", altitude " << Flight->Altitude()
-          << ", across " << Flight->FlightValues().HorizontalPosition;
+          << "tick " << Tick << ", stage " << Flight->Flight().Stage() << ", altitude "
+          << Flight->Flight().Altitude() << ", across " << Flight->Flight().FlightValues().HorizontalPosition;
     }
   }
   // Each stage had its share of the frames.

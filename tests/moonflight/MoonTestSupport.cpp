@@ -57,7 +57,7 @@ void TMoonFlight::Tick(uint32_t Ms) {
 
 void TMoonFlight::FlyToOrbit() {
   Press(vkSpace);
-  TickUntil([this] { return FForm->Stage() != fsLaunch; }, 1000);
+  TickUntil([this] { return FForm->Flight().Stage() != fsLaunch; }, 1000);
   Release(vkSpace);
 }
 
@@ -97,7 +97,7 @@ void BringTo(TMoonFlight& Flight, TFlightStage Stage) {
     Flight.Tick(0);
     break;
   }
-  if (Flight->Stage() != Stage) {
+  if (Flight->Flight().Stage() != Stage) {
     throw std::runtime_error("the flight did not reach the stage asked for");
   }
 }

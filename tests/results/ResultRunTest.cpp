@@ -5,6 +5,7 @@
 #include "GameWindows.h"
 #include "LaunchPilot.h"
 #include "MoonPilot.h"
+#include "QtTestSupport.h"
 #include "Report_u.h"
 #include "ResultFolder_u.h"
 #include "SampleResults.h"
@@ -120,7 +121,7 @@ protected:
     Windows->Game.btnLaunch->click();
     TLaunchPilot Pilot(Windows->Launch);
     Pilot.CountDown();
-    if (!Pilot.FlyUntil([this]() { return Windows->Launch.IsContinueVisible(); }))
+    if (!Pilot.FlyUntil([this]() { return IsShown(Windows->Launch, "ContinueButton"); }))
       return {QStringLiteral("(no separation)"), {}};
     Windows->Launch.ContinueClick();
     auto* Flight = qobject_cast<TForm1*>(QApplication::activeModalWidget());

@@ -15,7 +15,7 @@ public:
   TLaunchPilot(const TLaunchPilot&) = delete;
   TLaunchPilot& operator=(const TLaunchPilot&) = delete;
   void CountDown() {
-    for (int Tick = 0; Tick < 18 && !FLaunch.FlightRunning(); ++Tick) {
+    for (int Tick = 0; Tick < 18 && !FLaunch.Flight().FlightRunning(); ++Tick) {
       FLaunch.CountdownTimerTimer();
     }
   }

@@ -39,30 +39,31 @@ public:
   // From the pad to the touchdown or the end of the flight; true when it landed.
   bool FlyToTouchdown() {
     FPress(vkSpace, true);
-    const bool LeftThePad = StepUntil([this]() { return FFlight.Stage() != fsLaunch; });
+    const bool LeftThePad = StepUntil([this]() { return FFlight.Flight().Stage() != fsLaunch; });
     FPress(vkSpace, false);
-    if (!LeftThePad || FFlight.Stage() != fsOrbit) {
+    if (!LeftThePad || FFlight.Flight().Stage() != fsOrbit) {
       return false;
     }
     const bool Captured = StepUntil([this]() {
       HoldTheOrbit();
-      return FFlight.OrbitCaptured() || FFlight.Stage() != fsOrbit;
+      return FFlight.Flight().OrbitCaptured() || FFlight.Flight().Stage() != fsOrbit;
     });
     Hold(vkUp, false);
     Hold(vkDown, false);
-    if (!Captured || !FFlight.OrbitCaptured() ||
-        !StepUntil([this]() { return FFlight.Stage() != fsOrbit; }) || FFlight.Stage() != fsLanding) {
+    if (!Captured || !FFlight.Flight().OrbitCaptured() ||
+        !StepUntil([this]() { return FFlight.Flight().Stage() != fsOrbit; }) ||
+        FFlight.Flight().Stage() != fsLanding) {
       return false;
     }
     Tap(vkM);
-    StepUntil([this]() { return FFlight.Stage() != fsLanding; });
-    return FFlight.Stage() == fsLanded;
+    StepUntil([this]() { return FFlight.Flight().Stage() != fsLanding; });
+    return FFlight.Flight().Stage() == fsLanded;
   }
 
 private:
   // Climbs at the speed that would coast to 100 km as the speed dies away.
   void HoldTheOrbit() {
-    const TFlightValues V = FFlight.FlightValues();
+    const TFlightValues V = FFlight.Flight().FlightValues();
     const double Wanted = 0.12 * (100 - V.Altitude);
     Hold(vkUp, V.VerticalSpeed < Wanted - 0.01);
     Hold(vkDown, V.VerticalSpeed > Wanted + 0.05);

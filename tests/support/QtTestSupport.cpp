@@ -6,14 +6,17 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPixmap>
 #include <QProcess>
+#include <QProgressBar>
 #include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <stdexcept>
 
 void AnswerNextModal(std::function<void(QWidget* Modal)> Answer, int TimeoutMs) {
   auto* Poll = new QTimer(qApp);
@@ -102,4 +105,43 @@ QString RunTool(const QString& Program, const QStringList& Arguments) {
   if (!Process.waitForFinished(20000) || Process.exitCode() != 0)
     return {};
   return QString::fromUtf8(Process.readAllStandardOutput());
+}
+
+namespace {
+
+template <typename TChild> TChild& Child(const QObject& Owner, const char* Name) {
+  auto* Found = Owner.findChild<TChild*>(QString::fromUtf8(Name));
+  if (Found == nullptr) {
+    throw std::logic_error(std::string("no child named ") + Name);
+  }
+  return *Found;
+}
+
+} // namespace
+
+std::string ShownText(const QWidget& Window, const char* Name) {
+  QWidget& Control = Child<QWidget>(Window, Name);
+  if (const auto* Button = qobject_cast<const QAbstractButton*>(&Control)) {
+    return Caption(Button).toStdString();
+  }
+  if (const auto* Label = qobject_cast<const QLabel*>(&Control)) {
+    return Label->text().toStdString();
+  }
+  throw std::logic_error(std::string(Name) + " shows no text");
+}
+
+bool IsShown(const QWidget& Window, const char* Name) {
+  return Child<QWidget>(Window, Name).isVisibleTo(&Window);
+}
+
+const QProgressBar& ProgressBar(const QWidget& Window, const char* Name) {
+  return Child<QProgressBar>(Window, Name);
+}
+
+bool TimerRuns(const QObject& Owner, const char* Name) {
+  return Child<QTimer>(Owner, Name).isActive();
+}
+
+int TimerInterval(const QObject& Owner, const char* Name) {
+  return Child<QTimer>(Owner, Name).interval();
 }

@@ -1,6 +1,7 @@
 // Helpers for widget tests that run headless on Qt's offscreen platform.
 #pragma once
 
+#include <QProgressBar>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <string>
 
 class QAbstractButton;
+class QObject;
 class QWidget;
 
 // Answers the next modal window (message box or dialog) from a timer once it is up: Answer reads it
@@ -32,6 +34,16 @@ void PrintTo(const QString& Text, std::ostream* Out);
 // A button's caption as the player reads it: without the '&' that underlines its Alt key letter
 // ("&&" stands for a plain '&').
 QString Caption(const QAbstractButton* Button);
+
+// What the player reads on the control of Window with that object name: a label's text or a
+// button's caption. A missing control throws, so that the test fails naming it.
+std::string ShownText(const QWidget& Window, const char* Name);
+// The named control shows whenever Window does.
+bool IsShown(const QWidget& Window, const char* Name);
+const QProgressBar& ProgressBar(const QWidget& Window, const char* Name);
+// The named timer of Owner runs, and its interval in milliseconds.
+bool TimerRuns(const QObject& Owner, const char* Name);
+int TimerInterval(const QObject& Owner, const char* Name);
 
 // No INF or NAN, and no figure of more than 15 digits before its decimal point.
 ::testing::AssertionResult Readable(const std::string& Text);
