@@ -149,7 +149,7 @@ int main(int argc, char** argv) {
   Flight.show();
   TRun Run(Flight,
            {{"launch", [](TForm1& Form) { Form.FormKeyDown(vkSpace); },
-             [](const TForm1& Form) { return Form.Stage() == fsOrbit; }, 60},
+             [](const TForm1& Form) { return Form.Flight().Stage() == fsOrbit; }, 60},
             {"orbit", [](TForm1& Form) { Form.FormKeyUp(vkSpace); }, [](const TForm1&) { return false; }, 8},
             {"landing",
              [](TForm1& Form) {
@@ -157,6 +157,6 @@ int main(int argc, char** argv) {
                Form.FormKeyDown(vkM);
                Form.FormKeyUp(vkM);
              },
-             [](const TForm1& Form) { return Form.Stage() != fsLanding; }, 20}});
+             [](const TForm1& Form) { return Form.Flight().Stage() != fsLanding; }, 20}});
   return QApplication::exec();
 }
