@@ -3,6 +3,7 @@
 #include "Access_u.h"
 #include "ErrorReport_u.h"
 #include "Fonts_u.h"
+#include "Palette_u.h"
 #include "Pictures_u.h"
 #include "Scale_u.h"
 #include "SoundControls_u.h"
@@ -59,13 +60,17 @@ void TfrmStart::CreateControls() {
   lblLoading->move(Sc(this, 32), Sc(this, 310));
   lblLoading->setFont(SegoeFont(20, true));
   QPalette LabelColours = lblLoading->palette();
-  LabelColours.setColor(QPalette::WindowText, QColor(138, 43, 226));
+  LabelColours.setColor(QPalette::WindowText, Palette::LoadingViolet);
   lblLoading->setPalette(LabelColours);
   lblLoading->adjustSize();
   // The violet text sits on the dark launch ground of the picture; a pale tag keeps it readable.
   lblLoading->setStyleSheet(
-      QStringLiteral("QLabel { color: rgb(138, 43, 226); background-color: rgba(245, 238, "
-                     "255, 215); border-radius: 5px; padding: 0px 6px; }"));
+      QStringLiteral("QLabel { color: %1; background-color: rgba(%2, %3, %4, 215); border-radius: 5px; "
+                     "padding: 0px 6px; }")
+          .arg(Palette::LoadingViolet.name())
+          .arg(Palette::PaleViolet.red())
+          .arg(Palette::PaleViolet.green())
+          .arg(Palette::PaleViolet.blue()));
   lblLoading->adjustSize();
 
   ProgressBar1 = new QProgressBar(this);
@@ -102,7 +107,8 @@ void TfrmStart::FormCreate() {
   btnClassResults->setVisible(false);
   ProgressBar1->setStyleSheet(
       QStringLiteral("QProgressBar { background-color: rgb(128, 0, 128); border: none; }"
-                     "QProgressBar::chunk { background-color: rgb(138, 43, 226); }"));
+                     "QProgressBar::chunk { background-color: %1; }")
+          .arg(Palette::LoadingViolet.name()));
 }
 
 // A short pretend load that gives the title picture a moment before the buttons appear.

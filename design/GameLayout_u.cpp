@@ -9,6 +9,7 @@
 #include "Fonts_u.h"
 #include "GameLayout_u.h"
 #include "NumberFormat_u.h"
+#include "Palette_u.h"
 #include "Pictures_u.h"
 #include "ReviewBoard_u.h"
 #include "Scale_u.h"
@@ -51,7 +52,7 @@ QFont PointFont(const QString& Family, int Points, bool Bold = false) {
 }
 
 // The night purple behind the mission panel and the brief, and under the build page's art.
-const QColor PanelGround(20, 10, 38);
+const QColor PanelGround = Palette::NightPanel;
 
 const QString BackgroundArt = QStringLiteral(":/design/design_background.jpg");
 const QString LogoArt = QStringLiteral(":/design/design_logo.png");
@@ -180,7 +181,7 @@ void TfrmGame::FormCreate() {
   RichEdit1->setGeometry(Sc(this, 3), BriefTop, Sc(this, 626), Sc(this, 120));
   RichEdit1->setAutoFillBackground(true);
   SetColours(RichEdit1, QPalette::Base, PanelGround);
-  SetColours(RichEdit1, QPalette::Text, Rgb(235, 228, 245));
+  SetColours(RichEdit1, QPalette::Text, Palette::PanelText);
   RichEdit1->setFont(PointFont(QStringLiteral("Segoe UI"), 10));
 
   btnBase->raise();
@@ -242,7 +243,7 @@ void TfrmGame::BuildMissionPanel() {
     auto* Label = new QLabel(Text, FSidePanel);
     Label->move(Sc(12), Top);
     Label->setFont(PointFont(QStringLiteral("Segoe UI"), 9, true));
-    SetColours(Label, QPalette::WindowText, Rgb(190, 132, 252));
+    SetColours(Label, QPalette::WindowText, Palette::AccentViolet);
     Label->adjustSize();
     return Label;
   };
@@ -299,7 +300,7 @@ void TfrmGame::BuildMissionPanel() {
   QLabel* Hint =
       AddLabel(QStringLiteral("Ship and thrusters: Base / Thrusters and < > on the left."), Y + Sc(48));
   Hint->setFont(PointFont(QStringLiteral("Segoe UI"), 9));
-  SetColours(Hint, QPalette::WindowText, Rgb(200, 190, 220));
+  SetColours(Hint, QPalette::WindowText, Palette::QuietText);
   Hint->adjustSize();
 
   Y += Sc(74);
@@ -320,14 +321,14 @@ void TfrmGame::BuildMissionPanel() {
   FReviewMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   FReviewMemo->setFont(PointFont(QStringLiteral("Consolas"), 9));
   SetColours(FReviewMemo, QPalette::Base, Rgb(32, 20, 56));
-  SetColours(FReviewMemo, QPalette::Text, Rgb(235, 228, 245));
+  SetColours(FReviewMemo, QPalette::Text, Palette::PanelText);
   new TReviewHighlighter(FReviewMemo->document());
 
   FSoundControls = new TSoundControls(FSidePanel);
   FSoundControls->setGeometry(Sc(6), ClientHeight - Sc(150), W + Sc(12), Sc(28));
   FSoundControls->setAutoFillBackground(true);
   // The row takes the dark panel's fill, so its words need the panel's light text.
-  SetColours(FSoundControls, QPalette::WindowText, Rgb(235, 228, 245));
+  SetColours(FSoundControls, QPalette::WindowText, Palette::PanelText);
   QLabel* SignOffLabel =
       AddLabel(QStringLiteral("4. TEAM GO / NO-GO  (each role signs off)"), ClientHeight - Sc(118));
   FSignOffBox = new QListWidget(FSidePanel);

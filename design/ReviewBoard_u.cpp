@@ -1,6 +1,7 @@
 #include "ReviewBoard_u.h"
 
 #include "Fonts_u.h"
+#include "Palette_u.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,9 +10,8 @@
 
 namespace {
 
-const QColor PanelText(235, 228, 245);
 const QColor NoFindingChip(60, 48, 84);
-const QColor NoFindingText(200, 190, 220);
+const QColor NoFindingText = Palette::QuietText;
 
 QString ChipSheet(const QColor& Fill, const QColor& Text) {
   return QStringLiteral("QLabel { background: %1; color: %2; border-radius: 3px; padding: 1px 2px; }")
@@ -52,7 +52,7 @@ TVerdictStrip::TVerdictStrip(QWidget* Parent, QPoint RightCentre)
   };
   lblVerdict = AddLabel();
   lblScore = AddLabel();
-  lblScore->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(PanelText.name()));
+  lblScore->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(Palette::PanelText.name()));
   for (QLabel*& Count : lblCounts) {
     Count = AddLabel();
   }

@@ -4,6 +4,8 @@
 
 #include "MissionPlan_u.h"
 
+#include "Palette_u.h"
+
 #include <QColor>
 #include <QString>
 #include <QSyntaxHighlighter>
@@ -25,7 +27,7 @@ struct TFindingStyle {
 
 inline const std::array<TFindingStyle, 3> FindingStyles = {{
     {QStringLiteral("  [RED] "), QColor(255, 128, 128), QColor(190, 40, 40), QColor(255, 255, 255)},
-    {QStringLiteral("  [AMBER] "), QColor(255, 196, 80), QColor(240, 170, 40), QColor(20, 10, 38)},
+    {QStringLiteral("  [AMBER] "), QColor(255, 196, 80), QColor(240, 170, 40), Palette::NightPanel},
     {QStringLiteral("  [GREEN] "), QColor(130, 220, 150), QColor(30, 130, 60), QColor(255, 255, 255)},
 }};
 // The GO line reads as a green finding.

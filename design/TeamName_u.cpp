@@ -1,5 +1,6 @@
 #include "TeamName_u.h"
 
+#include "Palette_u.h"
 #include "Scale_u.h"
 
 #include <QLabel>
@@ -17,7 +18,7 @@ TTeamNameBox::TTeamNameBox(const QString& Preset, QWidget* Parent) : QWidget(Par
   Bold.setBold(true);
   lblTeam->setFont(Bold);
   QPalette Palette = lblTeam->palette();
-  Palette.setColor(QPalette::WindowText, QColor(190, 132, 252));
+  Palette.setColor(QPalette::WindowText, ::Palette::AccentViolet);
   lblTeam->setPalette(Palette);
   lblTeam->adjustSize();
   edtTeam = new QLineEdit(this);

@@ -4,6 +4,7 @@
 #include "FlightSound_u.h"
 #include "Fonts_u.h"
 #include "MissionPlan_u.h"
+#include "Palette_u.h"
 #include "Pictures_u.h"
 #include "ReadingLabel_u.h"
 #include "Scale_u.h"
@@ -120,32 +121,32 @@ TfrmLaunch::TfrmLaunch(QWidget* Parent)
 }
 
 void TfrmLaunch::CreateControls() {
-  const QColor Navy(0, 0, 128);
   ControlPanel = new QWidget(this);
   ControlPanel->setAutoFillBackground(true);
   QPalette PanelPalette = ControlPanel->palette();
-  PanelPalette.setColor(QPalette::Window, Qt::white);
+  PanelPalette.setColor(QPalette::Window, Palette::LaunchPaper);
   ControlPanel->setPalette(PanelPalette);
 
-  TitleLabel = MakeLabel(ControlPanel, "ORBIVANE | LAUNCH", 19, true, Navy);
+  TitleLabel = MakeLabel(ControlPanel, "ORBIVANE | LAUNCH", 19, true, Palette::LaunchReading);
   TitleLabel->setObjectName(QStringLiteral("TitleLabel"));
   TitleLabel->move(Sc(this, 18), Sc(this, 12));
-  HelpLabel =
-      MakeLabel(ControlPanel, HelpText(FFlight, UserNumberFormat()), 12, false, QColor(128, 128, 128));
+  HelpLabel = MakeLabel(ControlPanel, HelpText(FFlight, UserNumberFormat()), 12, false, Palette::LaunchHelp);
   HelpLabel->setObjectName(QStringLiteral("HelpLabel"));
   HelpLabel->move(Sc(this, 20), Sc(this, 42));
-  AltitudeLabel = MakeLabel<TReadingLabel>(ControlPanel, "Distance up: 0.00 ft", 13, true, Navy);
+  AltitudeLabel =
+      MakeLabel<TReadingLabel>(ControlPanel, "Distance up: 0.00 ft", 13, true, Palette::LaunchReading);
   AltitudeLabel->setObjectName(QStringLiteral("AltitudeLabel"));
   AltitudeLabel->move(Sc(this, 20), Sc(this, 76));
-  VelocityLabel = MakeLabel<TReadingLabel>(ControlPanel, "Speed: 0.00 m/s", 13, true, Navy);
+  VelocityLabel = MakeLabel<TReadingLabel>(ControlPanel, "Speed: 0.00 m/s", 13, true, Palette::LaunchReading);
   VelocityLabel->setObjectName(QStringLiteral("VelocityLabel"));
   VelocityLabel->move(Sc(this, 190), Sc(this, 76));
-  AccelerationLabel = MakeLabel<TReadingLabel>(ControlPanel, "Net accel: 0.00 m/s^2", 13, true, Navy);
+  AccelerationLabel =
+      MakeLabel<TReadingLabel>(ControlPanel, "Net accel: 0.00 m/s^2", 13, true, Palette::LaunchReading);
   AccelerationLabel->setObjectName(QStringLiteral("AccelerationLabel"));
   AccelerationLabel->move(Sc(this, 345), Sc(this, 76));
   // The status sits beside the title: its longest texts would run under the back button at the
   // end of the telemetry row.
-  FlightStatusLabel = MakeLabel(ControlPanel, "Flight: ready", 13, true, Navy);
+  FlightStatusLabel = MakeLabel(ControlPanel, "Flight: ready", 13, true, Palette::LaunchReading);
   FlightStatusLabel->setObjectName(QStringLiteral("FlightStatusLabel"));
   FlightStatusLabel->move(TitleLabel->x() + TitleLabel->sizeHint().width() + Sc(this, 28),
                           TitleLabel->y() +

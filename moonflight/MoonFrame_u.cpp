@@ -4,6 +4,7 @@
 #include "MoonRules_u.h"
 #include "NumberFormat_u.h"
 #include "OrbitGuide_u.h"
+#include "Palette_u.h"
 #include "PixelRound_u.h"
 
 #include <QColor>
@@ -16,11 +17,11 @@
 
 namespace {
 
-const QColor PanelFill(20, 10, 38);
+const QColor PanelFill = Palette::NightPanel;
 const QColor PanelLine(75, 52, 111);
 const QColor ValueText(223, 214, 238);
-const QColor AccentText(190, 132, 252);
-const QColor BrightText(245, 238, 255);
+const QColor AccentText = Palette::AccentViolet;
+const QColor BrightText = Palette::PaleViolet;
 const QColor WarningText(240, 110, 165);
 const QColor TargetPurple(168, 85, 247);
 // The lock window's band lets the stars and the target ring show through.

@@ -2,6 +2,7 @@
 
 #include "MoonFrame_u.h"
 #include "MoonPaint_u.h"
+#include "Palette_u.h"
 #include "SceneChanges_u.h"
 
 #include <QColor>
@@ -20,7 +21,7 @@
 namespace {
 
 // The window's own colour shows wherever the background picture is transparent.
-const QColor WindowColor(13, 7, 30);
+const QColor WindowColor = Palette::NightWindow;
 
 std::mt19937::result_type ClockSeed() {
   return static_cast<std::mt19937::result_type>(std::chrono::steady_clock::now().time_since_epoch().count());

@@ -4,6 +4,7 @@
 #include "FileProblem_u.h"
 #include "FlightSound_u.h"
 #include "MissionPlan_u.h"
+#include "Palette_u.h"
 #include "Pictures_u.h"
 #include "SoundMixer_u.h"
 
@@ -113,7 +114,7 @@ TForm1::TForm1(QWidget* AOwner, const std::string& ProgramFolder, const std::str
   resize(ClientWidth, ClientHeight);
   setMinimumSize(760, 660);
   QPalette Colours = palette();
-  Colours.setColor(QPalette::Window, QColor(13, 7, 30));
+  Colours.setColor(QPalette::Window, Palette::NightWindow);
   Colours.setColor(QPalette::WindowText, Qt::white);
   setPalette(Colours);
   // Every frame covers the whole window with an opaque picture: nothing is filled under it.
