@@ -4,6 +4,7 @@
 #include "NumberFormat_u.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -243,6 +244,14 @@ TFindingColour ColourOf(TFindingRule Rule) {
     return fcRed;
   }
   return Rule <= frAlmostFull ? fcAmber : fcGreen;
+}
+
+const char* FindingId(TFindingRule Rule) {
+  static constexpr std::array<const char*, frComfortableFuel + 1> Ids = {
+      "payload-too-heavy", "thrust-unjudged",    "cannot-lift",      "gravity-losses",  "over-budget",
+      "not-enough-fuel",   "burn-time-unjudged", "very-high-thrust", "thin-budget",     "thin-fuel",
+      "almost-full",       "sweet-spot",         "healthy-budget",   "comfortable-fuel"};
+  return Ids.at(static_cast<std::size_t>(Rule));
 }
 
 TFindingTopic TopicOf(TFindingRule Rule) {

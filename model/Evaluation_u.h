@@ -35,6 +35,9 @@ enum TFindingColour { fcRed, fcAmber, fcGreen };
 enum TFindingTopic { ftPayload, ftThrust, ftBudget, ftFuel, ftBurnTime };
 TFindingColour ColourOf(TFindingRule Rule);
 TFindingTopic TopicOf(TFindingRule Rule);
+// The rule's name that never changes with the wording or the language of its finding, as the class
+// results store it ("thin-fuel").
+const char* FindingId(TFindingRule Rule);
 
 struct TPlanResult {
   double LaunchMassKg = 0;

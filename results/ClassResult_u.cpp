@@ -2,10 +2,18 @@
 
 namespace {
 
-void AddFindings(const std::vector<std::string>& Texts, TFindingKind Kind,
+// The findings of one colour, each with the id of its rule: the plan notes the rules of every colour
+// in one list, in the order each colour's findings stand.
+void AddFindings(const TPlanResult& Plan, TFindingColour Colour, TFindingKind Kind,
                  std::vector<TResultFinding>& Into) {
-  for (const std::string& Text : Texts)
-    Into.push_back({Kind, Text});
+  const std::vector<std::string>& Texts =
+      Colour == fcRed ? Plan.Problems : (Colour == fcAmber ? Plan.Warnings : Plan.Strengths);
+  std::vector<std::string> Ids;
+  for (const TFindingRule Rule : Plan.Rules)
+    if (ColourOf(Rule) == Colour)
+      Ids.emplace_back(FindingId(Rule));
+  for (std::size_t I = 0; I < Texts.size(); ++I)
+    Into.push_back({Kind, Texts[I], I < Ids.size() ? Ids[I] : std::string()});
 }
 
 // The touchdown or crash is the Moon flight's last event of either kind.
@@ -53,9 +61,9 @@ TClassResult ResultOfRun(const TRunFacts& Run) {
   Result.Thruster = Run.Thruster.Name;
   Result.Boosters = Run.Boosters;
   Result.DesignScore = Run.Plan.DesignScore;
-  AddFindings(Run.Plan.Problems, TFindingKind::fkRed, Result.Findings);
-  AddFindings(Run.Plan.Warnings, TFindingKind::fkAmber, Result.Findings);
-  AddFindings(Run.Plan.Strengths, TFindingKind::fkGreen, Result.Findings);
+  AddFindings(Run.Plan, fcRed, TFindingKind::fkRed, Result.Findings);
+  AddFindings(Run.Plan, fcAmber, TFindingKind::fkAmber, Result.Findings);
+  AddFindings(Run.Plan, fcGreen, TFindingKind::fkGreen, Result.Findings);
   Result.Outcome = OutcomeOf(Run.Flown, Run.Landed);
   Result.FuelLeftPct = Run.FuelLeftPct;
   NoteTouchdown(Run.Moon, Result);

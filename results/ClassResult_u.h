@@ -17,6 +17,7 @@ enum class TFindingKind { fkRed, fkAmber, fkGreen };
 struct TResultFinding {
   TFindingKind Kind = TFindingKind::fkRed;
   std::string Text; // the review board's sentence without its colour tag
+  std::string Id;   // the rule behind it, as FindingId names it; empty in files that predate ids
 };
 
 struct TClassResult {

@@ -58,8 +58,9 @@ QJsonObject FlightToJson(const TFlightRecord& Record) {
 QJsonObject DesignToJson(const TClassResult& R) {
   QJsonArray Findings;
   for (const TResultFinding& F : R.Findings)
-    Findings.append(
-        QJsonObject{{"kind", FindingKindNames.at(static_cast<std::size_t>(F.Kind))}, {"text", Str(F.Text)}});
+    Findings.append(QJsonObject{{"kind", FindingKindNames.at(static_cast<std::size_t>(F.Kind))},
+                                {"id", Str(F.Id)},
+                                {"text", Str(F.Text)}});
   return {{"hull", Str(R.Hull)},
           {"thruster", Str(R.Thruster)},
           {"boosters", R.Boosters},
@@ -179,7 +180,9 @@ void ReadDesign(TFieldReader& F, const QJsonObject& Design, TClassResult& R) {
     const auto Kind = F.Named(FindingKindNames, F.Text(Finding, "kind"), "kind");
     if (!Kind)
       break;
-    R.Findings.push_back({static_cast<TFindingKind>(*Kind), F.Text(Finding, "text")});
+    // Results written before findings carried ids are read without them.
+    R.Findings.push_back({static_cast<TFindingKind>(*Kind), F.Text(Finding, "text"),
+                          Finding.value(QLatin1String("id")).toString().toStdString()});
   }
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <algorithm>
 #include <cmath>
 #include <sstream>
@@ -400,3 +402,14 @@ TEST(MoonFuelPercent, RisesWithTheFuelMarginBetweenItsLimits) {
 }
 
 } // namespace
+
+TEST(FindingId, EveryRuleHasItsOwnLowercaseWordForTheSavedResults) {
+  std::set<std::string> Seen;
+  for (int Rule = frPayloadTooHeavy; Rule <= frComfortableFuel; ++Rule) {
+    const std::string Id = FindingId(static_cast<TFindingRule>(Rule));
+    EXPECT_FALSE(Id.empty()) << Rule;
+    EXPECT_TRUE(Seen.insert(Id).second) << Id << " names two rules";
+    EXPECT_EQ(Id.find_first_not_of("abcdefghijklmnopqrstuvwxyz-"), std::string::npos)
+        << Id << ": a spreadsheet or a script must read it in any locale";
+  }
+}

@@ -3,6 +3,7 @@
 #include "ResultJson_u.h"
 #include "SampleResults.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
@@ -38,12 +39,35 @@ TEST(ResultRecord, KeepsTheFindingsInTheBoardsOrderWithTheirColours) {
   Run.Plan.Problems = {"p"};
   Run.Plan.Warnings = {"w1", "w2"};
   Run.Plan.Strengths = {"s"};
+  // The plan notes its rules in the order the board tested them, colours mixed.
+  Run.Plan.Rules = {frThinFuel, frOverBudget, frSweetSpot, frThinBudget};
   const TClassResult R = ResultOfRun(Run);
   ASSERT_EQ(R.Findings.size(), 4u);
   EXPECT_EQ(R.Findings[0].Kind, TFindingKind::fkRed);
   EXPECT_EQ(R.Findings[2].Text, "w2");
   EXPECT_EQ(R.Findings[2].Kind, TFindingKind::fkAmber);
   EXPECT_EQ(R.Findings[3].Kind, TFindingKind::fkGreen);
+  EXPECT_EQ(R.Findings[0].Id, FindingId(frOverBudget));
+  EXPECT_EQ(R.Findings[1].Id, FindingId(frThinFuel));
+  EXPECT_EQ(R.Findings[2].Id, FindingId(frThinBudget));
+  EXPECT_EQ(R.Findings[3].Id, FindingId(frSweetSpot));
+}
+
+TEST(ResultRecord, EachFindingOfARealDesignCarriesTheIdOfARuleOfItsColour) {
+  for (const int Seed : {1, 4, 7, 11}) {
+    const TRunFacts Run = SampleRun(Seed);
+    const TClassResult R = ResultOfRun(Run);
+    ASSERT_EQ(R.Findings.size(), Run.Plan.Rules.size()) << Seed;
+    for (const TResultFinding& F : R.Findings) {
+      bool Known = false;
+      for (const TFindingRule Rule : Run.Plan.Rules)
+        if (F.Id == FindingId(Rule)) {
+          Known = true;
+          EXPECT_EQ(static_cast<int>(ColourOf(Rule)), static_cast<int>(F.Kind)) << F.Id;
+        }
+      EXPECT_TRUE(Known) << Seed << ": " << F.Text << " has no rule of its plan";
+    }
+  }
 }
 
 TEST(ResultRecord, NamesEveryWayAFlightEnds) {
@@ -102,8 +126,10 @@ TEST(ResultJson, ReadsBackWhatItWrote) {
   EXPECT_EQ(Back.Grade, R.Grade);
   EXPECT_EQ(Back.ReportLines, R.ReportLines);
   ASSERT_EQ(Back.Findings.size(), R.Findings.size());
-  for (std::size_t I = 0; I < R.Findings.size(); ++I)
+  for (std::size_t I = 0; I < R.Findings.size(); ++I) {
     EXPECT_EQ(Back.Findings[I].Text, R.Findings[I].Text);
+    EXPECT_EQ(Back.Findings[I].Id, R.Findings[I].Id);
+  }
   for (const auto& [Saved, Read] : {std::pair{&R.Launch, &Back.Launch}, std::pair{&R.Moon, &Back.Moon}}) {
     ASSERT_EQ(Read->Samples.size(), Saved->Samples.size());
     ASSERT_EQ(Read->Events.size(), Saved->Events.size());
@@ -114,6 +140,27 @@ TEST(ResultJson, ReadsBackWhatItWrote) {
     for (std::size_t I = 0; I < Saved->Events.size(); ++I)
       EXPECT_EQ(Read->Events[I].Kind, Saved->Events[I].Kind);
   }
+}
+
+TEST(ResultJson, ReadsFindingsSavedBeforeTheyCarriedIds) {
+  const TClassResult R = SampleResult(11, "Early");
+  ASSERT_FALSE(R.Findings.empty());
+  QJsonObject Root = QJsonDocument::fromJson(ResultToJson(R)).object();
+  QJsonObject Design = Root.value(QLatin1String("design")).toObject();
+  QJsonArray Findings;
+  for (const QJsonValue& Value : Design.value(QLatin1String("findings")).toArray()) {
+    QJsonObject Finding = Value.toObject();
+    ASSERT_TRUE(Finding.contains(QLatin1String("id")));
+    Finding.remove(QLatin1String("id"));
+    Findings.append(Finding);
+  }
+  Design.insert(QLatin1String("findings"), Findings);
+  Root.insert(QLatin1String("design"), Design);
+  TClassResult Back;
+  ASSERT_EQ(ResultFromJson(QJsonDocument(Root).toJson(), Back).State, TResultReadState::rsRead);
+  ASSERT_EQ(Back.Findings.size(), R.Findings.size());
+  EXPECT_EQ(Back.Findings.front().Text, R.Findings.front().Text);
+  EXPECT_TRUE(Back.Findings.front().Id.empty());
 }
 
 TEST(ResultJson, ATableReadLeavesTheTracesOut) {
