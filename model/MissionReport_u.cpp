@@ -128,22 +128,8 @@ void AppendDesignAdvice(const TPlanResult& R, TLineList& Lines) {
 
 // The limits the touchdown broke, each with its figure.
 void AppendCrashFigures(const TTouchdown& Touchdown, TLineList& Lines) {
-  //: m/s is metres per second.
-  if (DescentTooFast(Touchdown)) {
-    Lines.AppendMessage(
-        Message(ORBIVANE_TR("MissionReport", "- Crash: %1 m/s down, the limit is %2 m/s."),
-                {Figure("%.1f", Touchdown.DescentMPerS), Figure("%.0f", MaxTouchdownSpeedMPerS)}));
-  }
-  if (SidewaysTooFast(Touchdown)) {
-    Lines.AppendMessage(Message(
-        ORBIVANE_TR("MissionReport", "- Crash: %1 m/s sideways, the limit is %2 m/s."),
-        {Figure("%.1f", std::abs(Touchdown.SidewaysMPerS)), Figure("%.0f", MaxTouchdownSidewaysSpeedMPerS)}));
-  }
-  //: m is metres.
-  if (OffThePad(Touchdown)) {
-    Lines.AppendMessage(
-        Message(ORBIVANE_TR("MissionReport", "- Crash: %1 m from the pad, the limit is %2 m."),
-                {Figure("%.0f", Touchdown.PadDistanceM), Figure("%.0f", MaxTouchdownPadDistanceM)}));
+  for (TMessage& Limit : BrokenLandingLimits(Touchdown)) {
+    Lines.AppendMessage(Message(ORBIVANE_TR("MissionReport", "- Crash: %1."), {std::move(Limit)}));
   }
 }
 
@@ -233,6 +219,28 @@ int FinalScore(const TPlanResult& R, bool Flown, bool Landed, double FuelLeftPct
   const int S = ScoreOf(R, Flown, Landed, FuelLeftPct);
   Grade = EnglishText(GradeOf(S));
   return S;
+}
+
+std::vector<TMessage> BrokenLandingLimits(const TTouchdown& Touchdown) {
+  std::vector<TMessage> Broken;
+  //: m/s is metres per second.
+  if (DescentTooFast(Touchdown)) {
+    Broken.push_back(
+        Message(ORBIVANE_TR("Landing", "%1 m/s down, the limit is %2 m/s"),
+                {Figure("%.1f", Touchdown.DescentMPerS), Figure("%.0f", MaxTouchdownSpeedMPerS)}));
+  }
+  if (SidewaysTooFast(Touchdown)) {
+    Broken.push_back(Message(
+        ORBIVANE_TR("Landing", "%1 m/s sideways, the limit is %2 m/s"),
+        {Figure("%.1f", std::abs(Touchdown.SidewaysMPerS)), Figure("%.0f", MaxTouchdownSidewaysSpeedMPerS)}));
+  }
+  //: m is metres.
+  if (OffThePad(Touchdown)) {
+    Broken.push_back(
+        Message(ORBIVANE_TR("Landing", "%1 m from the pad, the limit is %2 m"),
+                {Figure("%.0f", Touchdown.PadDistanceM), Figure("%.0f", MaxTouchdownPadDistanceM)}));
+  }
+  return Broken;
 }
 
 std::optional<TMessage> DesignAdviceMessage(TFindingRule Rule) {

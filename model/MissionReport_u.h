@@ -37,6 +37,9 @@ std::vector<std::string> TeamReportLines(const TMissionSpec& Mission, const TPla
 // The same report as message templates, for a window to translate.
 std::vector<TMessage> TeamReportMessages(const TMissionSpec& Mission, const TPlanResult& R,
                                          const TMoonFlightFacts& Flight, const std::string& Team);
+// Each landing limit the touchdown broke, with its figure and the limit ("15.7 m/s down, the limit is
+// 7 m/s"), in the order descent, sideways, distance from the pad.
+std::vector<TMessage> BrokenLandingLimits(const TTouchdown& Touchdown);
 // The advice of the report's design block for a finding of the review board, with the finding's
 // colour; "" for a finding the design score does not weigh.
 std::string DesignAdvice(TFindingRule Rule);

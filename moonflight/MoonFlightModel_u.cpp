@@ -1,5 +1,6 @@
 #include "MoonFlightModel_u.h"
 
+#include "MissionReport_u.h"
 #include "MoonRules_u.h"
 #include "NumberFormat_u.h"
 #include "OrbitGuide_u.h"
@@ -458,6 +459,11 @@ std::string TMoonFlightModel::StatusText() const {
   if (FStage == fsOrbit && !FOrbitCaptured) {
     const std::string Gap = LockGapText(FAltitude, FVerticalSpeed);
     Text += ", " + LockWindowText() + (Gap.empty() ? ", lock counting" : ", not counting: " + Gap);
+  }
+  if (FStage == fsCrashed) {
+    for (const TMessage& Limit : BrokenLandingLimits(FRecorder.Record().Touchdown)) {
+      Text += ", " + EnglishText(Limit);
+    }
   }
   if (FLeaveAsked) {
     Text += ", leave the flight? ESC or ENTER leaves, any other key flies on";

@@ -1,6 +1,7 @@
 #include "MoonFrame_u.h"
 
 #include "LandingRules_u.h"
+#include "MissionReport_u.h"
 #include "MoonRules_u.h"
 #include "NumberFormat_u.h"
 #include "OrbitGuide_u.h"
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -88,7 +90,9 @@ private:
   TRocketPose OrbitScene();
   TRocketPose LandingScene();
   void EndOrPause();
+  std::vector<std::string> CrashCause() const;
   void Message(const std::string& Title, const std::string& Detail);
+  void Message(const std::string& Title, const std::vector<std::string>& Details);
   void KeyCap(int X, int Y, const std::string& Caption);
   void HowToPlay();
   void HowToPlayFooter(const QRect& HelpBox, int X, int Y);
@@ -322,8 +326,9 @@ void TFrameLayout::EndOrPause() {
   } else if (FFlight.Stage() == fsCrashed && FFlight.OrbitFailed()) {
     Message("ORBIT LOST", OrbitLostText + (Practice ? "close" : "report") + RetryText);
   } else if (FFlight.Stage() == fsCrashed) {
-    Message("MISSION FAILED",
-            std::string("Too hard or off the pad. ENTER: ") + (Practice ? "close" : "report") + RetryText);
+    std::vector<std::string> Lines = CrashCause();
+    Lines.push_back(std::string("ENTER: ") + (Practice ? "close" : "report") + RetryText);
+    Message("MISSION FAILED", Lines);
   } else if (FFlight.LeaveAsked()) {
     Message("LEAVE THE FLIGHT?", "ESC or ENTER: leave   any other key: fly on");
   } else if (FFlight.Paused()) {
@@ -331,12 +336,33 @@ void TFrameLayout::EndOrPause() {
   }
 }
 
+// The limits the touchdown broke, one a line with its figure, so the pilot knows what to fly better.
+std::vector<std::string> TFrameLayout::CrashCause() const {
+  std::vector<std::string> Lines;
+  for (const TMessage& Limit : BrokenLandingLimits(FFlight.Record().Touchdown)) {
+    Lines.push_back(EnglishText(Limit) + ".");
+  }
+  if (Lines.empty()) {
+    Lines.emplace_back("Too hard or off the pad.");
+  }
+  return Lines;
+}
+
 void TFrameLayout::Message(const std::string& Title, const std::string& Detail) {
+  Message(Title, std::vector<std::string>{Detail});
+}
+
+// A single detail line stands in the middle of the box; more lines start higher, under the title.
+void TFrameLayout::Message(const std::string& Title, const std::vector<std::string>& Details) {
   const QRect MessageBox = BoxBetween(W / 2 - 240, H / 2 - 98, W / 2 + 240, H / 2 + 98);
   RoundBox(MessageBox, 18, QColor(104, 69, 143), PanelFill);
   Text(W / 2 - TextWidth(Title, 24, true) / 2, MessageBox.top() + 35, Title, 24, BrightText, true);
-  Text(W / 2 - TextWidth(Detail, 11, false) / 2, MessageBox.top() + 91, Detail, 11, QColor(196, 177, 216),
-       false);
+  constexpr int LineStep = 22;
+  int Y = MessageBox.top() + std::max(80, 91 - LineStep / 2 * (static_cast<int>(Details.size()) - 1));
+  for (const std::string& Detail : Details) {
+    Text(W / 2 - TextWidth(Detail, 11, false) / 2, Y, Detail, 11, QColor(196, 177, 216), false);
+    Y += LineStep;
+  }
 }
 
 void TFrameLayout::KeyCap(int X, int Y, const std::string& Caption) {

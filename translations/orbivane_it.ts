@@ -158,6 +158,23 @@
     </message>
 </context>
 <context>
+    <name>Landing</name>
+    <message>
+        <source>%1 m/s down, the limit is %2 m/s</source>
+        <extracomment>m/s is metres per second.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 m/s sideways, the limit is %2 m/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 m from the pad, the limit is %2 m</source>
+        <extracomment>m is metres.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MissionCatalogue</name>
     <message>
         <source>Lunar Science Orbiter</source>
@@ -315,20 +332,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>- Crash: %1 m/s down, the limit is %2 m/s.</source>
-        <extracomment>m/s is metres per second.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>- Crash: %1 m/s sideways, the limit is %2 m/s.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>- Crash: %1 m from the pad, the limit is %2 m.</source>
-        <extracomment>m is metres.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>- The orbit was lost: follow the hint bar to the purple ring and hold it there.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -411,6 +414,10 @@
     </message>
     <message>
         <source>Try again: there is more than one good design for every mission.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Crash: %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,5 +1,6 @@
 // The flight model alone, without a window: one step's exact numbers per stage, the time step's
 // limits, what each key asks of the window, and the captions and outcome of each stage.
+#include "MissionReport_u.h"
 #include "MoonFlightModel_u.h"
 
 #include <gtest/gtest.h>
@@ -317,6 +318,12 @@ TEST_P(TouchdownRecordTest, RecordCarriesTheTouchdownAsJudged) {
   EXPECT_NEAR(Touchdown.PadDistanceM, std::abs(Case.Before.HorizontalPosition), 1);
   EXPECT_EQ(Flight.Stage() == fsLanded, IsSafeLanding(Touchdown));
   EXPECT_EQ(Flight.Outcome().Record.Touchdown.PadDistanceM, Touchdown.PadDistanceM);
+  const std::vector<TMessage> Broken = BrokenLandingLimits(Touchdown);
+  EXPECT_EQ(Broken.empty(), Flight.Stage() == fsLanded);
+  for (const TMessage& Limit : Broken) {
+    EXPECT_NE(Flight.StatusText().find(EnglishText(Limit)), std::string::npos)
+        << "a screen reader hears why it crashed, as the report tells it: " << Flight.StatusText();
+  }
   Flight.KeyDown(vkR);
   EXPECT_FALSE(Flight.Record().Touchdown.Reached) << "a new run forgets the old touchdown";
 }

@@ -240,10 +240,13 @@ TEST_P(EndOfMissionTest, BoxAndSceneMatchHowTheFlightEnded) {
     ASSERT_FALSE(Title.isNull());
     EXPECT_NEAR(Title.left() + Title.right(), 1000, 6) << "the title is centred";
     EXPECT_GE(Title.top(), 287);
-    const QRect Detail = BrightPixels(Picture, QRect(262, 340, 476, 30), 150);
+    // Under the title, inside the box: the detail lines (a crash names each broken limit and the keys).
+    const QRect Detail =
+        BrightPixels(Picture, QRect(262, Title.bottom() + 4, 476, 436 - Title.bottom()), 150);
     ASSERT_FALSE(Detail.isNull());
-    EXPECT_NEAR(Detail.left() + Detail.right(), 1000, 6) << "the detail line is centred";
-    EXPECT_GE(Detail.top(), 343);
+    EXPECT_NEAR(Detail.left() + Detail.right(), 1000, 6) << "the detail lines are centred";
+    EXPECT_GE(Detail.top(), 330);
+    EXPECT_LE(Detail.bottom(), 430) << "the last line ends inside the box";
   }
 }
 
