@@ -5,156 +5,156 @@
     <name>Callouts</name>
     <message>
         <source>No lift-off: thrust too low</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Abheben: zu wenig Schub</translation>
     </message>
     <message>
         <source>Engine cut-off: out of fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Triebwerke aus: kein Treibstoff mehr</translation>
     </message>
     <message>
         <source>Booster separation: on the way to orbit</source>
-        <translation type="unfinished"></translation>
+        <translation>Abtrennen der Booster: auf dem Weg in den Orbit</translation>
     </message>
     <message>
         <source>Mission lost: the rocket fell back</source>
-        <translation type="unfinished"></translation>
+        <translation>Mission verloren: die Rakete ist zurückgefallen</translation>
     </message>
     <message>
         <source>Ready for launch. Hold space to climb</source>
-        <translation type="unfinished"></translation>
+        <translation>Startbereit. Halte die Leertaste gedrückt, um zu steigen</translation>
     </message>
     <message>
         <source>Ascent</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufstieg</translation>
     </message>
     <message>
         <source>Orbit. Bring the tone to the reference tone and hold it there</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbit. Bring den Ton auf den Referenzton und halte ihn dort</translation>
     </message>
     <message>
         <source>Orbit captured</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbit gesichert</translation>
     </message>
     <message>
         <source>Orbit lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbit verloren</translation>
     </message>
     <message>
         <source>Landing. Space brakes, left and right steer</source>
-        <translation type="unfinished"></translation>
+        <translation>Landung. Leertaste bremst, links und rechts lenken</translation>
     </message>
     <message>
         <source>Auto landing</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Landung</translation>
     </message>
     <message>
         <source>Manual landing</source>
-        <translation type="unfinished"></translation>
+        <translation>Landung von Hand</translation>
     </message>
     <message>
         <source>Crash. Mission lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Absturz. Mission verloren</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Resumed</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>No flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Flug</translation>
     </message>
     <message>
         <source>%1 feet</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Fuß</translation>
     </message>
     <message>
         <source>%1 metres, down %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Meter, Sinkrate %2</translation>
     </message>
     <message>
         <source>Touchdown, down %1, %2 metres from the pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgesetzt, Sinkrate %1, %2 Meter vom Landeplatz</translation>
     </message>
     <message>
         <source>Countdown, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Countdown, %1</translation>
     </message>
     <message>
         <source>Altitude %1 feet, speed %2 metres per second, fuel %3 gallons</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe %1 Fuß, Geschwindigkeit %2 Meter pro Sekunde, Treibstoff %3 Gallonen</translation>
     </message>
     <message>
         <source>Ready for launch, fuel %1 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Startbereit, Treibstoff %1 Prozent</translation>
     </message>
     <message>
         <source>Ascent, %1 percent of the way to orbit, tilt %2 degrees, fuel %3 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufstieg, %1 Prozent des Wegs zum Orbit, Neigung %2 Grad, Treibstoff %3 Prozent</translation>
     </message>
     <message>
         <source>Orbit %1 kilometres, climbing %2 metres per second, held %3 seconds, fuel %4 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbit %1 Kilometer, steigt %2 Meter pro Sekunde, gehalten %3 Sekunden, Treibstoff %4 Prozent</translation>
     </message>
     <message>
         <source>Orbit %1 kilometres, sinking %2 metres per second, held %3 seconds, fuel %4 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbit %1 Kilometer, sinkt %2 Meter pro Sekunde, gehalten %3 Sekunden, Treibstoff %4 Prozent</translation>
     </message>
     <message>
         <source>Height %1 metres, down %2, %3 metres right of the pad, fuel %4 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe %1 Meter, Sinkrate %2, %3 Meter rechts vom Landeplatz, Treibstoff %4 Prozent</translation>
     </message>
     <message>
         <source>Height %1 metres, down %2, %3 metres left of the pad, fuel %4 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe %1 Meter, Sinkrate %2, %3 Meter links vom Landeplatz, Treibstoff %4 Prozent</translation>
     </message>
     <message>
         <source>Mission lost. R flies again</source>
-        <translation type="unfinished"></translation>
+        <translation>Mission verloren. R startet neu</translation>
     </message>
     <message>
         <source>Mission complete. R flies again</source>
-        <translation type="unfinished"></translation>
+        <translation>Mission geschafft. R startet neu</translation>
     </message>
 </context>
 <context>
     <name>FileProblem</name>
     <message>
         <source>a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Ordner, keine Datei</translation>
     </message>
     <message>
         <source>not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>keine normale Datei</translation>
     </message>
     <message>
         <source>not a file that can be read</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Datei, die sich lesen lässt</translation>
     </message>
     <message>
         <source>a link that loops back on itself</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Verknüpfung, die auf sich selbst zeigt</translation>
     </message>
     <message>
         <source>a link to a file, which is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Verknüpfung auf eine Datei, die fehlt</translation>
     </message>
     <message>
         <source>a link to %1, which is missing</source>
         <extracomment>%1 is the path the link points to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>eine Verknüpfung auf %1, das fehlt</translation>
     </message>
     <message>
         <source>not readable (%1)</source>
         <extracomment>%1 is the system&apos;s own reason, such as &quot;Permission denied&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nicht lesbar (%1)</translation>
     </message>
     <message>
         <source>missing</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht vorhanden</translation>
     </message>
 </context>
 <context>
@@ -162,67 +162,67 @@
     <message>
         <source>%1 m/s down, the limit is %2 m/s</source>
         <extracomment>m/s is metres per second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 m/s abwärts, erlaubt sind höchstens %2 m/s</translation>
     </message>
     <message>
         <source>%1 m/s sideways, the limit is %2 m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 m/s seitwärts, erlaubt sind höchstens %2 m/s</translation>
     </message>
     <message>
         <source>%1 m from the pad, the limit is %2 m</source>
         <extracomment>m is metres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 m vom Landeplatz, erlaubt sind höchstens %2 m</translation>
     </message>
 </context>
 <context>
     <name>MissionCatalogue</name>
     <message>
         <source>Lunar Science Orbiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Mond-Forschungssonde</translation>
     </message>
     <message>
         <source>Low lunar orbit</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedriger Mondorbit</translation>
     </message>
     <message>
         <source>Map the Moon&apos;s surface and search for water ice from a low polar orbit. The orbiter is heavy, and the long trip needs a big fuel tank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartiere die Mondoberfläche und suche aus einer niedrigen Umlaufbahn über die Pole nach Wassereis. Die Sonde ist schwer, und für die lange Reise braucht sie einen großen Tank.</translation>
     </message>
     <message>
         <source>NASA Lunar Reconnaissance Orbiter (LRO), launched 2009, still mapping the Moon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Lunar Reconnaissance Orbiter (LRO) der NASA, 2009 gestartet, kartiert den Mond noch heute.</translation>
     </message>
     <message>
         <source>Cargo Lander</source>
-        <translation type="unfinished"></translation>
+        <translation>Frachtlander</translation>
     </message>
     <message>
         <source>Lunar south pole</source>
-        <translation type="unfinished"></translation>
+        <translation>Südpol des Mondes</translation>
     </message>
     <message>
         <source>Deliver supplies for a future Moon base near the south pole. Only a large ship can carry the cargo, and it needs a lot of thrust to leave the pad.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bring Vorräte für eine künftige Mondbasis in der Nähe des Südpols. Nur ein großes Raumschiff kann die Fracht tragen, und es braucht viel Schub, um abzuheben.</translation>
     </message>
     <message>
         <source>NASA Commercial Lunar Payload Services (CLPS) and Artemis cargo landers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Frachtlander der NASA-Programme Commercial Lunar Payload Services (CLPS) und Artemis.</translation>
     </message>
     <message>
         <source>CubeSat Pathfinder</source>
-        <translation type="unfinished"></translation>
+        <translation>CubeSat-Pfadfinder</translation>
     </message>
     <message>
         <source>Lunar orbit (test flight)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mondorbit (Testflug)</translation>
     </message>
     <message>
         <source>Fly a small, cheap test satellite to prove the orbit that future crews will use. Small payload, tight budget.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schicke einen kleinen, günstigen Testsatelliten los, um die Umlaufbahn zu erproben, die künftige Crews nutzen werden. Kleine Nutzlast, knappes Budget.</translation>
     </message>
     <message>
         <source>NASA CAPSTONE CubeSat, launched 2022 to test the Gateway near-rectilinear halo orbit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der CubeSat CAPSTONE der NASA, 2022 gestartet, um die fast geradlinige Halo-Umlaufbahn für die Raumstation Gateway zu erproben.</translation>
     </message>
 </context>
 <context>
@@ -230,195 +230,195 @@
     <message>
         <source>- [RED] %1</source>
         <extracomment>The tag of a piece of advice from a finding that blocked the launch.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>- [ROT] %1</translation>
     </message>
     <message>
         <source>- [AMBER] %1</source>
         <extracomment>The tag of a piece of advice from a finding that warned.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>- [GELB] %1</translation>
     </message>
     <message>
         <source>+ [GREEN] %1</source>
         <extracomment>The tag of a piece of advice from a finding that praised.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>+ [GRÜN] %1</translation>
     </message>
     <message>
         <source>The thrust could not be judged: check the part data files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schub ließ sich nicht beurteilen: Prüfe die Bauteildateien.</translation>
     </message>
     <message>
         <source>Too little thrust: the rocket cannot leave the pad.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu wenig Schub: Die Rakete kommt nicht von der Startrampe hoch.</translation>
     </message>
     <message>
         <source>Too little thrust: a sluggish climb wastes fuel fighting gravity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu wenig Schub: Ein träger Aufstieg verbraucht Treibstoff im Kampf gegen die Schwerkraft.</translation>
     </message>
     <message>
         <source>Too much thrust: extra boosters cost money and add mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viel Schub: Zusätzliche Booster kosten Geld und machen die Rakete schwerer.</translation>
     </message>
     <message>
         <source>Your thrust-to-weight was in the efficient range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Schub-Gewichts-Verhältnis lag im sparsamen Bereich.</translation>
     </message>
     <message>
         <source>Over budget: a cheaper ship or fewer boosters are needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Über dem Budget: Ein günstigeres Raumschiff oder weniger Booster sind nötig.</translation>
     </message>
     <message>
         <source>Little budget reserve. A cheaper ship or fewer boosters would have scored more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenig Budgetreserve. Ein günstigeres Raumschiff oder weniger Booster hätten mehr Punkte gebracht.</translation>
     </message>
     <message>
         <source>You kept a real budget reserve. Agencies cancel missions that overrun.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast eine echte Budgetreserve behalten. Raumfahrtagenturen streichen Missionen, die zu teuer werden.</translation>
     </message>
     <message>
         <source>Not enough fuel for the trip: choose a ship with a bigger tank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Treibstoff für die Reise: Wähle ein Raumschiff mit größerem Tank.</translation>
     </message>
     <message>
         <source>A thin fuel margin left little room for landing corrections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die knappe Treibstoffreserve ließ wenig Spielraum für Korrekturen bei der Landung.</translation>
     </message>
     <message>
         <source>The big fuel margin made the landing forgiving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dank der großen Treibstoffreserve verzieh die Landung Fehler.</translation>
     </message>
     <message>
         <source>Flight: the lunar phase was not completed (0 / %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Flug: Der Mondflug wurde nicht beendet (0 / %1).</translation>
     </message>
     <message>
         <source>Flight: landed safely with %1% fuel left (%2 / %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Flug: sicher gelandet mit %1% Treibstoff übrig (%2 / %3).</translation>
     </message>
     <message>
         <source>Flight: the landing failed (0 / %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Flug: Die Landung ist misslungen (0 / %1).</translation>
     </message>
     <message>
         <source>No points lost: a perfect mission.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Punkt verloren: eine perfekte Mission.</translation>
     </message>
     <message numerus="yes">
         <source>The design and the flight lost %n points each.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Entwurf und Flug haben je %n Punkt verloren.</numerusform>
+            <numerusform>Entwurf und Flug haben je %n Punkte verloren.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The flight cost the most points: %n lost in the flight, %1 in the design.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Flug hat die meisten Punkte gekostet: %n im Flug verloren, %1 im Entwurf.</numerusform>
+            <numerusform>Der Flug hat die meisten Punkte gekostet: %n im Flug verloren, %1 im Entwurf.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The design cost the most points: %n lost in the design, %1 in the flight.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Entwurf hat die meisten Punkte gekostet: %n im Entwurf verloren, %1 im Flug.</numerusform>
+            <numerusform>Der Entwurf hat die meisten Punkte gekostet: %n im Entwurf verloren, %1 im Flug.</numerusform>
         </translation>
     </message>
     <message>
         <source>WHY: THE DESIGN</source>
-        <translation type="unfinished"></translation>
+        <translation>WARUM: DER ENTWURF</translation>
     </message>
     <message>
         <source>  The board had no finding on budget, thrust or fuel.</source>
-        <translation type="unfinished"></translation>
+        <translation>  Der Prüfausschuss hatte keinen Befund zu Budget, Schub oder Treibstoff.</translation>
     </message>
     <message>
         <source>- The orbit was lost: follow the hint bar to the purple ring and hold it there.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Der Orbit ging verloren: Folge der Hinweisleiste zum lila Ring und halte ihn dort.</translation>
     </message>
     <message>
         <source>- The autopilot was flying: switch it on (M) high up, with fuel left to brake.</source>
         <extracomment>M is the key that switches the autopilot; keep the letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>- Der Autopilot flog: Schalte ihn hoch oben ein (M), mit Treibstoff zum Bremsen.</translation>
     </message>
     <message>
         <source>- Landing: approach slower than %1 m/s and stay over the pad. Try AUTO mode (M) to watch how the autopilot brakes.</source>
         <extracomment>AUTO is the landing mode&apos;s name on the screen, M the key that switches it; keep both.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>- Landung: Komm langsamer als %1 m/s an und bleib über dem Landeplatz. Probier den Modus AUTO (M) und sieh zu, wie der Autopilot bremst.</translation>
     </message>
     <message>
         <source>+ Your design was good: try the landing again, not a new design.</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Dein Entwurf war gut: Versuch die Landung noch einmal, keinen neuen Entwurf.</translation>
     </message>
     <message>
         <source>+ Landed by the autopilot.</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Der Autopilot hat gelandet.</translation>
     </message>
     <message>
         <source>+ Landed by hand at %1 m/s.</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Von Hand gelandet mit %1 m/s.</translation>
     </message>
     <message>
         <source>- Each %1% of fuel left at touchdown earns a point: save fuel for the landing.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Je %1% Treibstoff, die beim Aufsetzen übrig sind, bringen einen Punkt: Spar Treibstoff für die Landung.</translation>
     </message>
     <message>
         <source>WHY: THE FLIGHT</source>
-        <translation type="unfinished"></translation>
+        <translation>WARUM: DER FLUG</translation>
     </message>
     <message numerus="yes">
         <source>- Fly the Moon flight to its end: a landing earns %n points and up to %1 more for fuel left.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>- Flieg den Mondflug bis zum Ende: Eine Landung bringt %n Punkt und bis zu %1 mehr für übrigen Treibstoff.</numerusform>
+            <numerusform>- Flieg den Mondflug bis zum Ende: Eine Landung bringt %n Punkte und bis zu %1 mehr für übrigen Treibstoff.</numerusform>
         </translation>
     </message>
     <message>
         <source>A - Mission of the decade</source>
-        <translation type="unfinished"></translation>
+        <translation>A - Mission des Jahrzehnts</translation>
     </message>
     <message>
         <source>B - Solid success</source>
-        <translation type="unfinished"></translation>
+        <translation>B - Solider Erfolg</translation>
     </message>
     <message>
         <source>C - Success with lessons</source>
-        <translation type="unfinished"></translation>
+        <translation>C - Erfolg mit Lehren</translation>
     </message>
     <message>
         <source>D - Back to the drawing board</source>
-        <translation type="unfinished"></translation>
+        <translation>D - Zurück ans Reißbrett</translation>
     </message>
     <message>
         <source>Team: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Team: %1</translation>
     </message>
     <message>
         <source>MISSION REPORT - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>MISSIONSBERICHT - %1</translation>
     </message>
     <message>
         <source>Final score: %1 / %2   Grade: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtpunktzahl: %1 / %2   Bewertung: %3</translation>
     </message>
     <message>
         <source>Design (budget, thrust, fuel): %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwurf (Budget, Schub, Treibstoff): %1 / %2</translation>
     </message>
     <message>
         <source>Real mission like yours: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Echte Mission wie deine: %1</translation>
     </message>
     <message>
         <source>Try again: fly the same design and land it with fuel to spare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuch es noch einmal: Flieg denselben Entwurf und lande ihn mit Treibstoff in Reserve.</translation>
     </message>
     <message>
         <source>Try again: there is more than one good design for every mission.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuch es noch einmal: Für jede Mission gibt es mehr als einen guten Entwurf.</translation>
     </message>
     <message>
         <source>- Crash: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Absturz: %1.</translation>
     </message>
 </context>
 <context>
@@ -426,320 +426,320 @@
     <message>
         <source>the name</source>
         <extracomment>The fields of a part file, as a fault names them: &quot;the mass &quot;16 tonnes&quot; is not a number.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Name</translation>
     </message>
     <message>
         <source>it gives no name (a line such as %1 is needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>sie nennt keinen Namen (nötig ist eine Zeile wie %1).</translation>
     </message>
     <message>
         <source>the mass</source>
-        <translation type="unfinished"></translation>
+        <translation>die Masse</translation>
     </message>
     <message>
         <source>it gives no mass (a line such as %1 is needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>sie nennt keine Masse (nötig ist eine Zeile wie %1).</translation>
     </message>
     <message>
         <source>t or kg</source>
-        <translation type="unfinished"></translation>
+        <translation>t oder kg</translation>
     </message>
     <message>
         <source>the payload</source>
-        <translation type="unfinished"></translation>
+        <translation>die Nutzlast</translation>
     </message>
     <message>
         <source>it gives no payload (a line such as %1 is needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>sie nennt keine Nutzlast (nötig ist eine Zeile wie %1).</translation>
     </message>
     <message>
         <source>the fuel tank</source>
-        <translation type="unfinished"></translation>
+        <translation>der Tank</translation>
     </message>
     <message>
         <source>it gives no fuel tank (a line such as %1 is needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>sie nennt keinen Tank (nötig ist eine Zeile wie %1).</translation>
     </message>
     <message>
         <source>the thrust</source>
-        <translation type="unfinished"></translation>
+        <translation>der Schub</translation>
     </message>
     <message>
         <source>it gives no thrust (a line such as %1 is needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>sie nennt keinen Schub (nötig ist eine Zeile wie %1).</translation>
     </message>
     <message>
         <source>N or kN</source>
-        <translation type="unfinished"></translation>
+        <translation>N oder kN</translation>
     </message>
     <message>
         <source>the burn rate</source>
-        <translation type="unfinished"></translation>
+        <translation>der Treibstoffverbrauch</translation>
     </message>
     <message>
         <source>it gives no burn rate (a line such as %1 is needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>sie nennt keinen Treibstoffverbrauch (nötig ist eine Zeile wie %1).</translation>
     </message>
     <message>
         <source>the cost</source>
-        <translation type="unfinished"></translation>
+        <translation>die Kosten</translation>
     </message>
     <message>
         <source>it gives no cost (a line such as %1 is needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>sie nennt keine Kosten (nötig ist eine Zeile wie %1).</translation>
     </message>
     <message>
         <source>has a comma that does not group thousands (decimals take a point)</source>
-        <translation type="unfinished"></translation>
+        <translation>hat ein Komma, das keine Tausender trennt (Dezimalstellen stehen nach einem Punkt)</translation>
     </message>
     <message>
         <source>is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>ist keine Zahl</translation>
     </message>
     <message>
         <source>it cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>sie lässt sich nicht lesen.</translation>
     </message>
     <message>
         <source>has a sign; a part file gives every figure without one</source>
-        <translation type="unfinished"></translation>
+        <translation>hat ein Vorzeichen; eine Bauteildatei schreibt jede Zahl ohne</translation>
     </message>
     <message>
         <source>is written with an exponent; write the number out in full</source>
-        <translation type="unfinished"></translation>
+        <translation>ist mit Exponent geschrieben; schreib die Zahl ganz aus</translation>
     </message>
     <message>
         <source>holds more than one number</source>
-        <translation type="unfinished"></translation>
+        <translation>enthält mehr als eine Zahl</translation>
     </message>
     <message>
         <source>is in a unit the game does not know here; write %1</source>
         <extracomment>%1 names the units the field may take, such as &quot;t or kg&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>hat eine Einheit, die das Spiel hier nicht kennt; schreib %1</translation>
     </message>
     <message>
         <source>the name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name ist leer.</translation>
     </message>
     <message>
         <source>%1 %2 %3.</source>
         <extracomment>%1 is a field such as &quot;the mass&quot;, %2 its value as the file writes it, %3 what is wrong with it, such as &quot;is not a number&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3.</translation>
     </message>
     <message>
         <source>at most %1</source>
-        <translation type="unfinished"></translation>
+        <translation>höchstens %1</translation>
     </message>
     <message>
         <source>more than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>mehr als %1</translation>
     </message>
     <message>
         <source>at least %1</source>
-        <translation type="unfinished"></translation>
+        <translation>mindestens %1</translation>
     </message>
     <message>
         <source>%1 %2 is out of range: %1 of a part is %3.</source>
         <extracomment>%1 is a field such as &quot;the mass&quot;, %2 its value as the file writes it, %3 the limit, such as &quot;at most 10,000 t&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 liegt außerhalb des erlaubten Bereichs: %1 eines Bauteils ist %3.</translation>
     </message>
     <message>
         <source>the line is longer than %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeile ist länger als %1 Zeichen.</translation>
     </message>
     <message>
         <source>the line holds a figure of more than %1 digits, too long to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeile enthält eine Zahl mit mehr als %1 Ziffern, zu lang zum Lesen.</translation>
     </message>
     <message>
         <source>%1 is given a second time (first on line %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 steht ein zweites Mal da (zuerst in Zeile %2).</translation>
     </message>
     <message>
         <source>it is larger than %1 KB; a part file is a few lines of text.</source>
         <extracomment>KB is kilobytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sie ist größer als %1 KB; eine Bauteildatei hat nur ein paar Zeilen Text.</translation>
     </message>
     <message>
         <source>line %1: %2</source>
         <extracomment>%1 is the line&apos;s number in the part file, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2</translation>
     </message>
     <message>
         <source>it is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>sie fehlt.</translation>
     </message>
     <message>
         <source>Part data file %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bauteildatei %1 fehlt.</translation>
     </message>
     <message>
         <source>it is %1.</source>
         <extracomment>%1 is what the path is instead of a readable file, such as &quot;a folder, not a file&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sie ist %1.</translation>
     </message>
     <message>
         <source>Part data file %1 cannot be used: %2</source>
         <extracomment>%1 is the part file&apos;s path, %2 why it cannot be used.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Bauteildatei %1 ist nicht nutzbar: %2</translation>
     </message>
     <message>
         <source>it gives no mass above 0 (a line such as &quot;Mass: 21,000 kg&quot; is needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>sie nennt keine Masse über 0 (nötig ist eine Zeile wie „Mass: 21,000 kg“).</translation>
     </message>
     <message>
         <source>it gives no cost above 0 (a line such as &quot;Cost: $25,000,000&quot; is needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>sie nennt keine Kosten über 0 (nötig ist eine Zeile wie „Cost: $25,000,000“).</translation>
     </message>
     <message>
         <source>it gives no mass and no cost above 0 (lines such as &quot;Mass: 21,000 kg&quot; and &quot;Cost: $25,000,000&quot; are needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>sie nennt weder Masse noch Kosten über 0 (nötig sind Zeilen wie „Mass: 21,000 kg“ und „Cost: $25,000,000“).</translation>
     </message>
 </context>
 <context>
     <name>ReviewBoard</name>
     <message>
         <source>Thrust-to-weight cannot be judged: a mass or thrust in the part data files is too large to compute with. Check the part data files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Schub-Gewichts-Verhältnis lässt sich nicht beurteilen: Eine Masse oder ein Schub in den Bauteildateien ist zu groß zum Rechnen. Prüfe die Bauteildateien.</translation>
     </message>
     <message>
         <source>Thrust-to-weight %1: the rocket weighs more than its engines can lift, so it will not leave the pad. Add boosters or choose stronger thrusters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schub-Gewichts-Verhältnis %1: Die Rakete wiegt mehr, als ihre Triebwerke heben können, sie kommt also nicht von der Startrampe hoch. Nimm mehr Booster oder stärkere Triebwerke.</translation>
     </message>
     <message>
         <source>Thrust-to-weight %1 is below %2: the rocket climbs so slowly that gravity eats the fuel (&quot;gravity losses&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Schub-Gewichts-Verhältnis %1 liegt unter %2: Die Rakete steigt so langsam, dass die Schwerkraft den Treibstoff auffrisst („Gravitationsverluste“).</translation>
     </message>
     <message>
         <source>Payload too heavy: %1 carries at most %2 t, the mission needs %3 t. Choose a bigger ship.</source>
         <extracomment>%1 is the name of a space-ship part, %2 and %3 are masses in tonnes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nutzlast zu schwer: %1 trägt höchstens %2 t, die Mission braucht %3 t. Wähle ein größeres Raumschiff.</translation>
     </message>
     <message>
         <source>Over budget by %1. Cheaper parts or fewer boosters are needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 über dem Budget. Günstigere Bauteile oder weniger Booster sind nötig.</translation>
     </message>
     <message>
         <source>Not enough fuel to reach the Moon: tank %1 gal, trip needs %2 gal. Choose a ship with a bigger tank.</source>
         <extracomment>gal is the unit of fuel, US gallons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Treibstoff bis zum Mond: Tank %1 gal, die Reise braucht %2 gal. Wähle ein Raumschiff mit größerem Tank.</translation>
     </message>
     <message>
         <source>Burn time cannot be judged: the fuel tank or fuel consumption rate in the part data files is too large or too small to compute with. Check the part data files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Brenndauer lässt sich nicht beurteilen: Tank oder Treibstoffverbrauch in den Bauteildateien sind zu groß oder zu klein zum Rechnen. Prüfe die Bauteildateien.</translation>
     </message>
     <message>
         <source>Thrust-to-weight %1 is very high: strong g-forces shake the payload, and you paid for thrust you do not need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schub-Gewichts-Verhältnis %1 ist sehr hoch: Starke g-Kräfte rütteln die Nutzlast durch, und du hast für Schub bezahlt, den du nicht brauchst.</translation>
     </message>
     <message>
         <source>Less than %1% of the budget is left as a reserve. Real projects keep 10-30% for surprises.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weniger als %1% des Budgets bleiben als Reserve. Echte Projekte halten 10-30 % für Überraschungen zurück.</translation>
     </message>
     <message>
         <source>Fuel margin only %1%: the Moon landing will start with a low tank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Treibstoffreserve nur %1%: Die Mondlandung beginnt mit fast leerem Tank.</translation>
     </message>
     <message>
         <source>The ship is almost full: no room for extra instruments if the science team asks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Raumschiff ist fast voll: kein Platz für zusätzliche Instrumente, falls das Forschungsteam fragt.</translation>
     </message>
     <message>
         <source>Thrust-to-weight in the %1-%2 sweet spot used by real launch vehicles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schub-Gewichts-Verhältnis im idealen Bereich %1-%2, den echte Trägerraketen nutzen.</translation>
     </message>
     <message>
         <source>Healthy budget reserve (%1% or more).</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesunde Budgetreserve (%1% oder mehr).</translation>
     </message>
     <message>
         <source>Comfortable fuel margin for the landing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reichlich Treibstoffreserve für die Landung.</translation>
     </message>
     <message>
         <source>MISSION: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>MISSION: %1</translation>
     </message>
     <message>
         <source>Target: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel: %1</translation>
     </message>
     <message>
         <source>Real-world match: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Echtes Vorbild: %1</translation>
     </message>
     <message>
         <source>DESIGN: %1 + %2 x %3</source>
         <extracomment>%1 is the space-ship part&apos;s name, %2 the number of boosters, %3 the thruster part&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ENTWURF: %1 + %2 x %3</translation>
     </message>
     <message>
         <source>RESOURCES</source>
-        <translation type="unfinished"></translation>
+        <translation>RESSOURCEN</translation>
     </message>
     <message>
         <source>  Budget    %1 of %2  (left %3)</source>
         <extracomment>The figures after the words line up in a column: keep each word padded to the same width.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Budget     %1 von %2  (übrig %3)</translation>
     </message>
     <message>
         <source>  Mass      %1 t at lift-off (payload %2 t)</source>
         <extracomment>t is tonnes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Masse      %1 t beim Abheben (Nutzlast %2 t)</translation>
     </message>
     <message>
         <source>  Thrust    %1 kN vs weight %2 kN</source>
         <extracomment>kN is kilonewtons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Schub      %1 kN gegen Gewicht %2 kN</translation>
     </message>
     <message>
         <source>  T/W ratio %1  (needs %2 or more)</source>
         <extracomment>T/W is the thrust-to-weight ratio.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Schub/Gew. %1  (nötig: %2 oder mehr)</translation>
     </message>
     <message>
         <source>  Fuel      %1 gal, margin %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>  Treibstoff %1 gal, Reserve %2%</translation>
     </message>
     <message>
         <source>  Burn time %1 s with all engines</source>
         <extracomment>s is seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Brenndauer %1 s mit allen Triebwerken</translation>
     </message>
     <message>
         <source>REVIEW BOARD</source>
-        <translation type="unfinished"></translation>
+        <translation>PRÜFAUSSCHUSS</translation>
     </message>
     <message>
         <source>  GO - no blocking findings.</source>
-        <translation type="unfinished"></translation>
+        <translation>  GO - keine Befunde, die den Start blockieren.</translation>
     </message>
     <message>
         <source>  [RED] %1</source>
         <extracomment>The tag of a finding that blocks the launch.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  [ROT] %1</translation>
     </message>
     <message>
         <source>  [AMBER] %1</source>
         <extracomment>The tag of a finding that warns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  [GELB] %1</translation>
     </message>
     <message>
         <source>  [GREEN] %1</source>
         <extracomment>The tag of a finding that praises.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  [GRÜN] %1</translation>
     </message>
     <message>
         <source>Design score: %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwurfspunkte: %1 / %2</translation>
     </message>
     <message>
         <source>Press LAUNCH when the whole team agrees.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drück STARTEN, wenn das ganze Team einverstanden ist.</translation>
     </message>
     <message>
         <source>Fix the RED findings before launch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Behebe die ROTEN Befunde vor dem Start.</translation>
     </message>
 </context>
 </TS>
