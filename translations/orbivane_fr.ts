@@ -5,156 +5,156 @@
     <name>Callouts</name>
     <message>
         <source>No lift-off: thrust too low</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de décollage : poussée trop faible</translation>
     </message>
     <message>
         <source>Engine cut-off: out of fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt des moteurs : plus de carburant</translation>
     </message>
     <message>
         <source>Booster separation: on the way to orbit</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparation des boosters : en route vers l&apos;orbite</translation>
     </message>
     <message>
         <source>Mission lost: the rocket fell back</source>
-        <translation type="unfinished"></translation>
+        <translation>Mission perdue : la fusée est retombée</translation>
     </message>
     <message>
         <source>Ready for launch. Hold space to climb</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt au lancement. Maintiens Espace pour monter</translation>
     </message>
     <message>
         <source>Ascent</source>
-        <translation type="unfinished"></translation>
+        <translation>Montée</translation>
     </message>
     <message>
         <source>Orbit. Bring the tone to the reference tone and hold it there</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbite. Amène le son sur le son de référence et garde-le là</translation>
     </message>
     <message>
         <source>Orbit captured</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbite verrouillée</translation>
     </message>
     <message>
         <source>Orbit lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbite perdue</translation>
     </message>
     <message>
         <source>Landing. Space brakes, left and right steer</source>
-        <translation type="unfinished"></translation>
+        <translation>Alunissage. Espace freine, gauche et droite pour diriger</translation>
     </message>
     <message>
         <source>Auto landing</source>
-        <translation type="unfinished"></translation>
+        <translation>Alunissage automatique</translation>
     </message>
     <message>
         <source>Manual landing</source>
-        <translation type="unfinished"></translation>
+        <translation>Alunissage manuel</translation>
     </message>
     <message>
         <source>Crash. Mission lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrasement. Mission perdue</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause</translation>
     </message>
     <message>
         <source>Resumed</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprise</translation>
     </message>
     <message>
         <source>No flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de vol</translation>
     </message>
     <message>
         <source>%1 feet</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pieds</translation>
     </message>
     <message>
         <source>%1 metres, down %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mètres, descente %2</translation>
     </message>
     <message>
         <source>Touchdown, down %1, %2 metres from the pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact avec le sol, descente %1, à %2 mètres de la zone d&apos;alunissage</translation>
     </message>
     <message>
         <source>Countdown, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte à rebours, %1</translation>
     </message>
     <message>
         <source>Altitude %1 feet, speed %2 metres per second, fuel %3 gallons</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitude %1 pieds, vitesse %2 mètres par seconde, carburant %3 gallons</translation>
     </message>
     <message>
         <source>Ready for launch, fuel %1 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt au lancement, carburant %1 pour cent</translation>
     </message>
     <message>
         <source>Ascent, %1 percent of the way to orbit, tilt %2 degrees, fuel %3 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Montée, %1 pour cent du chemin vers l&apos;orbite, inclinaison %2 degrés, carburant %3 pour cent</translation>
     </message>
     <message>
         <source>Orbit %1 kilometres, climbing %2 metres per second, held %3 seconds, fuel %4 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbite %1 kilomètres, monte de %2 mètres par seconde, tenue %3 secondes, carburant %4 pour cent</translation>
     </message>
     <message>
         <source>Orbit %1 kilometres, sinking %2 metres per second, held %3 seconds, fuel %4 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbite %1 kilomètres, descend de %2 mètres par seconde, tenue %3 secondes, carburant %4 pour cent</translation>
     </message>
     <message>
         <source>Height %1 metres, down %2, %3 metres right of the pad, fuel %4 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur %1 mètres, descente %2, %3 mètres à droite de la zone, carburant %4 pour cent</translation>
     </message>
     <message>
         <source>Height %1 metres, down %2, %3 metres left of the pad, fuel %4 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur %1 mètres, descente %2, %3 mètres à gauche de la zone, carburant %4 pour cent</translation>
     </message>
     <message>
         <source>Mission lost. R flies again</source>
-        <translation type="unfinished"></translation>
+        <translation>Mission perdue. R pour voler à nouveau</translation>
     </message>
     <message>
         <source>Mission complete. R flies again</source>
-        <translation type="unfinished"></translation>
+        <translation>Mission réussie. R pour voler à nouveau</translation>
     </message>
 </context>
 <context>
     <name>FileProblem</name>
     <message>
         <source>a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>un dossier, pas un fichier</translation>
     </message>
     <message>
         <source>not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>not a file that can be read</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un fichier lisible</translation>
     </message>
     <message>
         <source>a link that loops back on itself</source>
-        <translation type="unfinished"></translation>
+        <translation>un lien qui renvoie à lui-même</translation>
     </message>
     <message>
         <source>a link to a file, which is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>un lien vers un fichier qui n&apos;existe pas</translation>
     </message>
     <message>
         <source>a link to %1, which is missing</source>
         <extracomment>%1 is the path the link points to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>un lien vers %1, qui n&apos;existe pas</translation>
     </message>
     <message>
         <source>not readable (%1)</source>
         <extracomment>%1 is the system&apos;s own reason, such as &quot;Permission denied&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>illisible (%1)</translation>
     </message>
     <message>
         <source>missing</source>
-        <translation type="unfinished"></translation>
+        <translation>absent</translation>
     </message>
 </context>
 <context>
@@ -162,67 +162,67 @@
     <message>
         <source>%1 m/s down, the limit is %2 m/s</source>
         <extracomment>m/s is metres per second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 m/s vers le bas, la limite est de %2 m/s</translation>
     </message>
     <message>
         <source>%1 m/s sideways, the limit is %2 m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 m/s de côté, la limite est de %2 m/s</translation>
     </message>
     <message>
         <source>%1 m from the pad, the limit is %2 m</source>
         <extracomment>m is metres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 m de la zone d&apos;alunissage, la limite est de %2 m</translation>
     </message>
 </context>
 <context>
     <name>MissionCatalogue</name>
     <message>
         <source>Lunar Science Orbiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbiteur scientifique lunaire</translation>
     </message>
     <message>
         <source>Low lunar orbit</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbite lunaire basse</translation>
     </message>
     <message>
         <source>Map the Moon&apos;s surface and search for water ice from a low polar orbit. The orbiter is heavy, and the long trip needs a big fuel tank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartographie la surface de la Lune et cherche de la glace d&apos;eau depuis une orbite polaire basse. L&apos;orbiteur est lourd, et le long voyage demande un grand réservoir.</translation>
     </message>
     <message>
         <source>NASA Lunar Reconnaissance Orbiter (LRO), launched 2009, still mapping the Moon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunar Reconnaissance Orbiter (LRO) de la NASA, lancé en 2009, cartographie encore la Lune.</translation>
     </message>
     <message>
         <source>Cargo Lander</source>
-        <translation type="unfinished"></translation>
+        <translation>Atterrisseur cargo</translation>
     </message>
     <message>
         <source>Lunar south pole</source>
-        <translation type="unfinished"></translation>
+        <translation>Pôle Sud de la Lune</translation>
     </message>
     <message>
         <source>Deliver supplies for a future Moon base near the south pole. Only a large ship can carry the cargo, and it needs a lot of thrust to leave the pad.</source>
-        <translation type="unfinished"></translation>
+        <translation>Livre du matériel pour une future base lunaire près du pôle Sud. Seul un grand vaisseau peut porter la cargaison, et il lui faut beaucoup de poussée pour quitter le pas de tir.</translation>
     </message>
     <message>
         <source>NASA Commercial Lunar Payload Services (CLPS) and Artemis cargo landers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les atterrisseurs cargo des programmes Commercial Lunar Payload Services (CLPS) et Artemis de la NASA.</translation>
     </message>
     <message>
         <source>CubeSat Pathfinder</source>
-        <translation type="unfinished"></translation>
+        <translation>CubeSat éclaireur</translation>
     </message>
     <message>
         <source>Lunar orbit (test flight)</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbite lunaire (vol d&apos;essai)</translation>
     </message>
     <message>
         <source>Fly a small, cheap test satellite to prove the orbit that future crews will use. Small payload, tight budget.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoie un petit satellite d&apos;essai bon marché pour tester l&apos;orbite que les futurs équipages utiliseront. Petite charge utile, budget serré.</translation>
     </message>
     <message>
         <source>NASA CAPSTONE CubeSat, launched 2022 to test the Gateway near-rectilinear halo orbit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le CubeSat CAPSTONE de la NASA, lancé en 2022 pour tester l&apos;orbite de halo quasi rectiligne de la station Gateway.</translation>
     </message>
 </context>
 <context>
@@ -230,195 +230,195 @@
     <message>
         <source>- [RED] %1</source>
         <extracomment>The tag of a piece of advice from a finding that blocked the launch.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>- [ROUGE] %1</translation>
     </message>
     <message>
         <source>- [AMBER] %1</source>
         <extracomment>The tag of a piece of advice from a finding that warned.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>- [ORANGE] %1</translation>
     </message>
     <message>
         <source>+ [GREEN] %1</source>
         <extracomment>The tag of a piece of advice from a finding that praised.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>+ [VERT] %1</translation>
     </message>
     <message>
         <source>The thrust could not be judged: check the part data files.</source>
-        <translation type="unfinished"></translation>
+        <translation>La poussée n&apos;a pas pu être évaluée : vérifie les fichiers de composant.</translation>
     </message>
     <message>
         <source>Too little thrust: the rocket cannot leave the pad.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poussée trop faible : la fusée ne peut pas quitter le pas de tir.</translation>
     </message>
     <message>
         <source>Too little thrust: a sluggish climb wastes fuel fighting gravity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poussée trop faible : une montée trop lente gaspille du carburant à lutter contre la gravité.</translation>
     </message>
     <message>
         <source>Too much thrust: extra boosters cost money and add mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de poussée : des boosters en plus coûtent de l&apos;argent et ajoutent de la masse.</translation>
     </message>
     <message>
         <source>Your thrust-to-weight was in the efficient range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton rapport poussée/poids était dans la zone efficace.</translation>
     </message>
     <message>
         <source>Over budget: a cheaper ship or fewer boosters are needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors budget : il faut un vaisseau moins cher ou moins de boosters.</translation>
     </message>
     <message>
         <source>Little budget reserve. A cheaper ship or fewer boosters would have scored more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Peu de réserve budgétaire. Un vaisseau moins cher ou moins de boosters auraient rapporté plus de points.</translation>
     </message>
     <message>
         <source>You kept a real budget reserve. Agencies cancel missions that overrun.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu as gardé une vraie réserve budgétaire. Les agences spatiales annulent les missions qui dépassent leur budget.</translation>
     </message>
     <message>
         <source>Not enough fuel for the trip: choose a ship with a bigger tank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas assez de carburant pour le voyage : choisis un vaisseau avec un plus grand réservoir.</translation>
     </message>
     <message>
         <source>A thin fuel margin left little room for landing corrections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une marge de carburant trop mince laissait peu de place aux corrections pendant l&apos;alunissage.</translation>
     </message>
     <message>
         <source>The big fuel margin made the landing forgiving.</source>
-        <translation type="unfinished"></translation>
+        <translation>La grande marge de carburant a rendu l&apos;alunissage plus facile.</translation>
     </message>
     <message>
         <source>Flight: the lunar phase was not completed (0 / %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol : la phase lunaire n&apos;a pas été terminée (0 / %1).</translation>
     </message>
     <message>
         <source>Flight: landed safely with %1% fuel left (%2 / %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol : aluni sans dommage avec %1% de carburant restant (%2 / %3).</translation>
     </message>
     <message>
         <source>Flight: the landing failed (0 / %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol : l&apos;alunissage a échoué (0 / %1).</translation>
     </message>
     <message>
         <source>No points lost: a perfect mission.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun point perdu : une mission parfaite.</translation>
     </message>
     <message numerus="yes">
         <source>The design and the flight lost %n points each.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La conception et le vol ont perdu chacun %n point.</numerusform>
+            <numerusform>La conception et le vol ont perdu chacun %n points.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The flight cost the most points: %n lost in the flight, %1 in the design.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>C&apos;est le vol qui a coûté le plus de points : %n perdu pendant le vol, %1 dans la conception.</numerusform>
+            <numerusform>C&apos;est le vol qui a coûté le plus de points : %n perdus pendant le vol, %1 dans la conception.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The design cost the most points: %n lost in the design, %1 in the flight.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>C&apos;est la conception qui a coûté le plus de points : %n perdu dans la conception, %1 pendant le vol.</numerusform>
+            <numerusform>C&apos;est la conception qui a coûté le plus de points : %n perdus dans la conception, %1 pendant le vol.</numerusform>
         </translation>
     </message>
     <message>
         <source>WHY: THE DESIGN</source>
-        <translation type="unfinished"></translation>
+        <translation>POURQUOI : LA CONCEPTION</translation>
     </message>
     <message>
         <source>  The board had no finding on budget, thrust or fuel.</source>
-        <translation type="unfinished"></translation>
+        <translation>  Le comité n&apos;a fait aucun constat sur le budget, la poussée ou le carburant.</translation>
     </message>
     <message>
         <source>- The orbit was lost: follow the hint bar to the purple ring and hold it there.</source>
-        <translation type="unfinished"></translation>
+        <translation>- L&apos;orbite a été perdue : suis la barre d&apos;aide jusqu&apos;à l&apos;anneau violet et restes-y.</translation>
     </message>
     <message>
         <source>- The autopilot was flying: switch it on (M) high up, with fuel left to brake.</source>
         <extracomment>M is the key that switches the autopilot; keep the letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>- Le pilote automatique pilotait : active-le (M) en altitude, avec du carburant pour freiner.</translation>
     </message>
     <message>
         <source>- Landing: approach slower than %1 m/s and stay over the pad. Try AUTO mode (M) to watch how the autopilot brakes.</source>
         <extracomment>AUTO is the landing mode&apos;s name on the screen, M the key that switches it; keep both.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>- Alunissage : approche à moins de %1 m/s et reste au-dessus de la zone d&apos;alunissage. Essaie le mode AUTO (M) pour voir comment le pilote automatique freine.</translation>
     </message>
     <message>
         <source>+ Your design was good: try the landing again, not a new design.</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Ta fusée était bien conçue : retente l&apos;alunissage plutôt qu&apos;une nouvelle conception.</translation>
     </message>
     <message>
         <source>+ Landed by the autopilot.</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Aluni grâce au pilote automatique.</translation>
     </message>
     <message>
         <source>+ Landed by hand at %1 m/s.</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Aluni à la main à %1 m/s.</translation>
     </message>
     <message>
         <source>- Each %1% of fuel left at touchdown earns a point: save fuel for the landing.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Chaque tranche de %1% de carburant restant au contact avec le sol rapporte un point : garde du carburant pour l&apos;alunissage.</translation>
     </message>
     <message>
         <source>WHY: THE FLIGHT</source>
-        <translation type="unfinished"></translation>
+        <translation>POURQUOI : LE VOL</translation>
     </message>
     <message numerus="yes">
         <source>- Fly the Moon flight to its end: a landing earns %n points and up to %1 more for fuel left.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>- Va jusqu&apos;au bout du vol vers la Lune : un alunissage rapporte %n point et jusqu&apos;à %1 de plus pour le carburant restant.</numerusform>
+            <numerusform>- Va jusqu&apos;au bout du vol vers la Lune : un alunissage rapporte %n points et jusqu&apos;à %1 de plus pour le carburant restant.</numerusform>
         </translation>
     </message>
     <message>
         <source>A - Mission of the decade</source>
-        <translation type="unfinished"></translation>
+        <translation>A - Mission de la décennie</translation>
     </message>
     <message>
         <source>B - Solid success</source>
-        <translation type="unfinished"></translation>
+        <translation>B - Beau succès</translation>
     </message>
     <message>
         <source>C - Success with lessons</source>
-        <translation type="unfinished"></translation>
+        <translation>C - Succès avec des leçons à tirer</translation>
     </message>
     <message>
         <source>D - Back to the drawing board</source>
-        <translation type="unfinished"></translation>
+        <translation>D - Retour à la planche à dessin</translation>
     </message>
     <message>
         <source>Team: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Équipe : %1</translation>
     </message>
     <message>
         <source>MISSION REPORT - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>RAPPORT DE MISSION - %1</translation>
     </message>
     <message>
         <source>Final score: %1 / %2   Grade: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Score final : %1 / %2   Mention : %3</translation>
     </message>
     <message>
         <source>Design (budget, thrust, fuel): %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Conception (budget, poussée, carburant) : %1 / %2</translation>
     </message>
     <message>
         <source>Real mission like yours: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Une vraie mission comme la tienne : %1</translation>
     </message>
     <message>
         <source>Try again: fly the same design and land it with fuel to spare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessaie : fais voler la même fusée et alunis avec du carburant en réserve.</translation>
     </message>
     <message>
         <source>Try again: there is more than one good design for every mission.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessaie : chaque mission a plus d&apos;une bonne conception.</translation>
     </message>
     <message>
         <source>- Crash: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Écrasement : %1.</translation>
     </message>
 </context>
 <context>
@@ -426,320 +426,320 @@
     <message>
         <source>the name</source>
         <extracomment>The fields of a part file, as a fault names them: &quot;the mass &quot;16 tonnes&quot; is not a number.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le nom</translation>
     </message>
     <message>
         <source>it gives no name (a line such as %1 is needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne donne aucun nom (il faut une ligne comme %1).</translation>
     </message>
     <message>
         <source>the mass</source>
-        <translation type="unfinished"></translation>
+        <translation>la masse</translation>
     </message>
     <message>
         <source>it gives no mass (a line such as %1 is needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne donne aucune masse (il faut une ligne comme %1).</translation>
     </message>
     <message>
         <source>t or kg</source>
-        <translation type="unfinished"></translation>
+        <translation>t ou kg</translation>
     </message>
     <message>
         <source>the payload</source>
-        <translation type="unfinished"></translation>
+        <translation>la charge utile</translation>
     </message>
     <message>
         <source>it gives no payload (a line such as %1 is needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne donne aucune charge utile (il faut une ligne comme %1).</translation>
     </message>
     <message>
         <source>the fuel tank</source>
-        <translation type="unfinished"></translation>
+        <translation>le réservoir</translation>
     </message>
     <message>
         <source>it gives no fuel tank (a line such as %1 is needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne donne aucun réservoir (il faut une ligne comme %1).</translation>
     </message>
     <message>
         <source>the thrust</source>
-        <translation type="unfinished"></translation>
+        <translation>la poussée</translation>
     </message>
     <message>
         <source>it gives no thrust (a line such as %1 is needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne donne aucune poussée (il faut une ligne comme %1).</translation>
     </message>
     <message>
         <source>N or kN</source>
-        <translation type="unfinished"></translation>
+        <translation>N ou kN</translation>
     </message>
     <message>
         <source>the burn rate</source>
-        <translation type="unfinished"></translation>
+        <translation>le débit de carburant</translation>
     </message>
     <message>
         <source>it gives no burn rate (a line such as %1 is needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne donne aucun débit de carburant (il faut une ligne comme %1).</translation>
     </message>
     <message>
         <source>the cost</source>
-        <translation type="unfinished"></translation>
+        <translation>le coût</translation>
     </message>
     <message>
         <source>it gives no cost (a line such as %1 is needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne donne aucun coût (il faut une ligne comme %1).</translation>
     </message>
     <message>
         <source>has a comma that does not group thousands (decimals take a point)</source>
-        <translation type="unfinished"></translation>
+        <translation>contient une virgule qui ne sépare pas les milliers (les décimales prennent un point)</translation>
     </message>
     <message>
         <source>is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;est pas un nombre</translation>
     </message>
     <message>
         <source>it cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne peut pas être lu.</translation>
     </message>
     <message>
         <source>has a sign; a part file gives every figure without one</source>
-        <translation type="unfinished"></translation>
+        <translation>a un signe ; un fichier de composant donne chaque valeur sans signe</translation>
     </message>
     <message>
         <source>is written with an exponent; write the number out in full</source>
-        <translation type="unfinished"></translation>
+        <translation>est écrit avec un exposant ; écris le nombre en entier</translation>
     </message>
     <message>
         <source>holds more than one number</source>
-        <translation type="unfinished"></translation>
+        <translation>contient plus d&apos;un nombre</translation>
     </message>
     <message>
         <source>is in a unit the game does not know here; write %1</source>
         <extracomment>%1 names the units the field may take, such as &quot;t or kg&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>est dans une unité que le jeu ne connaît pas ici ; écris %1</translation>
     </message>
     <message>
         <source>the name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom est vide.</translation>
     </message>
     <message>
         <source>%1 %2 %3.</source>
         <extracomment>%1 is a field such as &quot;the mass&quot;, %2 its value as the file writes it, %3 what is wrong with it, such as &quot;is not a number&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3.</translation>
     </message>
     <message>
         <source>at most %1</source>
-        <translation type="unfinished"></translation>
+        <translation>au plus %1</translation>
     </message>
     <message>
         <source>more than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de %1</translation>
     </message>
     <message>
         <source>at least %1</source>
-        <translation type="unfinished"></translation>
+        <translation>au moins %1</translation>
     </message>
     <message>
         <source>%1 %2 is out of range: %1 of a part is %3.</source>
         <extracomment>%1 is a field such as &quot;the mass&quot;, %2 its value as the file writes it, %3 the limit, such as &quot;at most 10,000 t&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 est hors limites : %1 d&apos;un composant est de %3.</translation>
     </message>
     <message>
         <source>the line is longer than %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne fait plus de %1 caractères.</translation>
     </message>
     <message>
         <source>the line holds a figure of more than %1 digits, too long to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne contient un nombre de plus de %1 chiffres, trop long pour être lu.</translation>
     </message>
     <message>
         <source>%1 is given a second time (first on line %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est donné une deuxième fois (la première à la ligne %2).</translation>
     </message>
     <message>
         <source>it is larger than %1 KB; a part file is a few lines of text.</source>
         <extracomment>KB is kilobytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il fait plus de %1 Ko ; un fichier de composant ne fait que quelques lignes de texte.</translation>
     </message>
     <message>
         <source>line %1: %2</source>
         <extracomment>%1 is the line&apos;s number in the part file, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1 : %2</translation>
     </message>
     <message>
         <source>it is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>il est absent.</translation>
     </message>
     <message>
         <source>Part data file %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de composant %1 est absent.</translation>
     </message>
     <message>
         <source>it is %1.</source>
         <extracomment>%1 is what the path is instead of a readable file, such as &quot;a folder, not a file&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est %1.</translation>
     </message>
     <message>
         <source>Part data file %1 cannot be used: %2</source>
         <extracomment>%1 is the part file&apos;s path, %2 why it cannot be used.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de composant %1 est inutilisable : %2</translation>
     </message>
     <message>
         <source>it gives no mass above 0 (a line such as &quot;Mass: 21,000 kg&quot; is needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne donne aucune masse supérieure à 0 (il faut une ligne comme « Mass: 21,000 kg »).</translation>
     </message>
     <message>
         <source>it gives no cost above 0 (a line such as &quot;Cost: $25,000,000&quot; is needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne donne aucun coût supérieur à 0 (il faut une ligne comme « Cost: $25,000,000 »).</translation>
     </message>
     <message>
         <source>it gives no mass and no cost above 0 (lines such as &quot;Mass: 21,000 kg&quot; and &quot;Cost: $25,000,000&quot; are needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne donne ni masse ni coût supérieurs à 0 (il faut des lignes comme « Mass: 21,000 kg » et « Cost: $25,000,000 »).</translation>
     </message>
 </context>
 <context>
     <name>ReviewBoard</name>
     <message>
         <source>Thrust-to-weight cannot be judged: a mass or thrust in the part data files is too large to compute with. Check the part data files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport poussée/poids ne peut pas être évalué : une masse ou une poussée des fichiers de composant est trop grande pour le calcul. Vérifie les fichiers de composant.</translation>
     </message>
     <message>
         <source>Thrust-to-weight %1: the rocket weighs more than its engines can lift, so it will not leave the pad. Add boosters or choose stronger thrusters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport poussée/poids %1 : la fusée pèse plus que ce que ses moteurs peuvent soulever, elle ne quittera donc pas le pas de tir. Ajoute des boosters ou choisis des propulseurs plus puissants.</translation>
     </message>
     <message>
         <source>Thrust-to-weight %1 is below %2: the rocket climbs so slowly that gravity eats the fuel (&quot;gravity losses&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport poussée/poids %1 inférieur à %2 : la fusée monte si lentement que la gravité dévore le carburant (« pertes par gravité »).</translation>
     </message>
     <message>
         <source>Payload too heavy: %1 carries at most %2 t, the mission needs %3 t. Choose a bigger ship.</source>
         <extracomment>%1 is the name of a space-ship part, %2 and %3 are masses in tonnes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Charge utile trop lourde : %1 porte au plus %2 t, la mission demande %3 t. Choisis un plus grand vaisseau.</translation>
     </message>
     <message>
         <source>Over budget by %1. Cheaper parts or fewer boosters are needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors budget de %1. Il faut des composants moins chers ou moins de boosters.</translation>
     </message>
     <message>
         <source>Not enough fuel to reach the Moon: tank %1 gal, trip needs %2 gal. Choose a ship with a bigger tank.</source>
         <extracomment>gal is the unit of fuel, US gallons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pas assez de carburant pour atteindre la Lune : réservoir %1 gal, le voyage demande %2 gal. Choisis un vaisseau avec un plus grand réservoir.</translation>
     </message>
     <message>
         <source>Burn time cannot be judged: the fuel tank or fuel consumption rate in the part data files is too large or too small to compute with. Check the part data files.</source>
-        <translation type="unfinished"></translation>
+        <translation>La durée de combustion ne peut pas être évaluée : le réservoir ou le débit de carburant des fichiers de composant est trop grand ou trop petit pour le calcul. Vérifie les fichiers de composant.</translation>
     </message>
     <message>
         <source>Thrust-to-weight %1 is very high: strong g-forces shake the payload, and you paid for thrust you do not need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport poussée/poids %1 très élevé : de fortes accélérations secouent la charge utile, et tu as payé une poussée dont tu n&apos;as pas besoin.</translation>
     </message>
     <message>
         <source>Less than %1% of the budget is left as a reserve. Real projects keep 10-30% for surprises.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il reste moins de %1% du budget en réserve. Les vrais projets gardent 10 à 30 % pour les imprévus.</translation>
     </message>
     <message>
         <source>Fuel margin only %1%: the Moon landing will start with a low tank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge de carburant de %1% seulement : l&apos;alunissage commencera avec un réservoir presque vide.</translation>
     </message>
     <message>
         <source>The ship is almost full: no room for extra instruments if the science team asks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le vaisseau est presque plein : pas de place pour des instruments en plus si l&apos;équipe scientifique en demande.</translation>
     </message>
     <message>
         <source>Thrust-to-weight in the %1-%2 sweet spot used by real launch vehicles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport poussée/poids dans la zone idéale de %1 à %2, celle des vrais lanceurs.</translation>
     </message>
     <message>
         <source>Healthy budget reserve (%1% or more).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonne réserve budgétaire (%1% ou plus).</translation>
     </message>
     <message>
         <source>Comfortable fuel margin for the landing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge de carburant confortable pour l&apos;alunissage.</translation>
     </message>
     <message>
         <source>MISSION: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>MISSION : %1</translation>
     </message>
     <message>
         <source>Target: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination : %1</translation>
     </message>
     <message>
         <source>Real-world match: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mission réelle comparable : %1</translation>
     </message>
     <message>
         <source>DESIGN: %1 + %2 x %3</source>
         <extracomment>%1 is the space-ship part&apos;s name, %2 the number of boosters, %3 the thruster part&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CONCEPTION : %1 + %2 x %3</translation>
     </message>
     <message>
         <source>RESOURCES</source>
-        <translation type="unfinished"></translation>
+        <translation>RESSOURCES</translation>
     </message>
     <message>
         <source>  Budget    %1 of %2  (left %3)</source>
         <extracomment>The figures after the words line up in a column: keep each word padded to the same width.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Budget      %1 sur %2  (reste %3)</translation>
     </message>
     <message>
         <source>  Mass      %1 t at lift-off (payload %2 t)</source>
         <extracomment>t is tonnes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Masse       %1 t au décollage (charge utile %2 t)</translation>
     </message>
     <message>
         <source>  Thrust    %1 kN vs weight %2 kN</source>
         <extracomment>kN is kilonewtons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Poussée     %1 kN contre un poids de %2 kN</translation>
     </message>
     <message>
         <source>  T/W ratio %1  (needs %2 or more)</source>
         <extracomment>T/W is the thrust-to-weight ratio.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Rapport P/P %1  (il faut %2 ou plus)</translation>
     </message>
     <message>
         <source>  Fuel      %1 gal, margin %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>  Carburant   %1 gal, marge %2%</translation>
     </message>
     <message>
         <source>  Burn time %1 s with all engines</source>
         <extracomment>s is seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Combustion  %1 s avec tous les moteurs</translation>
     </message>
     <message>
         <source>REVIEW BOARD</source>
-        <translation type="unfinished"></translation>
+        <translation>COMITÉ D&apos;ÉVALUATION</translation>
     </message>
     <message>
         <source>  GO - no blocking findings.</source>
-        <translation type="unfinished"></translation>
+        <translation>  GO - aucun constat bloquant.</translation>
     </message>
     <message>
         <source>  [RED] %1</source>
         <extracomment>The tag of a finding that blocks the launch.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  [ROUGE] %1</translation>
     </message>
     <message>
         <source>  [AMBER] %1</source>
         <extracomment>The tag of a finding that warns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  [ORANGE] %1</translation>
     </message>
     <message>
         <source>  [GREEN] %1</source>
         <extracomment>The tag of a finding that praises.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  [VERT] %1</translation>
     </message>
     <message>
         <source>Design score: %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Score de conception : %1 / %2</translation>
     </message>
     <message>
         <source>Press LAUNCH when the whole team agrees.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuie sur LANCER quand toute l&apos;équipe est d&apos;accord.</translation>
     </message>
     <message>
         <source>Fix the RED findings before launch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrige les constats ROUGES avant le lancement.</translation>
     </message>
 </context>
 </TS>
