@@ -506,7 +506,7 @@
     </message>
     <message>
         <source>is written with an exponent; write the number out in full</source>
-        <translation>está escrito con exponente; escribe el número completo</translation>
+        <translation>usa exponente; escribe el número completo</translation>
     </message>
     <message>
         <source>holds more than one number</source>

@@ -506,7 +506,7 @@
     </message>
     <message>
         <source>is written with an exponent; write the number out in full</source>
-        <translation>est écrit avec un exposant ; écris le nombre en entier</translation>
+        <translation>utilise un exposant ; écris le nombre en entier</translation>
     </message>
     <message>
         <source>holds more than one number</source>

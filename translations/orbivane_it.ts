@@ -5,156 +5,156 @@
     <name>Callouts</name>
     <message>
         <source>No lift-off: thrust too low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niente decollo: spinta troppo bassa</translation>
     </message>
     <message>
         <source>Engine cut-off: out of fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Spegnimento motori: carburante finito</translation>
     </message>
     <message>
         <source>Booster separation: on the way to orbit</source>
-        <translation type="unfinished"></translation>
+        <translation>Separazione dei booster: in viaggio verso l&apos;orbita</translation>
     </message>
     <message>
         <source>Mission lost: the rocket fell back</source>
-        <translation type="unfinished"></translation>
+        <translation>Missione persa: il razzo è ricaduto</translation>
     </message>
     <message>
         <source>Ready for launch. Hold space to climb</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto al lancio. Tieni premuto Spazio per salire</translation>
     </message>
     <message>
         <source>Ascent</source>
-        <translation type="unfinished"></translation>
+        <translation>Salita</translation>
     </message>
     <message>
         <source>Orbit. Bring the tone to the reference tone and hold it there</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbita. Porta il tono sul tono di riferimento e tienilo lì</translation>
     </message>
     <message>
         <source>Orbit captured</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbita agganciata</translation>
     </message>
     <message>
         <source>Orbit lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbita persa</translation>
     </message>
     <message>
         <source>Landing. Space brakes, left and right steer</source>
-        <translation type="unfinished"></translation>
+        <translation>Allunaggio. Spazio frena, sinistra e destra per sterzare</translation>
     </message>
     <message>
         <source>Auto landing</source>
-        <translation type="unfinished"></translation>
+        <translation>Allunaggio automatico</translation>
     </message>
     <message>
         <source>Manual landing</source>
-        <translation type="unfinished"></translation>
+        <translation>Allunaggio manuale</translation>
     </message>
     <message>
         <source>Crash. Mission lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Schianto. Missione persa</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>In pausa</translation>
     </message>
     <message>
         <source>Resumed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripresa</translation>
     </message>
     <message>
         <source>No flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun volo</translation>
     </message>
     <message>
         <source>%1 feet</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 piedi</translation>
     </message>
     <message>
         <source>%1 metres, down %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 metri, discesa %2</translation>
     </message>
     <message>
         <source>Touchdown, down %1, %2 metres from the pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Contatto con il suolo, discesa %1, a %2 metri dalla piazzola</translation>
     </message>
     <message>
         <source>Countdown, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conto alla rovescia, %1</translation>
     </message>
     <message>
         <source>Altitude %1 feet, speed %2 metres per second, fuel %3 gallons</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitudine %1 piedi, velocità %2 metri al secondo, carburante %3 galloni</translation>
     </message>
     <message>
         <source>Ready for launch, fuel %1 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto al lancio, carburante %1 per cento</translation>
     </message>
     <message>
         <source>Ascent, %1 percent of the way to orbit, tilt %2 degrees, fuel %3 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Salita, %1 per cento della strada verso l&apos;orbita, inclinazione %2 gradi, carburante %3 per cento</translation>
     </message>
     <message>
         <source>Orbit %1 kilometres, climbing %2 metres per second, held %3 seconds, fuel %4 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbita %1 chilometri, sale di %2 metri al secondo, tenuta per %3 secondi, carburante %4 per cento</translation>
     </message>
     <message>
         <source>Orbit %1 kilometres, sinking %2 metres per second, held %3 seconds, fuel %4 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbita %1 chilometri, scende di %2 metri al secondo, tenuta per %3 secondi, carburante %4 per cento</translation>
     </message>
     <message>
         <source>Height %1 metres, down %2, %3 metres right of the pad, fuel %4 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota %1 metri, discesa %2, %3 metri a destra della piazzola, carburante %4 per cento</translation>
     </message>
     <message>
         <source>Height %1 metres, down %2, %3 metres left of the pad, fuel %4 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota %1 metri, discesa %2, %3 metri a sinistra della piazzola, carburante %4 per cento</translation>
     </message>
     <message>
         <source>Mission lost. R flies again</source>
-        <translation type="unfinished"></translation>
+        <translation>Missione persa. R per volare di nuovo</translation>
     </message>
     <message>
         <source>Mission complete. R flies again</source>
-        <translation type="unfinished"></translation>
+        <translation>Missione compiuta. R per volare di nuovo</translation>
     </message>
 </context>
 <context>
     <name>FileProblem</name>
     <message>
         <source>a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>una cartella, non un file</translation>
     </message>
     <message>
         <source>not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>non un file normale</translation>
     </message>
     <message>
         <source>not a file that can be read</source>
-        <translation type="unfinished"></translation>
+        <translation>non un file leggibile</translation>
     </message>
     <message>
         <source>a link that loops back on itself</source>
-        <translation type="unfinished"></translation>
+        <translation>un collegamento che rimanda a sé stesso</translation>
     </message>
     <message>
         <source>a link to a file, which is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>un collegamento a un file che non c&apos;è</translation>
     </message>
     <message>
         <source>a link to %1, which is missing</source>
         <extracomment>%1 is the path the link points to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>un collegamento a %1, che non c&apos;è</translation>
     </message>
     <message>
         <source>not readable (%1)</source>
         <extracomment>%1 is the system&apos;s own reason, such as &quot;Permission denied&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>non leggibile (%1)</translation>
     </message>
     <message>
         <source>missing</source>
-        <translation type="unfinished"></translation>
+        <translation>mancante</translation>
     </message>
 </context>
 <context>
@@ -162,67 +162,67 @@
     <message>
         <source>%1 m/s down, the limit is %2 m/s</source>
         <extracomment>m/s is metres per second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 m/s verso il basso, il limite è %2 m/s</translation>
     </message>
     <message>
         <source>%1 m/s sideways, the limit is %2 m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 m/s di lato, il limite è %2 m/s</translation>
     </message>
     <message>
         <source>%1 m from the pad, the limit is %2 m</source>
         <extracomment>m is metres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 m dalla piazzola, il limite è %2 m</translation>
     </message>
 </context>
 <context>
     <name>MissionCatalogue</name>
     <message>
         <source>Lunar Science Orbiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbiter scientifico lunare</translation>
     </message>
     <message>
         <source>Low lunar orbit</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbita lunare bassa</translation>
     </message>
     <message>
         <source>Map the Moon&apos;s surface and search for water ice from a low polar orbit. The orbiter is heavy, and the long trip needs a big fuel tank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai la mappa della superficie della Luna e cerca ghiaccio d&apos;acqua da un&apos;orbita polare bassa. L&apos;orbiter è pesante e il lungo viaggio richiede un grande serbatoio.</translation>
     </message>
     <message>
         <source>NASA Lunar Reconnaissance Orbiter (LRO), launched 2009, still mapping the Moon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il Lunar Reconnaissance Orbiter (LRO) della NASA, lanciato nel 2009, che mappa ancora la Luna.</translation>
     </message>
     <message>
         <source>Cargo Lander</source>
-        <translation type="unfinished"></translation>
+        <translation>Lander cargo</translation>
     </message>
     <message>
         <source>Lunar south pole</source>
-        <translation type="unfinished"></translation>
+        <translation>Polo sud lunare</translation>
     </message>
     <message>
         <source>Deliver supplies for a future Moon base near the south pole. Only a large ship can carry the cargo, and it needs a lot of thrust to leave the pad.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta rifornimenti per una futura base lunare vicino al polo sud. Solo una nave grande può portare il carico, e le serve molta spinta per staccarsi dalla rampa.</translation>
     </message>
     <message>
         <source>NASA Commercial Lunar Payload Services (CLPS) and Artemis cargo landers.</source>
-        <translation type="unfinished"></translation>
+        <translation>I lander cargo dei programmi Commercial Lunar Payload Services (CLPS) e Artemis della NASA.</translation>
     </message>
     <message>
         <source>CubeSat Pathfinder</source>
-        <translation type="unfinished"></translation>
+        <translation>CubeSat apripista</translation>
     </message>
     <message>
         <source>Lunar orbit (test flight)</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbita lunare (volo di prova)</translation>
     </message>
     <message>
         <source>Fly a small, cheap test satellite to prove the orbit that future crews will use. Small payload, tight budget.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manda un satellite di prova piccolo ed economico per collaudare l&apos;orbita che useranno i futuri equipaggi. Carico utile piccolo, budget stretto.</translation>
     </message>
     <message>
         <source>NASA CAPSTONE CubeSat, launched 2022 to test the Gateway near-rectilinear halo orbit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il CubeSat CAPSTONE della NASA, lanciato nel 2022 per provare l&apos;orbita halo quasi rettilinea della stazione Gateway.</translation>
     </message>
 </context>
 <context>
@@ -230,195 +230,195 @@
     <message>
         <source>- [RED] %1</source>
         <extracomment>The tag of a piece of advice from a finding that blocked the launch.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>- [ROSSO] %1</translation>
     </message>
     <message>
         <source>- [AMBER] %1</source>
         <extracomment>The tag of a piece of advice from a finding that warned.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>- [GIALLO] %1</translation>
     </message>
     <message>
         <source>+ [GREEN] %1</source>
         <extracomment>The tag of a piece of advice from a finding that praised.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>+ [VERDE] %1</translation>
     </message>
     <message>
         <source>The thrust could not be judged: check the part data files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile valutare la spinta: controlla i file dei componenti.</translation>
     </message>
     <message>
         <source>Too little thrust: the rocket cannot leave the pad.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spinta troppo bassa: il razzo non riesce a staccarsi dalla rampa.</translation>
     </message>
     <message>
         <source>Too little thrust: a sluggish climb wastes fuel fighting gravity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spinta troppo bassa: una salita lenta spreca carburante per vincere la gravità.</translation>
     </message>
     <message>
         <source>Too much thrust: extra boosters cost money and add mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppa spinta: i booster in più costano e aggiungono massa.</translation>
     </message>
     <message>
         <source>Your thrust-to-weight was in the efficient range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo rapporto spinta/peso era nella zona efficiente.</translation>
     </message>
     <message>
         <source>Over budget: a cheaper ship or fewer boosters are needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuori budget: servono una nave più economica o meno booster.</translation>
     </message>
     <message>
         <source>Little budget reserve. A cheaper ship or fewer boosters would have scored more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poca riserva di budget. Una nave più economica o meno booster avrebbero dato più punti.</translation>
     </message>
     <message>
         <source>You kept a real budget reserve. Agencies cancel missions that overrun.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai tenuto una vera riserva di budget. Le agenzie spaziali cancellano le missioni che sforano.</translation>
     </message>
     <message>
         <source>Not enough fuel for the trip: choose a ship with a bigger tank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carburante insufficiente per il viaggio: scegli una nave con un serbatoio più grande.</translation>
     </message>
     <message>
         <source>A thin fuel margin left little room for landing corrections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un margine di carburante sottile ha lasciato poco spazio per correggere l&apos;allunaggio.</translation>
     </message>
     <message>
         <source>The big fuel margin made the landing forgiving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il grande margine di carburante ha reso l&apos;allunaggio più facile.</translation>
     </message>
     <message>
         <source>Flight: the lunar phase was not completed (0 / %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Volo: la fase lunare non è stata completata (0 / %1).</translation>
     </message>
     <message>
         <source>Flight: landed safely with %1% fuel left (%2 / %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Volo: allunaggio riuscito con il %1% di carburante rimasto (%2 / %3).</translation>
     </message>
     <message>
         <source>Flight: the landing failed (0 / %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Volo: l&apos;allunaggio è fallito (0 / %1).</translation>
     </message>
     <message>
         <source>No points lost: a perfect mission.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun punto perso: una missione perfetta.</translation>
     </message>
     <message numerus="yes">
         <source>The design and the flight lost %n points each.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il progetto e il volo hanno perso %n punto ciascuno.</numerusform>
+            <numerusform>Il progetto e il volo hanno perso %n punti ciascuno.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The flight cost the most points: %n lost in the flight, %1 in the design.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il volo è costato più punti: %n perso nel volo, %1 nel progetto.</numerusform>
+            <numerusform>Il volo è costato più punti: %n persi nel volo, %1 nel progetto.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The design cost the most points: %n lost in the design, %1 in the flight.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il progetto è costato più punti: %n perso nel progetto, %1 nel volo.</numerusform>
+            <numerusform>Il progetto è costato più punti: %n persi nel progetto, %1 nel volo.</numerusform>
         </translation>
     </message>
     <message>
         <source>WHY: THE DESIGN</source>
-        <translation type="unfinished"></translation>
+        <translation>PERCHÉ: IL PROGETTO</translation>
     </message>
     <message>
         <source>  The board had no finding on budget, thrust or fuel.</source>
-        <translation type="unfinished"></translation>
+        <translation>  La commissione non ha fatto osservazioni su budget, spinta o carburante.</translation>
     </message>
     <message>
         <source>- The orbit was lost: follow the hint bar to the purple ring and hold it there.</source>
-        <translation type="unfinished"></translation>
+        <translation>- L&apos;orbita è andata persa: segui la barra dei suggerimenti fino all&apos;anello viola e restaci.</translation>
     </message>
     <message>
         <source>- The autopilot was flying: switch it on (M) high up, with fuel left to brake.</source>
         <extracomment>M is the key that switches the autopilot; keep the letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>- Pilotava il pilota automatico: accendilo (M) quando sei ancora in alto, con carburante per frenare.</translation>
     </message>
     <message>
         <source>- Landing: approach slower than %1 m/s and stay over the pad. Try AUTO mode (M) to watch how the autopilot brakes.</source>
         <extracomment>AUTO is the landing mode&apos;s name on the screen, M the key that switches it; keep both.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>- Allunaggio: avvicinati a meno di %1 m/s e resta sopra la piazzola. Prova la modalità AUTO (M) per vedere come frena il pilota automatico.</translation>
     </message>
     <message>
         <source>+ Your design was good: try the landing again, not a new design.</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Il tuo progetto era buono: riprova l&apos;allunaggio, non serve un progetto nuovo.</translation>
     </message>
     <message>
         <source>+ Landed by the autopilot.</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Allunaggio fatto dal pilota automatico.</translation>
     </message>
     <message>
         <source>+ Landed by hand at %1 m/s.</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Allunaggio manuale a %1 m/s.</translation>
     </message>
     <message>
         <source>- Each %1% of fuel left at touchdown earns a point: save fuel for the landing.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Ogni %1% di carburante rimasto al contatto con il suolo vale un punto: risparmia carburante per l&apos;allunaggio.</translation>
     </message>
     <message>
         <source>WHY: THE FLIGHT</source>
-        <translation type="unfinished"></translation>
+        <translation>PERCHÉ: IL VOLO</translation>
     </message>
     <message numerus="yes">
         <source>- Fly the Moon flight to its end: a landing earns %n points and up to %1 more for fuel left.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>- Porta a termine il volo lunare: un allunaggio vale %n punto e fino a %1 in più per il carburante rimasto.</numerusform>
+            <numerusform>- Porta a termine il volo lunare: un allunaggio vale %n punti e fino a %1 in più per il carburante rimasto.</numerusform>
         </translation>
     </message>
     <message>
         <source>A - Mission of the decade</source>
-        <translation type="unfinished"></translation>
+        <translation>A - La missione del decennio</translation>
     </message>
     <message>
         <source>B - Solid success</source>
-        <translation type="unfinished"></translation>
+        <translation>B - Un successo solido</translation>
     </message>
     <message>
         <source>C - Success with lessons</source>
-        <translation type="unfinished"></translation>
+        <translation>C - Successo con qualcosa da imparare</translation>
     </message>
     <message>
         <source>D - Back to the drawing board</source>
-        <translation type="unfinished"></translation>
+        <translation>D - Si torna al tavolo da disegno</translation>
     </message>
     <message>
         <source>Team: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Squadra: %1</translation>
     </message>
     <message>
         <source>MISSION REPORT - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>RESOCONTO DELLA MISSIONE - %1</translation>
     </message>
     <message>
         <source>Final score: %1 / %2   Grade: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio finale: %1 / %2   Giudizio: %3</translation>
     </message>
     <message>
         <source>Design (budget, thrust, fuel): %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Progetto (budget, spinta, carburante): %1 / %2</translation>
     </message>
     <message>
         <source>Real mission like yours: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Una missione vera come la tua: %1</translation>
     </message>
     <message>
         <source>Try again: fly the same design and land it with fuel to spare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova: fai volare lo stesso progetto e alluna con carburante in avanzo.</translation>
     </message>
     <message>
         <source>Try again: there is more than one good design for every mission.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova: per ogni missione c&apos;è più di un buon progetto.</translation>
     </message>
     <message>
         <source>- Crash: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Schianto: %1.</translation>
     </message>
 </context>
 <context>
@@ -426,320 +426,320 @@
     <message>
         <source>the name</source>
         <extracomment>The fields of a part file, as a fault names them: &quot;the mass &quot;16 tonnes&quot; is not a number.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il nome</translation>
     </message>
     <message>
         <source>it gives no name (a line such as %1 is needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>non indica nessun nome (serve una riga come %1).</translation>
     </message>
     <message>
         <source>the mass</source>
-        <translation type="unfinished"></translation>
+        <translation>la massa</translation>
     </message>
     <message>
         <source>it gives no mass (a line such as %1 is needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>non indica nessuna massa (serve una riga come %1).</translation>
     </message>
     <message>
         <source>t or kg</source>
-        <translation type="unfinished"></translation>
+        <translation>t o kg</translation>
     </message>
     <message>
         <source>the payload</source>
-        <translation type="unfinished"></translation>
+        <translation>il carico utile</translation>
     </message>
     <message>
         <source>it gives no payload (a line such as %1 is needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>non indica nessun carico utile (serve una riga come %1).</translation>
     </message>
     <message>
         <source>the fuel tank</source>
-        <translation type="unfinished"></translation>
+        <translation>il serbatoio</translation>
     </message>
     <message>
         <source>it gives no fuel tank (a line such as %1 is needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>non indica nessun serbatoio (serve una riga come %1).</translation>
     </message>
     <message>
         <source>the thrust</source>
-        <translation type="unfinished"></translation>
+        <translation>la spinta</translation>
     </message>
     <message>
         <source>it gives no thrust (a line such as %1 is needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>non indica nessuna spinta (serve una riga come %1).</translation>
     </message>
     <message>
         <source>N or kN</source>
-        <translation type="unfinished"></translation>
+        <translation>N o kN</translation>
     </message>
     <message>
         <source>the burn rate</source>
-        <translation type="unfinished"></translation>
+        <translation>il consumo di carburante</translation>
     </message>
     <message>
         <source>it gives no burn rate (a line such as %1 is needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>non indica nessun consumo di carburante (serve una riga come %1).</translation>
     </message>
     <message>
         <source>the cost</source>
-        <translation type="unfinished"></translation>
+        <translation>il costo</translation>
     </message>
     <message>
         <source>it gives no cost (a line such as %1 is needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>non indica nessun costo (serve una riga come %1).</translation>
     </message>
     <message>
         <source>has a comma that does not group thousands (decimals take a point)</source>
-        <translation type="unfinished"></translation>
+        <translation>ha una virgola che non separa le migliaia (per i decimali si usa il punto)</translation>
     </message>
     <message>
         <source>is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un numero</translation>
     </message>
     <message>
         <source>it cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>non si riesce a leggerlo.</translation>
     </message>
     <message>
         <source>has a sign; a part file gives every figure without one</source>
-        <translation type="unfinished"></translation>
+        <translation>ha un segno; un file dei componenti scrive ogni valore senza segno</translation>
     </message>
     <message>
         <source>is written with an exponent; write the number out in full</source>
-        <translation type="unfinished"></translation>
+        <translation>usa un esponente; scrivi il numero per intero</translation>
     </message>
     <message>
         <source>holds more than one number</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene più di un numero</translation>
     </message>
     <message>
         <source>is in a unit the game does not know here; write %1</source>
         <extracomment>%1 names the units the field may take, such as &quot;t or kg&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>è in un&apos;unità che qui il gioco non conosce; scrivi %1</translation>
     </message>
     <message>
         <source>the name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>il nome è vuoto.</translation>
     </message>
     <message>
         <source>%1 %2 %3.</source>
         <extracomment>%1 is a field such as &quot;the mass&quot;, %2 its value as the file writes it, %3 what is wrong with it, such as &quot;is not a number&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3.</translation>
     </message>
     <message>
         <source>at most %1</source>
-        <translation type="unfinished"></translation>
+        <translation>al massimo %1</translation>
     </message>
     <message>
         <source>more than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>più di %1</translation>
     </message>
     <message>
         <source>at least %1</source>
-        <translation type="unfinished"></translation>
+        <translation>almeno %1</translation>
     </message>
     <message>
         <source>%1 %2 is out of range: %1 of a part is %3.</source>
         <extracomment>%1 is a field such as &quot;the mass&quot;, %2 its value as the file writes it, %3 the limit, such as &quot;at most 10,000 t&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 è fuori dai limiti: %1 di un componente è %3.</translation>
     </message>
     <message>
         <source>the line is longer than %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>la riga è più lunga di %1 caratteri.</translation>
     </message>
     <message>
         <source>the line holds a figure of more than %1 digits, too long to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>la riga contiene un numero di più di %1 cifre, troppo lungo da leggere.</translation>
     </message>
     <message>
         <source>%1 is given a second time (first on line %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 compare una seconda volta (la prima alla riga %2).</translation>
     </message>
     <message>
         <source>it is larger than %1 KB; a part file is a few lines of text.</source>
         <extracomment>KB is kilobytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>è più grande di %1 KB; un file dei componenti è di poche righe di testo.</translation>
     </message>
     <message>
         <source>line %1: %2</source>
         <extracomment>%1 is the line&apos;s number in the part file, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>riga %1: %2</translation>
     </message>
     <message>
         <source>it is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>manca.</translation>
     </message>
     <message>
         <source>Part data file %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manca il file del componente %1.</translation>
     </message>
     <message>
         <source>it is %1.</source>
         <extracomment>%1 is what the path is instead of a readable file, such as &quot;a folder, not a file&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>è %1.</translation>
     </message>
     <message>
         <source>Part data file %1 cannot be used: %2</source>
         <extracomment>%1 is the part file&apos;s path, %2 why it cannot be used.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il file del componente %1 non si può usare: %2</translation>
     </message>
     <message>
         <source>it gives no mass above 0 (a line such as &quot;Mass: 21,000 kg&quot; is needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>non indica nessuna massa sopra 0 (serve una riga come «Mass: 21,000 kg»).</translation>
     </message>
     <message>
         <source>it gives no cost above 0 (a line such as &quot;Cost: $25,000,000&quot; is needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>non indica nessun costo sopra 0 (serve una riga come «Cost: $25,000,000»).</translation>
     </message>
     <message>
         <source>it gives no mass and no cost above 0 (lines such as &quot;Mass: 21,000 kg&quot; and &quot;Cost: $25,000,000&quot; are needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>non indica né massa né costo sopra 0 (servono righe come «Mass: 21,000 kg» e «Cost: $25,000,000»).</translation>
     </message>
 </context>
 <context>
     <name>ReviewBoard</name>
     <message>
         <source>Thrust-to-weight cannot be judged: a mass or thrust in the part data files is too large to compute with. Check the part data files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il rapporto spinta/peso non si può valutare: una massa o una spinta nei file dei componenti è troppo grande per fare i calcoli. Controlla i file dei componenti.</translation>
     </message>
     <message>
         <source>Thrust-to-weight %1: the rocket weighs more than its engines can lift, so it will not leave the pad. Add boosters or choose stronger thrusters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto spinta/peso %1: il razzo pesa più di quanto i suoi motori riescano a sollevare, quindi non si staccherà dalla rampa. Aggiungi booster o scegli propulsori più potenti.</translation>
     </message>
     <message>
         <source>Thrust-to-weight %1 is below %2: the rocket climbs so slowly that gravity eats the fuel (&quot;gravity losses&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto spinta/peso %1 sotto %2: il razzo sale così piano che la gravità si mangia il carburante («perdite per gravità»).</translation>
     </message>
     <message>
         <source>Payload too heavy: %1 carries at most %2 t, the mission needs %3 t. Choose a bigger ship.</source>
         <extracomment>%1 is the name of a space-ship part, %2 and %3 are masses in tonnes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Carico utile troppo pesante: %1 porta al massimo %2 t, la missione ne richiede %3 t. Scegli una nave più grande.</translation>
     </message>
     <message>
         <source>Over budget by %1. Cheaper parts or fewer boosters are needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuori budget di %1. Servono componenti più economici o meno booster.</translation>
     </message>
     <message>
         <source>Not enough fuel to reach the Moon: tank %1 gal, trip needs %2 gal. Choose a ship with a bigger tank.</source>
         <extracomment>gal is the unit of fuel, US gallons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Carburante insufficiente per arrivare alla Luna: serbatoio %1 gal, il viaggio ne richiede %2 gal. Scegli una nave con un serbatoio più grande.</translation>
     </message>
     <message>
         <source>Burn time cannot be judged: the fuel tank or fuel consumption rate in the part data files is too large or too small to compute with. Check the part data files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tempo di combustione non si può valutare: il serbatoio o il consumo di carburante nei file dei componenti è troppo grande o troppo piccolo per fare i calcoli. Controlla i file dei componenti.</translation>
     </message>
     <message>
         <source>Thrust-to-weight %1 is very high: strong g-forces shake the payload, and you paid for thrust you do not need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto spinta/peso %1 molto alto: forti accelerazioni scuotono il carico utile, e hai pagato una spinta che non ti serve.</translation>
     </message>
     <message>
         <source>Less than %1% of the budget is left as a reserve. Real projects keep 10-30% for surprises.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resta meno del %1% del budget come riserva. I progetti veri tengono il 10-30% per gli imprevisti.</translation>
     </message>
     <message>
         <source>Fuel margin only %1%: the Moon landing will start with a low tank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Margine di carburante solo del %1%: l&apos;allunaggio comincerà con il serbatoio quasi vuoto.</translation>
     </message>
     <message>
         <source>The ship is almost full: no room for extra instruments if the science team asks.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nave è quasi piena: non c&apos;è posto per altri strumenti se il team scientifico li chiede.</translation>
     </message>
     <message>
         <source>Thrust-to-weight in the %1-%2 sweet spot used by real launch vehicles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto spinta/peso nella zona ideale di %1-%2 usata dai veri lanciatori.</translation>
     </message>
     <message>
         <source>Healthy budget reserve (%1% or more).</source>
-        <translation type="unfinished"></translation>
+        <translation>Buona riserva di budget (%1% o più).</translation>
     </message>
     <message>
         <source>Comfortable fuel margin for the landing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Margine di carburante comodo per l&apos;allunaggio.</translation>
     </message>
     <message>
         <source>MISSION: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>MISSIONE: %1</translation>
     </message>
     <message>
         <source>Target: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinazione: %1</translation>
     </message>
     <message>
         <source>Real-world match: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Missione vera simile: %1</translation>
     </message>
     <message>
         <source>DESIGN: %1 + %2 x %3</source>
         <extracomment>%1 is the space-ship part&apos;s name, %2 the number of boosters, %3 the thruster part&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PROGETTO: %1 + %2 x %3</translation>
     </message>
     <message>
         <source>RESOURCES</source>
-        <translation type="unfinished"></translation>
+        <translation>RISORSE</translation>
     </message>
     <message>
         <source>  Budget    %1 of %2  (left %3)</source>
         <extracomment>The figures after the words line up in a column: keep each word padded to the same width.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Budget       %1 su %2  (restano %3)</translation>
     </message>
     <message>
         <source>  Mass      %1 t at lift-off (payload %2 t)</source>
         <extracomment>t is tonnes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Massa        %1 t al decollo (carico utile %2 t)</translation>
     </message>
     <message>
         <source>  Thrust    %1 kN vs weight %2 kN</source>
         <extracomment>kN is kilonewtons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Spinta       %1 kN contro un peso di %2 kN</translation>
     </message>
     <message>
         <source>  T/W ratio %1  (needs %2 or more)</source>
         <extracomment>T/W is the thrust-to-weight ratio.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Rapporto S/P %1  (serve %2 o più)</translation>
     </message>
     <message>
         <source>  Fuel      %1 gal, margin %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>  Carburante   %1 gal, margine %2%</translation>
     </message>
     <message>
         <source>  Burn time %1 s with all engines</source>
         <extracomment>s is seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Combustione  %1 s con tutti i motori</translation>
     </message>
     <message>
         <source>REVIEW BOARD</source>
-        <translation type="unfinished"></translation>
+        <translation>COMMISSIONE DI VALUTAZIONE</translation>
     </message>
     <message>
         <source>  GO - no blocking findings.</source>
-        <translation type="unfinished"></translation>
+        <translation>  GO - nessuna osservazione bloccante.</translation>
     </message>
     <message>
         <source>  [RED] %1</source>
         <extracomment>The tag of a finding that blocks the launch.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  [ROSSO] %1</translation>
     </message>
     <message>
         <source>  [AMBER] %1</source>
         <extracomment>The tag of a finding that warns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  [GIALLO] %1</translation>
     </message>
     <message>
         <source>  [GREEN] %1</source>
         <extracomment>The tag of a finding that praises.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  [VERDE] %1</translation>
     </message>
     <message>
         <source>Design score: %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio del progetto: %1 / %2</translation>
     </message>
     <message>
         <source>Press LAUNCH when the whole team agrees.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi LANCIA quando tutta la squadra è d&apos;accordo.</translation>
     </message>
     <message>
         <source>Fix the RED findings before launch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Correggi le osservazioni ROSSE prima del lancio.</translation>
     </message>
 </context>
 </TS>

@@ -5,156 +5,156 @@
     <name>Callouts</name>
     <message>
         <source>No lift-off: thrust too low</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak startu: za mały ciąg</translation>
     </message>
     <message>
         <source>Engine cut-off: out of fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłączenie silników: skończyło się paliwo</translation>
     </message>
     <message>
         <source>Booster separation: on the way to orbit</source>
-        <translation type="unfinished"></translation>
+        <translation>Odłączenie silników pomocniczych: w drodze na orbitę</translation>
     </message>
     <message>
         <source>Mission lost: the rocket fell back</source>
-        <translation type="unfinished"></translation>
+        <translation>Misja stracona: rakieta spadła z powrotem</translation>
     </message>
     <message>
         <source>Ready for launch. Hold space to climb</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowość do startu. Przytrzymaj spację, aby się wznosić</translation>
     </message>
     <message>
         <source>Ascent</source>
-        <translation type="unfinished"></translation>
+        <translation>Wznoszenie</translation>
     </message>
     <message>
         <source>Orbit. Bring the tone to the reference tone and hold it there</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbita. Doprowadź dźwięk do tonu wzorcowego i utrzymaj go tam</translation>
     </message>
     <message>
         <source>Orbit captured</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbita ustabilizowana</translation>
     </message>
     <message>
         <source>Orbit lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbita utracona</translation>
     </message>
     <message>
         <source>Landing. Space brakes, left and right steer</source>
-        <translation type="unfinished"></translation>
+        <translation>Lądowanie. Spacja hamuje, klawisze w lewo i w prawo sterują</translation>
     </message>
     <message>
         <source>Auto landing</source>
-        <translation type="unfinished"></translation>
+        <translation>Lądowanie automatyczne</translation>
     </message>
     <message>
         <source>Manual landing</source>
-        <translation type="unfinished"></translation>
+        <translation>Lądowanie ręczne</translation>
     </message>
     <message>
         <source>Crash. Mission lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Katastrofa. Misja stracona</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauza</translation>
     </message>
     <message>
         <source>Resumed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wznowiono</translation>
     </message>
     <message>
         <source>No flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak lotu</translation>
     </message>
     <message>
         <source>%1 feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość w stopach: %1</translation>
     </message>
     <message>
         <source>%1 metres, down %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość w metrach: %1, opadanie %2</translation>
     </message>
     <message>
         <source>Touchdown, down %1, %2 metres from the pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyziemienie, opadanie %1, odległość od lądowiska w metrach: %2</translation>
     </message>
     <message>
         <source>Countdown, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Odliczanie, %1</translation>
     </message>
     <message>
         <source>Altitude %1 feet, speed %2 metres per second, fuel %3 gallons</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość w stopach: %1, prędkość w metrach na sekundę: %2, paliwo w galonach: %3</translation>
     </message>
     <message>
         <source>Ready for launch, fuel %1 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowość do startu, paliwo %1 procent</translation>
     </message>
     <message>
         <source>Ascent, %1 percent of the way to orbit, tilt %2 degrees, fuel %3 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Wznoszenie, %1 procent drogi na orbitę, nachylenie w stopniach: %2, paliwo %3 procent</translation>
     </message>
     <message>
         <source>Orbit %1 kilometres, climbing %2 metres per second, held %3 seconds, fuel %4 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbita w kilometrach: %1, wznoszenie w metrach na sekundę: %2, utrzymana w sekundach: %3, paliwo %4 procent</translation>
     </message>
     <message>
         <source>Orbit %1 kilometres, sinking %2 metres per second, held %3 seconds, fuel %4 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbita w kilometrach: %1, opadanie w metrach na sekundę: %2, utrzymana w sekundach: %3, paliwo %4 procent</translation>
     </message>
     <message>
         <source>Height %1 metres, down %2, %3 metres right of the pad, fuel %4 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość w metrach: %1, opadanie %2, na prawo od lądowiska w metrach: %3, paliwo %4 procent</translation>
     </message>
     <message>
         <source>Height %1 metres, down %2, %3 metres left of the pad, fuel %4 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość w metrach: %1, opadanie %2, na lewo od lądowiska w metrach: %3, paliwo %4 procent</translation>
     </message>
     <message>
         <source>Mission lost. R flies again</source>
-        <translation type="unfinished"></translation>
+        <translation>Misja stracona. R, aby lecieć jeszcze raz</translation>
     </message>
     <message>
         <source>Mission complete. R flies again</source>
-        <translation type="unfinished"></translation>
+        <translation>Misja wykonana. R, aby lecieć jeszcze raz</translation>
     </message>
 </context>
 <context>
     <name>FileProblem</name>
     <message>
         <source>a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>to folder, a nie plik</translation>
     </message>
     <message>
         <source>not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest zwykły plik</translation>
     </message>
     <message>
         <source>not a file that can be read</source>
-        <translation type="unfinished"></translation>
+        <translation>tego pliku nie da się odczytać</translation>
     </message>
     <message>
         <source>a link that loops back on itself</source>
-        <translation type="unfinished"></translation>
+        <translation>to dowiązanie, które wskazuje samo na siebie</translation>
     </message>
     <message>
         <source>a link to a file, which is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>to dowiązanie do pliku, którego brakuje</translation>
     </message>
     <message>
         <source>a link to %1, which is missing</source>
         <extracomment>%1 is the path the link points to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>to dowiązanie do %1, którego brakuje</translation>
     </message>
     <message>
         <source>not readable (%1)</source>
         <extracomment>%1 is the system&apos;s own reason, such as &quot;Permission denied&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie da się odczytać pliku (%1)</translation>
     </message>
     <message>
         <source>missing</source>
-        <translation type="unfinished"></translation>
+        <translation>brak pliku</translation>
     </message>
 </context>
 <context>
@@ -162,67 +162,67 @@
     <message>
         <source>%1 m/s down, the limit is %2 m/s</source>
         <extracomment>m/s is metres per second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 m/s w dół, limit to %2 m/s</translation>
     </message>
     <message>
         <source>%1 m/s sideways, the limit is %2 m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 m/s w bok, limit to %2 m/s</translation>
     </message>
     <message>
         <source>%1 m from the pad, the limit is %2 m</source>
         <extracomment>m is metres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 m od lądowiska, limit to %2 m</translation>
     </message>
 </context>
 <context>
     <name>MissionCatalogue</name>
     <message>
         <source>Lunar Science Orbiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Księżycowy orbiter naukowy</translation>
     </message>
     <message>
         <source>Low lunar orbit</source>
-        <translation type="unfinished"></translation>
+        <translation>Niska orbita Księżyca</translation>
     </message>
     <message>
         <source>Map the Moon&apos;s surface and search for water ice from a low polar orbit. The orbiter is heavy, and the long trip needs a big fuel tank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrób mapę powierzchni Księżyca i szukaj lodu wodnego z niskiej orbity polarnej. Orbiter jest ciężki, a długa podróż wymaga dużego zbiornika paliwa.</translation>
     </message>
     <message>
         <source>NASA Lunar Reconnaissance Orbiter (LRO), launched 2009, still mapping the Moon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunar Reconnaissance Orbiter (LRO) NASA, wystrzelony w 2009 roku, wciąż mapuje Księżyc.</translation>
     </message>
     <message>
         <source>Cargo Lander</source>
-        <translation type="unfinished"></translation>
+        <translation>Lądownik towarowy</translation>
     </message>
     <message>
         <source>Lunar south pole</source>
-        <translation type="unfinished"></translation>
+        <translation>Biegun południowy Księżyca</translation>
     </message>
     <message>
         <source>Deliver supplies for a future Moon base near the south pole. Only a large ship can carry the cargo, and it needs a lot of thrust to leave the pad.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostarcz zapasy dla przyszłej bazy księżycowej w pobliżu bieguna południowego. Tylko duży statek uniesie ten ładunek, a do startu z wyrzutni potrzebuje dużego ciągu.</translation>
     </message>
     <message>
         <source>NASA Commercial Lunar Payload Services (CLPS) and Artemis cargo landers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lądowniki towarowe programów NASA Commercial Lunar Payload Services (CLPS) i Artemis.</translation>
     </message>
     <message>
         <source>CubeSat Pathfinder</source>
-        <translation type="unfinished"></translation>
+        <translation>CubeSat zwiadowca</translation>
     </message>
     <message>
         <source>Lunar orbit (test flight)</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbita Księżyca (lot testowy)</translation>
     </message>
     <message>
         <source>Fly a small, cheap test satellite to prove the orbit that future crews will use. Small payload, tight budget.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij małego, taniego satelitę testowego, aby sprawdzić orbitę, z której będą korzystać przyszłe załogi. Mały ładunek, ciasny budżet.</translation>
     </message>
     <message>
         <source>NASA CAPSTONE CubeSat, launched 2022 to test the Gateway near-rectilinear halo orbit.</source>
-        <translation type="unfinished"></translation>
+        <translation>CubeSat CAPSTONE NASA, wystrzelony w 2022 roku, aby przetestować prawie prostoliniową orbitę halo stacji Gateway.</translation>
     </message>
 </context>
 <context>
@@ -230,199 +230,199 @@
     <message>
         <source>- [RED] %1</source>
         <extracomment>The tag of a piece of advice from a finding that blocked the launch.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>- [CZERWONE] %1</translation>
     </message>
     <message>
         <source>- [AMBER] %1</source>
         <extracomment>The tag of a piece of advice from a finding that warned.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>- [ŻÓŁTE] %1</translation>
     </message>
     <message>
         <source>+ [GREEN] %1</source>
         <extracomment>The tag of a piece of advice from a finding that praised.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>+ [ZIELONE] %1</translation>
     </message>
     <message>
         <source>The thrust could not be judged: check the part data files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie dało się ocenić ciągu: sprawdź pliki danych części.</translation>
     </message>
     <message>
         <source>Too little thrust: the rocket cannot leave the pad.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za mały ciąg: rakieta nie oderwie się od wyrzutni.</translation>
     </message>
     <message>
         <source>Too little thrust: a sluggish climb wastes fuel fighting gravity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za mały ciąg: powolne wznoszenie marnuje paliwo na walkę z grawitacją.</translation>
     </message>
     <message>
         <source>Too much thrust: extra boosters cost money and add mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za duży ciąg: dodatkowe silniki pomocnicze kosztują i dokładają masy.</translation>
     </message>
     <message>
         <source>Your thrust-to-weight was in the efficient range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twój stosunek ciągu do ciężaru był w oszczędnym zakresie.</translation>
     </message>
     <message>
         <source>Over budget: a cheaper ship or fewer boosters are needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekroczony budżet: potrzebny tańszy statek albo mniej silników pomocniczych.</translation>
     </message>
     <message>
         <source>Little budget reserve. A cheaper ship or fewer boosters would have scored more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mała rezerwa budżetowa. Tańszy statek albo mniej silników pomocniczych dałyby więcej punktów.</translation>
     </message>
     <message>
         <source>You kept a real budget reserve. Agencies cancel missions that overrun.</source>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się zachować prawdziwą rezerwę budżetową. Agencje kosmiczne odwołują misje, które przekraczają budżet.</translation>
     </message>
     <message>
         <source>Not enough fuel for the trip: choose a ship with a bigger tank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za mało paliwa na podróż: wybierz statek z większym zbiornikiem.</translation>
     </message>
     <message>
         <source>A thin fuel margin left little room for landing corrections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mały zapas paliwa zostawił niewiele miejsca na poprawki przy lądowaniu.</translation>
     </message>
     <message>
         <source>The big fuel margin made the landing forgiving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Duży zapas paliwa ułatwił lądowanie.</translation>
     </message>
     <message>
         <source>Flight: the lunar phase was not completed (0 / %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lot: etap księżycowy nie został ukończony (0 / %1).</translation>
     </message>
     <message>
         <source>Flight: landed safely with %1% fuel left (%2 / %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lot: bezpieczne lądowanie z %1% paliwa w zbiorniku (%2 / %3).</translation>
     </message>
     <message>
         <source>Flight: the landing failed (0 / %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lot: lądowanie się nie udało (0 / %1).</translation>
     </message>
     <message>
         <source>No points lost: a perfect mission.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadnych straconych punktów: misja idealna.</translation>
     </message>
     <message numerus="yes">
         <source>The design and the flight lost %n points each.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Projekt i lot straciły po %n punkcie.</numerusform>
+            <numerusform>Projekt i lot straciły po %n punkty.</numerusform>
+            <numerusform>Projekt i lot straciły po %n punktów.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The flight cost the most points: %n lost in the flight, %1 in the design.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Najwięcej kosztował lot: w locie stracono %n punkt, w projekcie %1.</numerusform>
+            <numerusform>Najwięcej kosztował lot: w locie stracono %n punkty, w projekcie %1.</numerusform>
+            <numerusform>Najwięcej kosztował lot: w locie stracono %n punktów, w projekcie %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The design cost the most points: %n lost in the design, %1 in the flight.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Najwięcej kosztował projekt: w projekcie stracono %n punkt, w locie %1.</numerusform>
+            <numerusform>Najwięcej kosztował projekt: w projekcie stracono %n punkty, w locie %1.</numerusform>
+            <numerusform>Najwięcej kosztował projekt: w projekcie stracono %n punktów, w locie %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>WHY: THE DESIGN</source>
-        <translation type="unfinished"></translation>
+        <translation>DLACZEGO: PROJEKT</translation>
     </message>
     <message>
         <source>  The board had no finding on budget, thrust or fuel.</source>
-        <translation type="unfinished"></translation>
+        <translation>  Komisja nie miała uwag co do budżetu, ciągu ani paliwa.</translation>
     </message>
     <message>
         <source>- The orbit was lost: follow the hint bar to the purple ring and hold it there.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Orbita została utracona: idź za paskiem wskazówek do fioletowego pierścienia i utrzymaj się na nim.</translation>
     </message>
     <message>
         <source>- The autopilot was flying: switch it on (M) high up, with fuel left to brake.</source>
         <extracomment>M is the key that switches the autopilot; keep the letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>- Leciał autopilot: włącz go (M) wysoko, mając paliwo na hamowanie.</translation>
     </message>
     <message>
         <source>- Landing: approach slower than %1 m/s and stay over the pad. Try AUTO mode (M) to watch how the autopilot brakes.</source>
         <extracomment>AUTO is the landing mode&apos;s name on the screen, M the key that switches it; keep both.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>- Lądowanie: podchodź wolniej niż %1 m/s i trzymaj się nad lądowiskiem. Wypróbuj tryb AUTO (M), aby zobaczyć, jak hamuje autopilot.</translation>
     </message>
     <message>
         <source>+ Your design was good: try the landing again, not a new design.</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Twój projekt był dobry: spróbuj jeszcze raz wylądować, nie zmieniaj projektu.</translation>
     </message>
     <message>
         <source>+ Landed by the autopilot.</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Wylądował autopilot.</translation>
     </message>
     <message>
         <source>+ Landed by hand at %1 m/s.</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Ręczne lądowanie przy %1 m/s.</translation>
     </message>
     <message>
         <source>- Each %1% of fuel left at touchdown earns a point: save fuel for the landing.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Każde %1% paliwa pozostałe przy przyziemieniu daje punkt: oszczędzaj paliwo na lądowanie.</translation>
     </message>
     <message>
         <source>WHY: THE FLIGHT</source>
-        <translation type="unfinished"></translation>
+        <translation>DLACZEGO: LOT</translation>
     </message>
     <message numerus="yes">
         <source>- Fly the Moon flight to its end: a landing earns %n points and up to %1 more for fuel left.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>- Dokończ lot na Księżyc: lądowanie daje %n punkt i do %1 więcej za pozostałe paliwo.</numerusform>
+            <numerusform>- Dokończ lot na Księżyc: lądowanie daje %n punkty i do %1 więcej za pozostałe paliwo.</numerusform>
+            <numerusform>- Dokończ lot na Księżyc: lądowanie daje %n punktów i do %1 więcej za pozostałe paliwo.</numerusform>
         </translation>
     </message>
     <message>
         <source>A - Mission of the decade</source>
-        <translation type="unfinished"></translation>
+        <translation>A - Misja dekady</translation>
     </message>
     <message>
         <source>B - Solid success</source>
-        <translation type="unfinished"></translation>
+        <translation>B - Solidny sukces</translation>
     </message>
     <message>
         <source>C - Success with lessons</source>
-        <translation type="unfinished"></translation>
+        <translation>C - Sukces z nauczką</translation>
     </message>
     <message>
         <source>D - Back to the drawing board</source>
-        <translation type="unfinished"></translation>
+        <translation>D - Wracamy do deski kreślarskiej</translation>
     </message>
     <message>
         <source>Team: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Drużyna: %1</translation>
     </message>
     <message>
         <source>MISSION REPORT - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>RAPORT Z MISJI - %1</translation>
     </message>
     <message>
         <source>Final score: %1 / %2   Grade: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik końcowy: %1 / %2   Ocena: %3</translation>
     </message>
     <message>
         <source>Design (budget, thrust, fuel): %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt (budżet, ciąg, paliwo): %1 / %2</translation>
     </message>
     <message>
         <source>Real mission like yours: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prawdziwa misja podobna do twojej: %1</translation>
     </message>
     <message>
         <source>Try again: fly the same design and land it with fuel to spare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spróbuj jeszcze raz: leć tym samym projektem i wyląduj z zapasem paliwa.</translation>
     </message>
     <message>
         <source>Try again: there is more than one good design for every mission.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spróbuj jeszcze raz: każdą misję da się wykonać więcej niż jednym dobrym projektem.</translation>
     </message>
     <message>
         <source>- Crash: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Katastrofa: %1.</translation>
     </message>
 </context>
 <context>
@@ -430,320 +430,320 @@
     <message>
         <source>the name</source>
         <extracomment>The fields of a part file, as a fault names them: &quot;the mass &quot;16 tonnes&quot; is not a number.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nazwa</translation>
     </message>
     <message>
         <source>it gives no name (a line such as %1 is needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>nie podaje nazwy (potrzebny jest wiersz taki jak %1).</translation>
     </message>
     <message>
         <source>the mass</source>
-        <translation type="unfinished"></translation>
+        <translation>masa</translation>
     </message>
     <message>
         <source>it gives no mass (a line such as %1 is needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>nie podaje masy (potrzebny jest wiersz taki jak %1).</translation>
     </message>
     <message>
         <source>t or kg</source>
-        <translation type="unfinished"></translation>
+        <translation>t lub kg</translation>
     </message>
     <message>
         <source>the payload</source>
-        <translation type="unfinished"></translation>
+        <translation>ładunek</translation>
     </message>
     <message>
         <source>it gives no payload (a line such as %1 is needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>nie podaje ładunku (potrzebny jest wiersz taki jak %1).</translation>
     </message>
     <message>
         <source>the fuel tank</source>
-        <translation type="unfinished"></translation>
+        <translation>zbiornik paliwa</translation>
     </message>
     <message>
         <source>it gives no fuel tank (a line such as %1 is needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>nie podaje zbiornika paliwa (potrzebny jest wiersz taki jak %1).</translation>
     </message>
     <message>
         <source>the thrust</source>
-        <translation type="unfinished"></translation>
+        <translation>ciąg</translation>
     </message>
     <message>
         <source>it gives no thrust (a line such as %1 is needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>nie podaje ciągu (potrzebny jest wiersz taki jak %1).</translation>
     </message>
     <message>
         <source>N or kN</source>
-        <translation type="unfinished"></translation>
+        <translation>N lub kN</translation>
     </message>
     <message>
         <source>the burn rate</source>
-        <translation type="unfinished"></translation>
+        <translation>zużycie paliwa</translation>
     </message>
     <message>
         <source>it gives no burn rate (a line such as %1 is needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>nie podaje zużycia paliwa (potrzebny jest wiersz taki jak %1).</translation>
     </message>
     <message>
         <source>the cost</source>
-        <translation type="unfinished"></translation>
+        <translation>koszt</translation>
     </message>
     <message>
         <source>it gives no cost (a line such as %1 is needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>nie podaje kosztu (potrzebny jest wiersz taki jak %1).</translation>
     </message>
     <message>
         <source>has a comma that does not group thousands (decimals take a point)</source>
-        <translation type="unfinished"></translation>
+        <translation>ma przecinek, który nie oddziela tysięcy (część dziesiętną oddziela kropka)</translation>
     </message>
     <message>
         <source>is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>nie jest liczbą</translation>
     </message>
     <message>
         <source>it cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>nie da się go odczytać.</translation>
     </message>
     <message>
         <source>has a sign; a part file gives every figure without one</source>
-        <translation type="unfinished"></translation>
+        <translation>ma znak; plik części podaje każdą liczbę bez znaku</translation>
     </message>
     <message>
         <source>is written with an exponent; write the number out in full</source>
-        <translation type="unfinished"></translation>
+        <translation>ma wykładnik; zapisz liczbę w całości</translation>
     </message>
     <message>
         <source>holds more than one number</source>
-        <translation type="unfinished"></translation>
+        <translation>zawiera więcej niż jedną liczbę</translation>
     </message>
     <message>
         <source>is in a unit the game does not know here; write %1</source>
         <extracomment>%1 names the units the field may take, such as &quot;t or kg&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ma jednostkę, której gra tu nie zna; wpisz %1</translation>
     </message>
     <message>
         <source>the name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>nazwa jest pusta.</translation>
     </message>
     <message>
         <source>%1 %2 %3.</source>
         <extracomment>%1 is a field such as &quot;the mass&quot;, %2 its value as the file writes it, %3 what is wrong with it, such as &quot;is not a number&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3.</translation>
     </message>
     <message>
         <source>at most %1</source>
-        <translation type="unfinished"></translation>
+        <translation>najwyżej %1</translation>
     </message>
     <message>
         <source>more than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>więcej niż %1</translation>
     </message>
     <message>
         <source>at least %1</source>
-        <translation type="unfinished"></translation>
+        <translation>co najmniej %1</translation>
     </message>
     <message>
         <source>%1 %2 is out of range: %1 of a part is %3.</source>
         <extracomment>%1 is a field such as &quot;the mass&quot;, %2 its value as the file writes it, %3 the limit, such as &quot;at most 10,000 t&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 jest poza zakresem: %1 części to %3.</translation>
     </message>
     <message>
         <source>the line is longer than %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz jest dłuższy niż %1 znaków.</translation>
     </message>
     <message>
         <source>the line holds a figure of more than %1 digits, too long to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz zawiera liczbę o więcej niż %1 cyfrach, za długą do odczytania.</translation>
     </message>
     <message>
         <source>%1 is given a second time (first on line %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pojawia się po raz drugi (pierwszy raz w wierszu %2).</translation>
     </message>
     <message>
         <source>it is larger than %1 KB; a part file is a few lines of text.</source>
         <extracomment>KB is kilobytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ma więcej niż %1 KB; plik części to kilka wierszy tekstu.</translation>
     </message>
     <message>
         <source>line %1: %2</source>
         <extracomment>%1 is the line&apos;s number in the part file, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>wiersz %1: %2</translation>
     </message>
     <message>
         <source>it is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>brakuje go.</translation>
     </message>
     <message>
         <source>Part data file %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brakuje pliku danych części %1.</translation>
     </message>
     <message>
         <source>it is %1.</source>
         <extracomment>%1 is what the path is instead of a readable file, such as &quot;a folder, not a file&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>Part data file %1 cannot be used: %2</source>
         <extracomment>%1 is the part file&apos;s path, %2 why it cannot be used.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można użyć pliku danych części %1: %2</translation>
     </message>
     <message>
         <source>it gives no mass above 0 (a line such as &quot;Mass: 21,000 kg&quot; is needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>nie podaje masy większej od 0 (potrzebny jest wiersz taki jak „Mass: 21,000 kg”).</translation>
     </message>
     <message>
         <source>it gives no cost above 0 (a line such as &quot;Cost: $25,000,000&quot; is needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>nie podaje kosztu większego od 0 (potrzebny jest wiersz taki jak „Cost: $25,000,000”).</translation>
     </message>
     <message>
         <source>it gives no mass and no cost above 0 (lines such as &quot;Mass: 21,000 kg&quot; and &quot;Cost: $25,000,000&quot; are needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>nie podaje masy ani kosztu większych od 0 (potrzebne są wiersze takie jak „Mass: 21,000 kg” i „Cost: $25,000,000”).</translation>
     </message>
 </context>
 <context>
     <name>ReviewBoard</name>
     <message>
         <source>Thrust-to-weight cannot be judged: a mass or thrust in the part data files is too large to compute with. Check the part data files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie da się ocenić stosunku ciągu do ciężaru: masa albo ciąg w plikach danych części jest za duży do obliczeń. Sprawdź pliki danych części.</translation>
     </message>
     <message>
         <source>Thrust-to-weight %1: the rocket weighs more than its engines can lift, so it will not leave the pad. Add boosters or choose stronger thrusters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stosunek ciągu do ciężaru %1: rakieta waży więcej, niż jej silniki mogą unieść, więc nie oderwie się od wyrzutni. Dodaj silniki pomocnicze albo wybierz mocniejsze silniki.</translation>
     </message>
     <message>
         <source>Thrust-to-weight %1 is below %2: the rocket climbs so slowly that gravity eats the fuel (&quot;gravity losses&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Stosunek ciągu do ciężaru %1 jest poniżej %2: rakieta wznosi się tak wolno, że grawitacja zjada paliwo („straty grawitacyjne”).</translation>
     </message>
     <message>
         <source>Payload too heavy: %1 carries at most %2 t, the mission needs %3 t. Choose a bigger ship.</source>
         <extracomment>%1 is the name of a space-ship part, %2 and %3 are masses in tonnes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Za ciężki ładunek: %1 zabiera najwyżej %2 t, a misja potrzebuje %3 t. Wybierz większy statek.</translation>
     </message>
     <message>
         <source>Over budget by %1. Cheaper parts or fewer boosters are needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Budżet przekroczony o %1. Potrzebne są tańsze części albo mniej silników pomocniczych.</translation>
     </message>
     <message>
         <source>Not enough fuel to reach the Moon: tank %1 gal, trip needs %2 gal. Choose a ship with a bigger tank.</source>
         <extracomment>gal is the unit of fuel, US gallons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Za mało paliwa, aby dolecieć do Księżyca: zbiornik %1 gal, podróż wymaga %2 gal. Wybierz statek z większym zbiornikiem.</translation>
     </message>
     <message>
         <source>Burn time cannot be judged: the fuel tank or fuel consumption rate in the part data files is too large or too small to compute with. Check the part data files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie da się ocenić czasu pracy silników: zbiornik paliwa albo zużycie paliwa w plikach danych części jest za duże lub za małe do obliczeń. Sprawdź pliki danych części.</translation>
     </message>
     <message>
         <source>Thrust-to-weight %1 is very high: strong g-forces shake the payload, and you paid for thrust you do not need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stosunek ciągu do ciężaru %1 jest bardzo wysoki: duże przeciążenia trzęsą ładunkiem, a za ciąg, którego nie potrzebujesz, też trzeba zapłacić.</translation>
     </message>
     <message>
         <source>Less than %1% of the budget is left as a reserve. Real projects keep 10-30% for surprises.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jako rezerwa zostaje mniej niż %1% budżetu. Prawdziwe projekty trzymają 10-30% na niespodzianki.</translation>
     </message>
     <message>
         <source>Fuel margin only %1%: the Moon landing will start with a low tank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapas paliwa tylko %1%: lądowanie na Księżycu zacznie się z prawie pustym zbiornikiem.</translation>
     </message>
     <message>
         <source>The ship is almost full: no room for extra instruments if the science team asks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Statek jest prawie pełny: nie ma miejsca na dodatkowe instrumenty, gdyby zespół naukowy o nie poprosił.</translation>
     </message>
     <message>
         <source>Thrust-to-weight in the %1-%2 sweet spot used by real launch vehicles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stosunek ciągu do ciężaru w idealnym zakresie %1-%2, jak w prawdziwych rakietach nośnych.</translation>
     </message>
     <message>
         <source>Healthy budget reserve (%1% or more).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdrowa rezerwa budżetowa (%1% lub więcej).</translation>
     </message>
     <message>
         <source>Comfortable fuel margin for the landing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wygodny zapas paliwa na lądowanie.</translation>
     </message>
     <message>
         <source>MISSION: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>MISJA: %1</translation>
     </message>
     <message>
         <source>Target: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cel: %1</translation>
     </message>
     <message>
         <source>Real-world match: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prawdziwy odpowiednik: %1</translation>
     </message>
     <message>
         <source>DESIGN: %1 + %2 x %3</source>
         <extracomment>%1 is the space-ship part&apos;s name, %2 the number of boosters, %3 the thruster part&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PROJEKT: %1 + %2 x %3</translation>
     </message>
     <message>
         <source>RESOURCES</source>
-        <translation type="unfinished"></translation>
+        <translation>ZASOBY</translation>
     </message>
     <message>
         <source>  Budget    %1 of %2  (left %3)</source>
         <extracomment>The figures after the words line up in a column: keep each word padded to the same width.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Budżet      %1 z %2  (zostaje %3)</translation>
     </message>
     <message>
         <source>  Mass      %1 t at lift-off (payload %2 t)</source>
         <extracomment>t is tonnes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Masa        %1 t przy starcie (ładunek %2 t)</translation>
     </message>
     <message>
         <source>  Thrust    %1 kN vs weight %2 kN</source>
         <extracomment>kN is kilonewtons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Ciąg        %1 kN wobec ciężaru %2 kN</translation>
     </message>
     <message>
         <source>  T/W ratio %1  (needs %2 or more)</source>
         <extracomment>T/W is the thrust-to-weight ratio.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Ciąg/ciężar %1  (potrzeba %2 lub więcej)</translation>
     </message>
     <message>
         <source>  Fuel      %1 gal, margin %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>  Paliwo      %1 gal, zapas %2%</translation>
     </message>
     <message>
         <source>  Burn time %1 s with all engines</source>
         <extracomment>s is seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Czas pracy  %1 s przy wszystkich silnikach</translation>
     </message>
     <message>
         <source>REVIEW BOARD</source>
-        <translation type="unfinished"></translation>
+        <translation>KOMISJA OCENIAJĄCA</translation>
     </message>
     <message>
         <source>  GO - no blocking findings.</source>
-        <translation type="unfinished"></translation>
+        <translation>  GO - brak uwag blokujących start.</translation>
     </message>
     <message>
         <source>  [RED] %1</source>
         <extracomment>The tag of a finding that blocks the launch.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  [CZERWONE] %1</translation>
     </message>
     <message>
         <source>  [AMBER] %1</source>
         <extracomment>The tag of a finding that warns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  [ŻÓŁTE] %1</translation>
     </message>
     <message>
         <source>  [GREEN] %1</source>
         <extracomment>The tag of a finding that praises.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  [ZIELONE] %1</translation>
     </message>
     <message>
         <source>Design score: %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkty za projekt: %1 / %2</translation>
     </message>
     <message>
         <source>Press LAUNCH when the whole team agrees.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij START, gdy cała drużyna się zgadza.</translation>
     </message>
     <message>
         <source>Fix the RED findings before launch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Popraw CZERWONE uwagi przed startem.</translation>
     </message>
 </context>
 </TS>

@@ -5,156 +5,156 @@
     <name>Callouts</name>
     <message>
         <source>No lift-off: thrust too low</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem decolagem: empuxo baixo demais</translation>
     </message>
     <message>
         <source>Engine cut-off: out of fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Motores desligados: acabou o combustível</translation>
     </message>
     <message>
         <source>Booster separation: on the way to orbit</source>
-        <translation type="unfinished"></translation>
+        <translation>Separação dos propulsores: a caminho da órbita</translation>
     </message>
     <message>
         <source>Mission lost: the rocket fell back</source>
-        <translation type="unfinished"></translation>
+        <translation>Missão perdida: o foguete caiu de volta</translation>
     </message>
     <message>
         <source>Ready for launch. Hold space to climb</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto para o lançamento. Segure a barra de espaço para subir</translation>
     </message>
     <message>
         <source>Ascent</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida</translation>
     </message>
     <message>
         <source>Orbit. Bring the tone to the reference tone and hold it there</source>
-        <translation type="unfinished"></translation>
+        <translation>Órbita. Leve o tom até o tom de referência e mantenha-o ali</translation>
     </message>
     <message>
         <source>Orbit captured</source>
-        <translation type="unfinished"></translation>
+        <translation>Órbita travada</translation>
     </message>
     <message>
         <source>Orbit lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Órbita perdida</translation>
     </message>
     <message>
         <source>Landing. Space brakes, left and right steer</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouso. Espaço freia, esquerda e direita dirigem</translation>
     </message>
     <message>
         <source>Auto landing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouso automático</translation>
     </message>
     <message>
         <source>Manual landing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouso manual</translation>
     </message>
     <message>
         <source>Crash. Mission lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Queda. Missão perdida</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausado</translation>
     </message>
     <message>
         <source>Resumed</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomado</translation>
     </message>
     <message>
         <source>No flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem voo</translation>
     </message>
     <message>
         <source>%1 feet</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pés</translation>
     </message>
     <message>
         <source>%1 metres, down %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 metros, descendo %2</translation>
     </message>
     <message>
         <source>Touchdown, down %1, %2 metres from the pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Toque no solo, descendo %1, a %2 metros da plataforma</translation>
     </message>
     <message>
         <source>Countdown, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Contagem regressiva, %1</translation>
     </message>
     <message>
         <source>Altitude %1 feet, speed %2 metres per second, fuel %3 gallons</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitude %1 pés, velocidade %2 metros por segundo, combustível %3 galões</translation>
     </message>
     <message>
         <source>Ready for launch, fuel %1 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto para o lançamento, combustível %1 por cento</translation>
     </message>
     <message>
         <source>Ascent, %1 percent of the way to orbit, tilt %2 degrees, fuel %3 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida, %1 por cento do caminho até a órbita, inclinação %2 graus, combustível %3 por cento</translation>
     </message>
     <message>
         <source>Orbit %1 kilometres, climbing %2 metres per second, held %3 seconds, fuel %4 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Órbita %1 quilômetros, subindo %2 metros por segundo, mantida por %3 segundos, combustível %4 por cento</translation>
     </message>
     <message>
         <source>Orbit %1 kilometres, sinking %2 metres per second, held %3 seconds, fuel %4 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Órbita %1 quilômetros, descendo %2 metros por segundo, mantida por %3 segundos, combustível %4 por cento</translation>
     </message>
     <message>
         <source>Height %1 metres, down %2, %3 metres right of the pad, fuel %4 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura %1 metros, descendo %2, %3 metros à direita da plataforma, combustível %4 por cento</translation>
     </message>
     <message>
         <source>Height %1 metres, down %2, %3 metres left of the pad, fuel %4 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura %1 metros, descendo %2, %3 metros à esquerda da plataforma, combustível %4 por cento</translation>
     </message>
     <message>
         <source>Mission lost. R flies again</source>
-        <translation type="unfinished"></translation>
+        <translation>Missão perdida. R para voar de novo</translation>
     </message>
     <message>
         <source>Mission complete. R flies again</source>
-        <translation type="unfinished"></translation>
+        <translation>Missão cumprida. R para voar de novo</translation>
     </message>
 </context>
 <context>
     <name>FileProblem</name>
     <message>
         <source>a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>uma pasta, não um arquivo</translation>
     </message>
     <message>
         <source>not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um arquivo comum</translation>
     </message>
     <message>
         <source>not a file that can be read</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um arquivo que possa ser lido</translation>
     </message>
     <message>
         <source>a link that loops back on itself</source>
-        <translation type="unfinished"></translation>
+        <translation>um atalho que aponta para si mesmo</translation>
     </message>
     <message>
         <source>a link to a file, which is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>um atalho para um arquivo que não existe</translation>
     </message>
     <message>
         <source>a link to %1, which is missing</source>
         <extracomment>%1 is the path the link points to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>um atalho para %1, que não existe</translation>
     </message>
     <message>
         <source>not readable (%1)</source>
         <extracomment>%1 is the system&apos;s own reason, such as &quot;Permission denied&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não pode ser lido (%1)</translation>
     </message>
     <message>
         <source>missing</source>
-        <translation type="unfinished"></translation>
+        <translation>não existe</translation>
     </message>
 </context>
 <context>
@@ -162,67 +162,67 @@
     <message>
         <source>%1 m/s down, the limit is %2 m/s</source>
         <extracomment>m/s is metres per second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 m/s para baixo, o limite é %2 m/s</translation>
     </message>
     <message>
         <source>%1 m/s sideways, the limit is %2 m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 m/s para o lado, o limite é %2 m/s</translation>
     </message>
     <message>
         <source>%1 m from the pad, the limit is %2 m</source>
         <extracomment>m is metres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a %1 m da plataforma, o limite é %2 m</translation>
     </message>
 </context>
 <context>
     <name>MissionCatalogue</name>
     <message>
         <source>Lunar Science Orbiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbitador científico lunar</translation>
     </message>
     <message>
         <source>Low lunar orbit</source>
-        <translation type="unfinished"></translation>
+        <translation>Órbita lunar baixa</translation>
     </message>
     <message>
         <source>Map the Moon&apos;s surface and search for water ice from a low polar orbit. The orbiter is heavy, and the long trip needs a big fuel tank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faça o mapa da superfície da Lua e procure gelo de água a partir de uma órbita polar baixa. O orbitador é pesado, e a longa viagem precisa de um tanque grande.</translation>
     </message>
     <message>
         <source>NASA Lunar Reconnaissance Orbiter (LRO), launched 2009, still mapping the Moon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunar Reconnaissance Orbiter (LRO) da NASA, lançado em 2009, que ainda mapeia a Lua.</translation>
     </message>
     <message>
         <source>Cargo Lander</source>
-        <translation type="unfinished"></translation>
+        <translation>Módulo de carga</translation>
     </message>
     <message>
         <source>Lunar south pole</source>
-        <translation type="unfinished"></translation>
+        <translation>Polo sul da Lua</translation>
     </message>
     <message>
         <source>Deliver supplies for a future Moon base near the south pole. Only a large ship can carry the cargo, and it needs a lot of thrust to leave the pad.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leve suprimentos para uma futura base lunar perto do polo sul. Só uma nave grande consegue levar a carga, e ela precisa de muito empuxo para sair da plataforma.</translation>
     </message>
     <message>
         <source>NASA Commercial Lunar Payload Services (CLPS) and Artemis cargo landers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os módulos de carga dos programas Commercial Lunar Payload Services (CLPS) e Artemis da NASA.</translation>
     </message>
     <message>
         <source>CubeSat Pathfinder</source>
-        <translation type="unfinished"></translation>
+        <translation>CubeSat desbravador</translation>
     </message>
     <message>
         <source>Lunar orbit (test flight)</source>
-        <translation type="unfinished"></translation>
+        <translation>Órbita lunar (voo de teste)</translation>
     </message>
     <message>
         <source>Fly a small, cheap test satellite to prove the orbit that future crews will use. Small payload, tight budget.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leve um satélite de teste pequeno e barato para testar a órbita que as futuras tripulações vão usar. Carga útil pequena, orçamento apertado.</translation>
     </message>
     <message>
         <source>NASA CAPSTONE CubeSat, launched 2022 to test the Gateway near-rectilinear halo orbit.</source>
-        <translation type="unfinished"></translation>
+        <translation>O CubeSat CAPSTONE da NASA, lançado em 2022 para testar a órbita de halo quase retilínea da estação Gateway.</translation>
     </message>
 </context>
 <context>
@@ -230,195 +230,195 @@
     <message>
         <source>- [RED] %1</source>
         <extracomment>The tag of a piece of advice from a finding that blocked the launch.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>- [VERMELHO] %1</translation>
     </message>
     <message>
         <source>- [AMBER] %1</source>
         <extracomment>The tag of a piece of advice from a finding that warned.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>- [AMARELO] %1</translation>
     </message>
     <message>
         <source>+ [GREEN] %1</source>
         <extracomment>The tag of a piece of advice from a finding that praised.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>+ [VERDE] %1</translation>
     </message>
     <message>
         <source>The thrust could not be judged: check the part data files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível avaliar o empuxo: confira os arquivos das peças.</translation>
     </message>
     <message>
         <source>Too little thrust: the rocket cannot leave the pad.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empuxo baixo demais: o foguete não consegue sair da plataforma.</translation>
     </message>
     <message>
         <source>Too little thrust: a sluggish climb wastes fuel fighting gravity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empuxo baixo demais: uma subida lenta gasta combustível lutando contra a gravidade.</translation>
     </message>
     <message>
         <source>Too much thrust: extra boosters cost money and add mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empuxo demais: propulsores extras custam dinheiro e aumentam a massa.</translation>
     </message>
     <message>
         <source>Your thrust-to-weight was in the efficient range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua relação empuxo/peso ficou na faixa eficiente.</translation>
     </message>
     <message>
         <source>Over budget: a cheaper ship or fewer boosters are needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acima do orçamento: é preciso uma nave mais barata ou menos propulsores.</translation>
     </message>
     <message>
         <source>Little budget reserve. A cheaper ship or fewer boosters would have scored more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouca reserva de orçamento. Uma nave mais barata ou menos propulsores teriam feito mais pontos.</translation>
     </message>
     <message>
         <source>You kept a real budget reserve. Agencies cancel missions that overrun.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você guardou uma reserva de orçamento de verdade. As agências espaciais cancelam missões que estouram o orçamento.</translation>
     </message>
     <message>
         <source>Not enough fuel for the trip: choose a ship with a bigger tank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Combustível insuficiente para a viagem: escolha uma nave com um tanque maior.</translation>
     </message>
     <message>
         <source>A thin fuel margin left little room for landing corrections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma margem de combustível apertada deixou pouco espaço para corrigir o pouso.</translation>
     </message>
     <message>
         <source>The big fuel margin made the landing forgiving.</source>
-        <translation type="unfinished"></translation>
+        <translation>A grande margem de combustível deixou o pouso mais tranquilo.</translation>
     </message>
     <message>
         <source>Flight: the lunar phase was not completed (0 / %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Voo: a fase lunar não foi concluída (0 / %1).</translation>
     </message>
     <message>
         <source>Flight: landed safely with %1% fuel left (%2 / %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Voo: pouso seguro com %1% de combustível sobrando (%2 / %3).</translation>
     </message>
     <message>
         <source>Flight: the landing failed (0 / %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Voo: o pouso falhou (0 / %1).</translation>
     </message>
     <message>
         <source>No points lost: a perfect mission.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum ponto perdido: uma missão perfeita.</translation>
     </message>
     <message numerus="yes">
         <source>The design and the flight lost %n points each.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O projeto e o voo perderam %n ponto cada um.</numerusform>
+            <numerusform>O projeto e o voo perderam %n pontos cada um.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The flight cost the most points: %n lost in the flight, %1 in the design.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O voo custou mais pontos: %n perdido no voo, %1 no projeto.</numerusform>
+            <numerusform>O voo custou mais pontos: %n perdidos no voo, %1 no projeto.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The design cost the most points: %n lost in the design, %1 in the flight.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O projeto custou mais pontos: %n perdido no projeto, %1 no voo.</numerusform>
+            <numerusform>O projeto custou mais pontos: %n perdidos no projeto, %1 no voo.</numerusform>
         </translation>
     </message>
     <message>
         <source>WHY: THE DESIGN</source>
-        <translation type="unfinished"></translation>
+        <translation>POR QUÊ: O PROJETO</translation>
     </message>
     <message>
         <source>  The board had no finding on budget, thrust or fuel.</source>
-        <translation type="unfinished"></translation>
+        <translation>  O comitê não fez observações sobre orçamento, empuxo ou combustível.</translation>
     </message>
     <message>
         <source>- The orbit was lost: follow the hint bar to the purple ring and hold it there.</source>
-        <translation type="unfinished"></translation>
+        <translation>- A órbita foi perdida: siga a barra de dicas até o anel roxo e fique nele.</translation>
     </message>
     <message>
         <source>- The autopilot was flying: switch it on (M) high up, with fuel left to brake.</source>
         <extracomment>M is the key that switches the autopilot; keep the letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>- O piloto automático estava voando: ligue-o (M) ainda no alto, com combustível para frear.</translation>
     </message>
     <message>
         <source>- Landing: approach slower than %1 m/s and stay over the pad. Try AUTO mode (M) to watch how the autopilot brakes.</source>
         <extracomment>AUTO is the landing mode&apos;s name on the screen, M the key that switches it; keep both.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>- Pouso: chegue mais devagar que %1 m/s e fique sobre a plataforma. Experimente o modo AUTO (M) para ver como o piloto automático freia.</translation>
     </message>
     <message>
         <source>+ Your design was good: try the landing again, not a new design.</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Seu projeto era bom: tente o pouso de novo, não um projeto novo.</translation>
     </message>
     <message>
         <source>+ Landed by the autopilot.</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Pouso feito pelo piloto automático.</translation>
     </message>
     <message>
         <source>+ Landed by hand at %1 m/s.</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Pouso manual a %1 m/s.</translation>
     </message>
     <message>
         <source>- Each %1% of fuel left at touchdown earns a point: save fuel for the landing.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Cada %1% de combustível que sobra no toque no solo vale um ponto: economize combustível para o pouso.</translation>
     </message>
     <message>
         <source>WHY: THE FLIGHT</source>
-        <translation type="unfinished"></translation>
+        <translation>POR QUÊ: O VOO</translation>
     </message>
     <message numerus="yes">
         <source>- Fly the Moon flight to its end: a landing earns %n points and up to %1 more for fuel left.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>- Leve o voo à Lua até o fim: um pouso vale %n ponto e até %1 a mais pelo combustível que sobrar.</numerusform>
+            <numerusform>- Leve o voo à Lua até o fim: um pouso vale %n pontos e até %1 a mais pelo combustível que sobrar.</numerusform>
         </translation>
     </message>
     <message>
         <source>A - Mission of the decade</source>
-        <translation type="unfinished"></translation>
+        <translation>A - Missão da década</translation>
     </message>
     <message>
         <source>B - Solid success</source>
-        <translation type="unfinished"></translation>
+        <translation>B - Sucesso sólido</translation>
     </message>
     <message>
         <source>C - Success with lessons</source>
-        <translation type="unfinished"></translation>
+        <translation>C - Sucesso com lições</translation>
     </message>
     <message>
         <source>D - Back to the drawing board</source>
-        <translation type="unfinished"></translation>
+        <translation>D - De volta à prancheta</translation>
     </message>
     <message>
         <source>Team: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipe: %1</translation>
     </message>
     <message>
         <source>MISSION REPORT - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>RELATÓRIO DA MISSÃO - %1</translation>
     </message>
     <message>
         <source>Final score: %1 / %2   Grade: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontuação final: %1 / %2   Conceito: %3</translation>
     </message>
     <message>
         <source>Design (budget, thrust, fuel): %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Projeto (orçamento, empuxo, combustível): %1 / %2</translation>
     </message>
     <message>
         <source>Real mission like yours: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Missão real parecida com a sua: %1</translation>
     </message>
     <message>
         <source>Try again: fly the same design and land it with fuel to spare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tente de novo: voe com o mesmo projeto e pouse com combustível de sobra.</translation>
     </message>
     <message>
         <source>Try again: there is more than one good design for every mission.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tente de novo: toda missão tem mais de um bom projeto.</translation>
     </message>
     <message>
         <source>- Crash: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Queda: %1.</translation>
     </message>
 </context>
 <context>
@@ -426,320 +426,320 @@
     <message>
         <source>the name</source>
         <extracomment>The fields of a part file, as a fault names them: &quot;the mass &quot;16 tonnes&quot; is not a number.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o nome</translation>
     </message>
     <message>
         <source>it gives no name (a line such as %1 is needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>ele não informa nenhum nome (é preciso uma linha como %1).</translation>
     </message>
     <message>
         <source>the mass</source>
-        <translation type="unfinished"></translation>
+        <translation>a massa</translation>
     </message>
     <message>
         <source>it gives no mass (a line such as %1 is needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>ele não informa nenhuma massa (é preciso uma linha como %1).</translation>
     </message>
     <message>
         <source>t or kg</source>
-        <translation type="unfinished"></translation>
+        <translation>t ou kg</translation>
     </message>
     <message>
         <source>the payload</source>
-        <translation type="unfinished"></translation>
+        <translation>a carga útil</translation>
     </message>
     <message>
         <source>it gives no payload (a line such as %1 is needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>ele não informa nenhuma carga útil (é preciso uma linha como %1).</translation>
     </message>
     <message>
         <source>the fuel tank</source>
-        <translation type="unfinished"></translation>
+        <translation>o tanque</translation>
     </message>
     <message>
         <source>it gives no fuel tank (a line such as %1 is needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>ele não informa nenhum tanque (é preciso uma linha como %1).</translation>
     </message>
     <message>
         <source>the thrust</source>
-        <translation type="unfinished"></translation>
+        <translation>o empuxo</translation>
     </message>
     <message>
         <source>it gives no thrust (a line such as %1 is needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>ele não informa nenhum empuxo (é preciso uma linha como %1).</translation>
     </message>
     <message>
         <source>N or kN</source>
-        <translation type="unfinished"></translation>
+        <translation>N ou kN</translation>
     </message>
     <message>
         <source>the burn rate</source>
-        <translation type="unfinished"></translation>
+        <translation>o consumo de combustível</translation>
     </message>
     <message>
         <source>it gives no burn rate (a line such as %1 is needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>ele não informa nenhum consumo de combustível (é preciso uma linha como %1).</translation>
     </message>
     <message>
         <source>the cost</source>
-        <translation type="unfinished"></translation>
+        <translation>o custo</translation>
     </message>
     <message>
         <source>it gives no cost (a line such as %1 is needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>ele não informa nenhum custo (é preciso uma linha como %1).</translation>
     </message>
     <message>
         <source>has a comma that does not group thousands (decimals take a point)</source>
-        <translation type="unfinished"></translation>
+        <translation>tem uma vírgula que não separa milhares (as casas decimais vêm depois de um ponto)</translation>
     </message>
     <message>
         <source>is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um número</translation>
     </message>
     <message>
         <source>it cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>ele não pode ser lido.</translation>
     </message>
     <message>
         <source>has a sign; a part file gives every figure without one</source>
-        <translation type="unfinished"></translation>
+        <translation>tem sinal; um arquivo de peça informa cada valor sem sinal</translation>
     </message>
     <message>
         <source>is written with an exponent; write the number out in full</source>
-        <translation type="unfinished"></translation>
+        <translation>usa expoente; escreva o número completo</translation>
     </message>
     <message>
         <source>holds more than one number</source>
-        <translation type="unfinished"></translation>
+        <translation>tem mais de um número</translation>
     </message>
     <message>
         <source>is in a unit the game does not know here; write %1</source>
         <extracomment>%1 names the units the field may take, such as &quot;t or kg&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>está numa unidade que o jogo não conhece aqui; escreva %1</translation>
     </message>
     <message>
         <source>the name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>o nome está vazio.</translation>
     </message>
     <message>
         <source>%1 %2 %3.</source>
         <extracomment>%1 is a field such as &quot;the mass&quot;, %2 its value as the file writes it, %3 what is wrong with it, such as &quot;is not a number&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3.</translation>
     </message>
     <message>
         <source>at most %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no máximo %1</translation>
     </message>
     <message>
         <source>more than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>mais de %1</translation>
     </message>
     <message>
         <source>at least %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no mínimo %1</translation>
     </message>
     <message>
         <source>%1 %2 is out of range: %1 of a part is %3.</source>
         <extracomment>%1 is a field such as &quot;the mass&quot;, %2 its value as the file writes it, %3 the limit, such as &quot;at most 10,000 t&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 está fora dos limites: %1 de uma peça é %3.</translation>
     </message>
     <message>
         <source>the line is longer than %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>a linha tem mais de %1 caracteres.</translation>
     </message>
     <message>
         <source>the line holds a figure of more than %1 digits, too long to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>a linha tem um número com mais de %1 algarismos, longo demais para ler.</translation>
     </message>
     <message>
         <source>%1 is given a second time (first on line %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aparece uma segunda vez (a primeira na linha %2).</translation>
     </message>
     <message>
         <source>it is larger than %1 KB; a part file is a few lines of text.</source>
         <extracomment>KB is kilobytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ele tem mais de %1 KB; um arquivo de peça tem só algumas linhas de texto.</translation>
     </message>
     <message>
         <source>line %1: %2</source>
         <extracomment>%1 is the line&apos;s number in the part file, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>linha %1: %2</translation>
     </message>
     <message>
         <source>it is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>ele não existe.</translation>
     </message>
     <message>
         <source>Part data file %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo da peça %1 não existe.</translation>
     </message>
     <message>
         <source>it is %1.</source>
         <extracomment>%1 is what the path is instead of a readable file, such as &quot;a folder, not a file&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ele é %1.</translation>
     </message>
     <message>
         <source>Part data file %1 cannot be used: %2</source>
         <extracomment>%1 is the part file&apos;s path, %2 why it cannot be used.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo da peça %1 não pode ser usado: %2</translation>
     </message>
     <message>
         <source>it gives no mass above 0 (a line such as &quot;Mass: 21,000 kg&quot; is needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>ele não informa nenhuma massa acima de 0 (é preciso uma linha como “Mass: 21,000 kg”).</translation>
     </message>
     <message>
         <source>it gives no cost above 0 (a line such as &quot;Cost: $25,000,000&quot; is needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>ele não informa nenhum custo acima de 0 (é preciso uma linha como “Cost: $25,000,000”).</translation>
     </message>
     <message>
         <source>it gives no mass and no cost above 0 (lines such as &quot;Mass: 21,000 kg&quot; and &quot;Cost: $25,000,000&quot; are needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>ele não informa massa nem custo acima de 0 (são precisas linhas como “Mass: 21,000 kg” e “Cost: $25,000,000”).</translation>
     </message>
 </context>
 <context>
     <name>ReviewBoard</name>
     <message>
         <source>Thrust-to-weight cannot be judged: a mass or thrust in the part data files is too large to compute with. Check the part data files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não dá para avaliar a relação empuxo/peso: uma massa ou um empuxo nos arquivos das peças é grande demais para calcular. Confira os arquivos das peças.</translation>
     </message>
     <message>
         <source>Thrust-to-weight %1: the rocket weighs more than its engines can lift, so it will not leave the pad. Add boosters or choose stronger thrusters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relação empuxo/peso %1: o foguete pesa mais do que os motores conseguem levantar, então não vai sair da plataforma. Acrescente propulsores ou escolha motores mais fortes.</translation>
     </message>
     <message>
         <source>Thrust-to-weight %1 is below %2: the rocket climbs so slowly that gravity eats the fuel (&quot;gravity losses&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Relação empuxo/peso %1 abaixo de %2: o foguete sobe tão devagar que a gravidade devora o combustível (“perdas por gravidade”).</translation>
     </message>
     <message>
         <source>Payload too heavy: %1 carries at most %2 t, the mission needs %3 t. Choose a bigger ship.</source>
         <extracomment>%1 is the name of a space-ship part, %2 and %3 are masses in tonnes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Carga útil pesada demais: %1 leva no máximo %2 t, a missão precisa de %3 t. Escolha uma nave maior.</translation>
     </message>
     <message>
         <source>Over budget by %1. Cheaper parts or fewer boosters are needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acima do orçamento em %1. São precisas peças mais baratas ou menos propulsores.</translation>
     </message>
     <message>
         <source>Not enough fuel to reach the Moon: tank %1 gal, trip needs %2 gal. Choose a ship with a bigger tank.</source>
         <extracomment>gal is the unit of fuel, US gallons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Combustível insuficiente para chegar à Lua: tanque de %1 gal, a viagem precisa de %2 gal. Escolha uma nave com um tanque maior.</translation>
     </message>
     <message>
         <source>Burn time cannot be judged: the fuel tank or fuel consumption rate in the part data files is too large or too small to compute with. Check the part data files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não dá para avaliar o tempo de queima: o tanque ou o consumo de combustível nos arquivos das peças é grande ou pequeno demais para calcular. Confira os arquivos das peças.</translation>
     </message>
     <message>
         <source>Thrust-to-weight %1 is very high: strong g-forces shake the payload, and you paid for thrust you do not need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relação empuxo/peso %1 muito alta: fortes forças g sacodem a carga útil, e você pagou por um empuxo de que não precisa.</translation>
     </message>
     <message>
         <source>Less than %1% of the budget is left as a reserve. Real projects keep 10-30% for surprises.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobra menos de %1% do orçamento como reserva. Projetos reais guardam 10-30% para imprevistos.</translation>
     </message>
     <message>
         <source>Fuel margin only %1%: the Moon landing will start with a low tank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Margem de combustível de apenas %1%: o pouso na Lua vai começar com o tanque quase vazio.</translation>
     </message>
     <message>
         <source>The ship is almost full: no room for extra instruments if the science team asks.</source>
-        <translation type="unfinished"></translation>
+        <translation>A nave está quase cheia: não há espaço para mais instrumentos se a equipe científica pedir.</translation>
     </message>
     <message>
         <source>Thrust-to-weight in the %1-%2 sweet spot used by real launch vehicles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relação empuxo/peso na faixa ideal de %1-%2 usada pelos foguetes de verdade.</translation>
     </message>
     <message>
         <source>Healthy budget reserve (%1% or more).</source>
-        <translation type="unfinished"></translation>
+        <translation>Boa reserva de orçamento (%1% ou mais).</translation>
     </message>
     <message>
         <source>Comfortable fuel margin for the landing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Margem de combustível confortável para o pouso.</translation>
     </message>
     <message>
         <source>MISSION: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>MISSÃO: %1</translation>
     </message>
     <message>
         <source>Target: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino: %1</translation>
     </message>
     <message>
         <source>Real-world match: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Missão real parecida: %1</translation>
     </message>
     <message>
         <source>DESIGN: %1 + %2 x %3</source>
         <extracomment>%1 is the space-ship part&apos;s name, %2 the number of boosters, %3 the thruster part&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PROJETO: %1 + %2 x %3</translation>
     </message>
     <message>
         <source>RESOURCES</source>
-        <translation type="unfinished"></translation>
+        <translation>RECURSOS</translation>
     </message>
     <message>
         <source>  Budget    %1 of %2  (left %3)</source>
         <extracomment>The figures after the words line up in a column: keep each word padded to the same width.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Orçamento   %1 de %2  (sobram %3)</translation>
     </message>
     <message>
         <source>  Mass      %1 t at lift-off (payload %2 t)</source>
         <extracomment>t is tonnes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Massa       %1 t na decolagem (carga útil %2 t)</translation>
     </message>
     <message>
         <source>  Thrust    %1 kN vs weight %2 kN</source>
         <extracomment>kN is kilonewtons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Empuxo      %1 kN contra um peso de %2 kN</translation>
     </message>
     <message>
         <source>  T/W ratio %1  (needs %2 or more)</source>
         <extracomment>T/W is the thrust-to-weight ratio.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Relação E/P %1  (precisa de %2 ou mais)</translation>
     </message>
     <message>
         <source>  Fuel      %1 gal, margin %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>  Combustível %1 gal, margem %2%</translation>
     </message>
     <message>
         <source>  Burn time %1 s with all engines</source>
         <extracomment>s is seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Queima      %1 s com todos os motores</translation>
     </message>
     <message>
         <source>REVIEW BOARD</source>
-        <translation type="unfinished"></translation>
+        <translation>COMITÊ DE AVALIAÇÃO</translation>
     </message>
     <message>
         <source>  GO - no blocking findings.</source>
-        <translation type="unfinished"></translation>
+        <translation>  GO - nenhuma observação que bloqueie.</translation>
     </message>
     <message>
         <source>  [RED] %1</source>
         <extracomment>The tag of a finding that blocks the launch.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  [VERMELHO] %1</translation>
     </message>
     <message>
         <source>  [AMBER] %1</source>
         <extracomment>The tag of a finding that warns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  [AMARELO] %1</translation>
     </message>
     <message>
         <source>  [GREEN] %1</source>
         <extracomment>The tag of a finding that praises.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  [VERDE] %1</translation>
     </message>
     <message>
         <source>Design score: %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontuação do projeto: %1 / %2</translation>
     </message>
     <message>
         <source>Press LAUNCH when the whole team agrees.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione LANÇAR quando toda a equipe concordar.</translation>
     </message>
     <message>
         <source>Fix the RED findings before launch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrija as observações VERMELHAS antes do lançamento.</translation>
     </message>
 </context>
 </TS>
