@@ -1,12 +1,12 @@
 // The launch's flight model on its own, without a window: the physics of the climb step by step.
-#include "LaunchFlight_u.h"
+#include "LaunchModelFixture.h"
 #include "LaunchPresenter_u.h"
-#include "LaunchScenery_u.h"
 
 #include "MissionPlan_u.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -15,32 +15,7 @@
 
 namespace {
 
-constexpr double Step32 = 1.0 / 32;
-
-// A flight and its scenery on a scene of the window's design size, its countdown run to the end.
-struct TFlownModel {
-  TFlownModel(double Mass, double Thrust, double CapacityGal, double RateGalPerS) : Scenery(20240611) {
-    Flight.SetSceneHeight(542);
-    Scenery.SetSize(900, 542);
-    Scenery.Create();
-    Flight.Prepare(Mass, Thrust, CapacityGal, RateGalPerS);
-    Scenery.Scatter();
-    while (Flight.CountdownActive()) {
-      Flight.CountdownStep();
-    }
-  }
-
-  void Tick(double StepS) { Scenery.Follow(Flight.Tick(StepS)); }
-
-  template <typename TDone> void FlyUntil(TDone Done, double StepS = Step32) {
-    for (int Ticks = 0; !Done() && Ticks < 200000; ++Ticks) {
-      Tick(StepS);
-    }
-  }
-
-  TLaunchFlight Flight;
-  TLaunchScenery Scenery;
-};
+constexpr double Step64 = 1.0 / 64;
 
 TEST(LaunchFlightModel, TheCountdownTakesEighteenStepsAndThenTheFlightRuns) {
   TFlownModel Model(1000, 20000, 10, 1);
@@ -173,6 +148,40 @@ TEST(LaunchFlightModel, ResetDuringTheCountdownCountsANewCountdownAndStartIsIgno
             "Thrust must exceed rocket weight (mass x 9.81 N) to lift off. No drag model.");
 }
 
+// Fast-forward flies each tick four times over, in steps as long as at normal speed: the climb
+// reaches separation at the same simulated time, height, speed and fuel in a quarter of the ticks.
+TEST(LaunchFlightModel, FastForwardReachesSeparationAsTheNormalClimbDoesInAQuarterOfTheTicks) {
+  TFlownModel Fast(120000, 2400000, 3000, 12);
+  TFlownModel Normal(120000, 2400000, 3000, 12);
+  Fast.Flight.SetFastForward(true);
+  const int FastTicks = Fast.FlyUntil([&Fast] { return Fast.Flight.ThrustersDetached(); }, Step64);
+  const int NormalTicks = Normal.FlyUntil([&Normal] { return Normal.Flight.ThrustersDetached(); }, Step64);
+  ASSERT_TRUE(Fast.Flight.ThrustersDetached());
+  EXPECT_EQ(FastTicks, (NormalTicks + 3) / 4);
+  const TFlightEvent& FastSeparation = Fast.Flight.Record().Events.back();
+  const TFlightEvent& NormalSeparation = Normal.Flight.Record().Events.back();
+  ASSERT_EQ(FastSeparation.Kind, ekBoosterSeparation);
+  ASSERT_EQ(NormalSeparation.Kind, ekBoosterSeparation);
+  EXPECT_EQ(FastSeparation.TimeS, NormalSeparation.TimeS);
+  EXPECT_EQ(FastSeparation.AltitudeM, NormalSeparation.AltitudeM);
+  EXPECT_EQ(FastSeparation.VerticalSpeedMPerS, NormalSeparation.VerticalSpeedMPerS);
+  EXPECT_EQ(Fast.Flight.Gauge().Position, Normal.Flight.Gauge().Position); // no fuel burns after separation
+  EXPECT_LT(Fast.Flight.Gauge().Position, 3000);
+}
+
+TEST(LaunchFlightModel, GaugeMaximumIsTheCapacityRoundedUpWithinTheIntegerRange) {
+  const double Inf = std::numeric_limits<double>::infinity();
+  const double NaN = std::numeric_limits<double>::quiet_NaN();
+  const std::vector<std::pair<double, int>> Cases = {
+      {0, 0},         {0.4, 1},       {1, 1},   {1.0001, 2},
+      {3000, 3000},   {-5, 0},        {NaN, 0}, {2147483646.5, INT_MAX},
+      {3e9, INT_MAX}, {Inf, INT_MAX},
+  };
+  for (const auto& [Capacity, Maximum] : Cases) {
+    EXPECT_EQ(GaugeMaximumFor(Capacity), Maximum) << "capacity " << Capacity;
+  }
+}
+
 // ---- Figures the launch can fly, and long flights ------------------------------------------------
 
 TEST(LaunchFlightModel, FliesOnlyFiguresThatStayFiniteAndReadable) {
@@ -302,6 +311,61 @@ TEST(LaunchFlightModel, SeparatedBoostersFallOutOfTheSceneAndAreNoLongerMoved) {
   Model.Tick(Step32);
   EXPECT_GT(Model.Flight.ThrusterDriftX(), DriftX);
   EXPECT_GT(Model.Flight.ThrusterDriftY(), DriftY);
+}
+
+// Clouds scroll only between 1,500 and 12,000 m and come back above the top edge once they pass
+// 60 px below the scene; stars scroll always and wrap around the scene's height.
+TEST(LaunchFlightModel, CloudsAndStarsScrollWithTheClimbAndComeBackFromTheTop) {
+  TFlownModel Model(1000, 30000, 0, 0);
+  const int W = 900;
+  const int H = 542;
+  const auto Scales = [&Model] {
+    std::vector<double> Result;
+    for (const TCloud& Cloud : Model.Scenery.Clouds()) {
+      Result.push_back(Cloud.Scale);
+    }
+    return Result;
+  };
+  const std::vector<double> CloudScales = Scales();
+  auto Clouds = Model.Scenery.Clouds();
+  auto Stars = Model.Scenery.Stars();
+  int Respawns = 0;
+  bool StarsMovedBelowClouds = false;
+  while (Model.Flight.Altitude() < 13000) {
+    const double Before = Model.Flight.Altitude();
+    Model.Tick(1.0 / 16);
+    const double After = Model.Flight.Altitude();
+    const double SceneDelta = (After - Before) * 0.15;
+    for (size_t I = 0; I < Clouds.size(); ++I) {
+      const TCloud& Cloud = Model.Scenery.Clouds()[I];
+      if (After < 1500 || After >= 12000) {
+        ASSERT_EQ(Cloud.Y, Clouds[I].Y) << "cloud " << I << " moved at " << After << " m";
+        ASSERT_EQ(Cloud.X, Clouds[I].X);
+      } else if (Clouds[I].Y + SceneDelta > H + 60) {
+        ++Respawns;
+        ASSERT_EQ(Cloud.Y, std::floor(Cloud.Y));
+        ASSERT_LE(Cloud.Y, -80);
+        ASSERT_GE(Cloud.Y, -259);
+        ASSERT_GE(Cloud.X, 0);
+        ASSERT_LT(Cloud.X, W);
+      } else {
+        ASSERT_DOUBLE_EQ(Cloud.Y, Clouds[I].Y + SceneDelta);
+        ASSERT_EQ(Cloud.X, Clouds[I].X);
+      }
+    }
+    for (size_t I = 0; I < Stars.size(); ++I) {
+      const double Moved = Stars[I].Y + SceneDelta * 0.35;
+      const double Expected = Moved > H ? Moved - H : Moved;
+      ASSERT_DOUBLE_EQ(Model.Scenery.Stars()[I].Y, Expected) << "star " << I << " at " << After << " m";
+      StarsMovedBelowClouds =
+          StarsMovedBelowClouds || (After < 1500 && Model.Scenery.Stars()[I].Y != Stars[I].Y);
+    }
+    Clouds = Model.Scenery.Clouds();
+    Stars = Model.Scenery.Stars();
+  }
+  EXPECT_GE(Respawns, 10) << "every cloud passes the bottom edge during a climb of 10,500 m";
+  EXPECT_TRUE(StarsMovedBelowClouds);
+  EXPECT_EQ(Scales(), CloudScales);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -12,6 +13,13 @@
 #include <vector>
 
 namespace {
+
+void PressKey(QWidget* Window, Qt::Key Key) {
+  QKeyEvent Press(QEvent::KeyPress, Key, Qt::NoModifier);
+  QApplication::sendEvent(Window, &Press);
+  QKeyEvent Release(QEvent::KeyRelease, Key, Qt::NoModifier);
+  QApplication::sendEvent(Window, &Release);
+}
 
 // A button pressed by its Alt letter shows itself pressed for a moment before it acts.
 bool WaitFor(const std::function<bool()>& Done) {
@@ -179,6 +187,38 @@ TEST_F(LaunchKeyboardTest, TheSceneDescriptionFollowsTheFlightAtMostOnceASecond)
     Tick(1.0 / 32);
   }
   EXPECT_EQ(Description(), "Flight status: ascending, altitude 17 ft, speed 10 m/s, fuel 2,990 gal");
+}
+
+// ---- Fast-forward ------------------------------------------------------------------------------
+
+TEST_F(LaunchTest, TheFKeyAndTheButtonSwitchFastForwardOnAndOffAlike) {
+  auto* Fast = FindByText<QPushButton>(Launch.get(), "Fast x4");
+  ASSERT_NE(Fast, nullptr);
+  PressKey(Launch.get(), Qt::Key_F);
+  EXPECT_TRUE(Launch->Flight().FastForward());
+  EXPECT_TRUE(Fast->isChecked());
+  Now += 1;
+  PressKey(Launch.get(), Qt::Key_F);
+  EXPECT_FALSE(Launch->Flight().FastForward());
+  EXPECT_FALSE(Fast->isChecked());
+  Fast->click();
+  EXPECT_TRUE(Launch->Flight().FastForward());
+}
+
+// A held F repeats on X11 as releases and presses that Qt does not always mark as repeats: still
+// one press.
+TEST_F(LaunchTest, AHeldFKeySwitchesFastForwardOnce) {
+  Now += 1;
+  QKeyEvent Press(QEvent::KeyPress, Qt::Key_F, Qt::NoModifier);
+  QApplication::sendEvent(Launch.get(), &Press);
+  for (int Repeat = 0; Repeat < 10; ++Repeat) {
+    Now += 0.04;
+    QKeyEvent Released(QEvent::KeyRelease, Qt::Key_F, Qt::NoModifier);
+    QApplication::sendEvent(Launch.get(), &Released);
+    QKeyEvent Pressed(QEvent::KeyPress, Qt::Key_F, Qt::NoModifier);
+    QApplication::sendEvent(Launch.get(), &Pressed);
+    EXPECT_TRUE(Launch->Flight().FastForward()) << "repeat " << Repeat;
+  }
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // The flight model alone, without a window: one step's exact numbers per stage, the time step's
-// limits, what each key asks of the window, and the captions and outcome of each stage.
+// limits, what each key asks of the window, the captions and outcome of each stage, and the start fuel.
 #include "MissionReport_u.h"
 #include "MoonFlightModel_u.h"
 
@@ -337,3 +337,26 @@ INSTANTIATE_TEST_SUITE_P(Touchdowns, TouchdownRecordTest,
                          [](const ::testing::TestParamInfo<TTouchdownCase>& Info) {
                            return std::string(Info.param.Name);
                          });
+
+struct TStartFuelCase {
+  double Percent;
+  double StartFuel;
+};
+
+class StartFuelTest : public ::testing::TestWithParam<TStartFuelCase> {};
+
+TEST_P(StartFuelTest, IsClampedToOneToOneHundredAndResetsTheMission) {
+  const TStartFuelCase Case = GetParam();
+  TMoonFlightModel Flight = FlightIn(fsOrbit);
+  Flight.SetStartFuel(Case.Percent);
+  EXPECT_EQ(Flight.StartFuel(), Case.StartFuel);
+  EXPECT_EQ(Flight.Fuel(), Case.StartFuel);
+  EXPECT_EQ(Flight.Stage(), fsReady);
+  EXPECT_EQ(Flight.Altitude(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Percents, StartFuelTest,
+                         ::testing::Values(TStartFuelCase{0, 1}, TStartFuelCase{-5, 1},
+                                           TStartFuelCase{std::numeric_limits<double>::quiet_NaN(), 1},
+                                           TStartFuelCase{1, 1}, TStartFuelCase{37.5, 37.5},
+                                           TStartFuelCase{100, 100}, TStartFuelCase{250, 100}));

@@ -1,9 +1,11 @@
 #include "MoonTestSupport.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QPainter>
 
 #include <stdexcept>
@@ -110,4 +112,26 @@ TOpenedMission::TOpenedMission(TForm1* Opened) : Form(Opened) {
 bool TOpenedMission::Gone() const {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   return Form.isNull();
+}
+
+void SendKey(QWidget* Window, QEvent::Type Type, int QtKey, bool AutoRepeat) {
+  QKeyEvent Event(Type, QtKey, Qt::NoModifier, QString(), AutoRepeat);
+  QApplication::sendEvent(Window, &Event);
+}
+
+void PressKey(QWidget* Window, int QtKey) {
+  SendKey(Window, QEvent::KeyPress, QtKey);
+}
+
+void ReleaseKey(QWidget* Window, int QtKey) {
+  SendKey(Window, QEvent::KeyRelease, QtKey);
+}
+
+void RepeatKey(QWidget* Window, int QtKey) {
+  SendKey(Window, QEvent::KeyRelease, QtKey, true);
+  SendKey(Window, QEvent::KeyPress, QtKey, true);
+}
+
+qsizetype TopLevelWindows() {
+  return QApplication::topLevelWidgets().size();
 }

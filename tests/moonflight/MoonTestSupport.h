@@ -4,9 +4,12 @@
 #include "Unit1.h"
 
 #include <QColor>
+#include <QEvent>
 #include <QImage>
+#include <QObject>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <cstdint>
 #include <memory>
@@ -82,3 +85,25 @@ void BringTo(TMoonFlight& Flight, TFlightStage Stage);
 // Colours as "r,g,b" so that a failed check reads well.
 std::string RgbText(QColor Color);
 std::string RgbAt(const QImage& Picture, int X, int Y);
+
+// A key as the window system delivers it to Window: pressed, released, or held (a release and a
+// press between two ticks, both auto-repeated, as X11 repeats a held key).
+void SendKey(QWidget* Window, QEvent::Type Type, int QtKey, bool AutoRepeat = false);
+void PressKey(QWidget* Window, int QtKey);
+void ReleaseKey(QWidget* Window, int QtKey);
+void RepeatKey(QWidget* Window, int QtKey);
+
+// How many top-level windows the application has, hidden ones included.
+qsizetype TopLevelWindows();
+
+// Counts the paints the window receives.
+class TPaintCounter : public QObject {
+public:
+  int Paints = 0;
+
+protected:
+  bool eventFilter(QObject* /*Watched*/, QEvent* Event) override {
+    Paints += Event->type() == QEvent::Paint ? 1 : 0;
+    return false;
+  }
+};

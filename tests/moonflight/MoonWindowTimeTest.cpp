@@ -1,0 +1,226 @@
+// The Moon flight window over time: repaints only where something moves, the timer, the pause,
+// and the scene's description for screen readers.
+#include "KeyHold_u.h"
+#include "MoonTestSupport.h"
+#include "QtTestSupport.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Idle stages cost nothing: the ticks go on but repaint only where something moves or a key was
+// pressed.
+TEST(Repaints, OnlyWhereSomethingMovesOrAKeyWasPressed) {
+  const struct {
+    TFlightStage Stage;
+    bool Moves;
+  } Cases[] = {{fsReady, false},  {fsLaunch, true},  {fsOrbit, true},
+               {fsLanding, true}, {fsLanded, false}, {fsCrashed, false}};
+  for (const auto& Case : Cases) {
+    TMoonFlight Flight;
+    BringTo(Flight, Case.Stage);
+    ASSERT_EQ(Flight->Flight().Stage(), Case.Stage);
+    Flight->show();
+    QCoreApplication::processEvents();
+    TPaintCounter Counter;
+    Flight->installEventFilter(&Counter);
+    for (int I = 0; I < 5; ++I) {
+      Flight.Tick();
+      QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(Counter.Paints > 0, Case.Moves) << Flight->Flight().StageName();
+    EXPECT_EQ(TimerRuns(Flight.Form(), "Timer"), Case.Moves) << Flight->Flight().StageName();
+    Counter.Paints = 0;
+    PressKey(&Flight.Form(), Qt::Key_M);
+    QCoreApplication::processEvents();
+    EXPECT_GT(Counter.Paints, 0) << Flight->Flight().StageName();
+    Flight->removeEventFilter(&Counter);
+  }
+}
+
+TEST(Timer, RunsWhileTheFlightMovesAndStopsInAPauseAndAtTheEnd) {
+  TMoonFlight Flight;
+  EXPECT_FALSE(TimerRuns(Flight.Form(), "Timer")) << "on the pad";
+  Flight.Press(vkSpace);
+  EXPECT_TRUE(TimerRuns(Flight.Form(), "Timer")) << "the ascent";
+  Flight.Press(vkP);
+  Flight.Release(vkP);
+  EXPECT_FALSE(TimerRuns(Flight.Form(), "Timer")) << "paused";
+  Flight.Tick(5000);
+  const double Held = Flight->Flight().Altitude();
+  Flight.Press(vkP);
+  EXPECT_TRUE(TimerRuns(Flight.Form(), "Timer")) << "resumed";
+  Flight.Press(vkSpace);
+  Flight.Tick();
+  EXPECT_GT(Flight->Flight().Altitude(), Held);
+  EXPECT_LT(Flight->Flight().Altitude(), Held + 0.5) << "the resumed flight does not fly the pause";
+  Flight->StartLanding();
+  Flight->SetFlightValues({0, 3, 0, 0, 40});
+  Flight.Tick(0);
+  ASSERT_EQ(Flight->Flight().Stage(), fsLanded);
+  EXPECT_FALSE(TimerRuns(Flight.Form(), "Timer")) << "landed";
+  Flight.Press(vkR);
+  EXPECT_FALSE(TimerRuns(Flight.Form(), "Timer")) << "back on the pad";
+}
+
+struct TPauseCase {
+  const char* Name;
+  TFlightStage Stage;
+  int HeldKey; // 0: none
+  bool Autopilot;
+};
+
+class PauseTest : public ::testing::TestWithParam<TPauseCase> {};
+
+// Two flights fly alike; one of them pauses while its clock runs on, by ticks and by a jump.
+TEST_P(PauseTest, WhilePausedTheClockMovesNothingAndTheFlightGoesOnFromWhereItWas) {
+  const TPauseCase Case = GetParam();
+  TMoonFlight Paused;
+  TMoonFlight Reference;
+  const auto Fly = [&Case](TMoonFlight& Flight) {
+    BringTo(Flight, Case.Stage);
+    if (Case.Autopilot) {
+      Flight.Press(vkM);
+      Flight.Release(vkM);
+    }
+    if (Case.HeldKey != 0) {
+      Flight.Press(Case.HeldKey);
+    }
+  };
+  Fly(Paused);
+  Fly(Reference);
+  for (int I = 0; I < 10; ++I) {
+    Paused.Tick();
+    Reference.Tick();
+  }
+
+  PressKey(&Paused.Form(), Qt::Key_P);
+  ReleaseKey(&Paused.Form(), Qt::Key_P);
+  ASSERT_TRUE(Paused->Flight().Paused());
+  const TFlightValues AtPause = Paused->Flight().FlightValues();
+  const double TimeAtPause = Paused->Flight().FlightTime();
+  const std::size_t SamplesAtPause = Paused->Flight().Record().Samples.size();
+  for (int I = 0; I < 200; ++I) {
+    Paused.Tick();
+  }
+  Paused.Now += 10000; // the timer stalled: no tick for ten seconds
+  Paused.Tick();
+  const TFlightValues WhilePaused = Paused->Flight().FlightValues();
+  EXPECT_EQ(WhilePaused.Altitude, AtPause.Altitude);
+  EXPECT_EQ(WhilePaused.VerticalSpeed, AtPause.VerticalSpeed);
+  EXPECT_EQ(WhilePaused.HorizontalPosition, AtPause.HorizontalPosition);
+  EXPECT_EQ(WhilePaused.Fuel, AtPause.Fuel);
+  EXPECT_EQ(Paused->Flight().FlightTime(), TimeAtPause);
+  EXPECT_EQ(Paused->Flight().Record().Samples.size(), SamplesAtPause);
+  EXPECT_EQ(Paused->Flight().Stage(), Case.Stage);
+
+  Paused.Now += 5000; // and a while before P
+  PressKey(&Paused.Form(), Qt::Key_P);
+  ReleaseKey(&Paused.Form(), Qt::Key_P);
+  EXPECT_FALSE(Paused->Flight().Paused());
+  if (Case.HeldKey != 0) {
+    Paused.Press(Case.HeldKey); // pausing let go of the keys
+  }
+  for (int I = 0; I < 20; ++I) {
+    Paused.Tick();
+    Reference.Tick();
+  }
+  const TFlightValues After = Paused->Flight().FlightValues();
+  const TFlightValues Expected = Reference->Flight().FlightValues();
+  EXPECT_EQ(After.Altitude, Expected.Altitude);
+  EXPECT_EQ(After.VerticalSpeed, Expected.VerticalSpeed);
+  EXPECT_EQ(After.HorizontalPosition, Expected.HorizontalPosition);
+  EXPECT_EQ(After.HorizontalSpeed, Expected.HorizontalSpeed);
+  EXPECT_EQ(After.Fuel, Expected.Fuel);
+  EXPECT_EQ(Paused->Flight().FlightTime(), Reference->Flight().FlightTime());
+  EXPECT_EQ(Paused->Flight().Record().Samples.size(), Reference->Flight().Record().Samples.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, PauseTest,
+                         ::testing::Values(TPauseCase{"Ascent", fsLaunch, vkSpace, false},
+                                           TPauseCase{"Orbit", fsOrbit, vkUp, false},
+                                           TPauseCase{"ManualLanding", fsLanding, vkSpace, false},
+                                           TPauseCase{"Autopilot", fsLanding, 0, true}),
+                         [](const ::testing::TestParamInfo<TPauseCase>& Info) { return Info.param.Name; });
+
+TEST(Pause, LeavingTheWindowPausesAndOnlyPResumes) {
+  TMoonFlight Flight;
+  BringTo(Flight, fsOrbit);
+  QEvent Deactivated(QEvent::ActivationChange);
+  QApplication::sendEvent(&Flight.Form(), &Deactivated);
+  ASSERT_TRUE(Flight->Flight().Paused());
+  const double Altitude = Flight->Flight().Altitude();
+  for (const int Key : {Qt::Key_Space, Qt::Key_Up, Qt::Key_M, Qt::Key_Return}) {
+    PressKey(&Flight.Form(), Key);
+    ReleaseKey(&Flight.Form(), Key);
+    Flight.Tick();
+  }
+  EXPECT_TRUE(Flight->Flight().Paused()) << "only P resumes";
+  EXPECT_EQ(Flight->Flight().Altitude(), Altitude);
+  PressKey(&Flight.Form(), Qt::Key_P);
+  Flight.Tick();
+  EXPECT_FALSE(Flight->Flight().Paused());
+  EXPECT_NE(Flight->Flight().Altitude(), Altitude);
+}
+
+TEST(Pause, AHeldPPausesOnceAndThePadAndTheEndDoNotPause) {
+  TMoonFlight Flight;
+  BringTo(Flight, fsLaunch);
+  PressKey(&Flight.Form(), Qt::Key_P);
+  for (int I = 0; I < 5; ++I) {
+    RepeatKey(&Flight.Form(), Qt::Key_P);
+    EXPECT_TRUE(Flight->Flight().Paused()) << "auto-repeat " << I;
+  }
+  TMoonFlight Pad;
+  PressKey(&Pad.Form(), Qt::Key_P);
+  EXPECT_FALSE(Pad->Flight().Paused());
+  TMoonFlight Landed;
+  BringTo(Landed, fsLanded);
+  PressKey(&Landed.Form(), Qt::Key_P);
+  EXPECT_FALSE(Landed->Flight().Paused());
+}
+
+// In flight ESC asks first (the flight stands still meanwhile); a second ESC leaves, paused or not.
+TEST(Pause, EscTwiceLeavesAFlightPausedOrNot) {
+  for (const bool PausedFirst : {false, true}) {
+    TMoonFlight Flight;
+    BringTo(Flight, fsLaunch);
+    Flight->show();
+    if (PausedFirst) {
+      PressKey(&Flight.Form(), Qt::Key_P);
+    }
+    PressKey(&Flight.Form(), Qt::Key_Escape);
+    EXPECT_TRUE(Flight->isVisible()) << "one ESC left the flight";
+    EXPECT_TRUE(Flight->Flight().LeaveAsked());
+    ReleaseKey(&Flight.Form(), Qt::Key_Escape);
+    Flight.Now += KeyRepeatIntervalMs();
+    PressKey(&Flight.Form(), Qt::Key_Escape);
+    EXPECT_FALSE(Flight->isVisible());
+    EXPECT_EQ(Flight->result(), QDialog::Rejected);
+  }
+}
+
+TEST(Accessibility, ThePaintedSceneIsNamedAndDescribesTheStateAtMostOnceASecond) {
+  TMoonFlight Flight;
+  QAccessibleInterface* Scene = QAccessible::queryAccessibleInterface(&Flight.Form());
+  ASSERT_NE(Scene, nullptr);
+  EXPECT_EQ(Scene->text(QAccessible::Name).toStdString(), "Moon flight mission control");
+  const std::string OnThePad = "Flight status: READY FOR LAUNCH, altitude 0 km, fuel 100 %";
+  EXPECT_EQ(Scene->text(QAccessible::Description).toStdString(), OnThePad);
+
+  Flight.Press(vkSpace);
+  for (int I = 0; I < 33; ++I) { // 990 ms
+    Flight.Tick();
+    EXPECT_EQ(Scene->text(QAccessible::Description).toStdString(), OnThePad) << I;
+  }
+  Flight.Tick(10);
+  const std::string Climbing = Flight->Flight().StatusText();
+  EXPECT_EQ(Scene->text(QAccessible::Description).toStdString(), Climbing);
+  EXPECT_EQ(Climbing.rfind("Flight status: ASCENT, altitude ", 0), 0u) << Climbing;
+  Flight.Tick();
+  EXPECT_EQ(Scene->text(QAccessible::Description).toStdString(), Climbing) << "held for a second";
+}
+
+} // namespace
