@@ -165,10 +165,12 @@ std::string HelpText() {
          "written, or without a graphical display; 2 for a wrong option.\n";
 }
 
-std::string RunLanguage(const TCommandLine& Line, const TLanguageEnvironment& Environment,
-                        const std::vector<std::string>& Shipped, std::string& Error) {
+std::string RunLanguage(const TCommandLine& Line, const std::string& Picked,
+                        const TLanguageEnvironment& Environment, const std::vector<std::string>& Shipped,
+                        std::string& Error) {
   if (Line.Language.empty()) {
-    return SystemLanguage(Environment, Shipped);
+    const std::string PickedShipped = MatchLanguage(Picked, Shipped);
+    return PickedShipped.empty() ? SystemLanguage(Environment, Shipped) : PickedShipped;
   }
   const std::string Language = MatchLanguage(Line.Language, Shipped);
   if (Language.empty()) {

@@ -26,10 +26,13 @@ struct TCommandLine {
 // Args are the program's arguments without the program name.
 TCommandLine ParseCommandLine(const std::vector<std::string>& Args);
 std::string HelpText();
-// The language the run speaks: the shipped language that --lang names, or without --lang the one the
-// system's settings ask for. Empty, with the one-line Error, when --lang names none of Shipped.
-std::string RunLanguage(const TCommandLine& Line, const TLanguageEnvironment& Environment,
-                        const std::vector<std::string>& Shipped, std::string& Error);
+// The language the run speaks: the shipped language that --lang names; without --lang the one the
+// player picked in the start screen's list (Picked, "" for none) while it is still shipped, or else
+// the one the system's settings ask for. Empty, with the one-line Error, when --lang names none of
+// Shipped.
+std::string RunLanguage(const TCommandLine& Line, const std::string& Picked,
+                        const TLanguageEnvironment& Environment, const std::vector<std::string>& Shipped,
+                        std::string& Error);
 std::string VersionText();
 // An argument as a terminal may show it: control characters and bytes that are not UTF-8 written
 // as \xNN, and cut to MaxShownArgument characters (ending in "...").

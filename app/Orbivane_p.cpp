@@ -3,6 +3,7 @@
 #include "ClassResultsCli_u.h"
 #include "ClassView_u.h"
 #include "CommandLine_u.h"
+#include "LanguagePick_u.h"
 #include "NoDisplay_u.h"
 #include "SoundMixer_u.h"
 #include "Translate_u.h"
@@ -27,7 +28,8 @@ std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv, const std:
   return App;
 }
 
-int RunGame(int& argc, char** argv, const TCommandLine& Line, const std::string& Language) {
+int RunGame(int& argc, char** argv, const TCommandLine& Line, const std::string& Language,
+            const std::string& Picked) {
   const std::unique_ptr<QApplication> App = MakeApplication(argc, argv, Language);
   SetUpOrbivaneApplication();
   TSoundSettings Sound = SoundMixer().Settings();
@@ -36,6 +38,7 @@ int RunGame(int& argc, char** argv, const TCommandLine& Line, const std::string&
   SoundMixer().ApplySettings(Sound);
   TOrbivaneWindows Windows(
       {ResultsFolder(QString::fromStdString(Line.ResultsFolder)), QString::fromStdString(Line.Team)});
+  Windows.frmStart.ShowLanguage(Line.Language.empty() ? Picked : Language);
   Windows.frmStart.show();
   return QApplication::exec();
 }
@@ -72,14 +75,16 @@ int main(int argc, char** argv) {
   }
 #endif
   std::string LanguageError;
-  const std::string Language = RunLanguage(Line, LanguageEnvironment(), ShippedLanguages(), LanguageError);
+  const std::string Picked = PickedLanguage();
+  const std::string Language =
+      RunLanguage(Line, Picked, LanguageEnvironment(), ShippedLanguages(), LanguageError);
   if (Language.empty()) {
     std::cerr << LanguageError << '\n';
     return ExitWrongOption;
   }
   switch (Line.Command) {
   case TCommand::cmGame:
-    return RunGame(argc, argv, Line, Language);
+    return RunGame(argc, argv, Line, Language, Picked);
   case TCommand::cmHelp:
     std::cout << HelpText();
     return Written(std::cout, ExitOk);

@@ -1,17 +1,8 @@
 #include "SoundSettings_u.h"
 
-#include <QSettings>
+#include "PlayerSettings_u.h"
 
 #include <algorithm>
-#include <memory>
-
-namespace {
-
-std::unique_ptr<QSettings> PlayerSettings() {
-  return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, "Orbivane", "Orbivane");
-}
-
-} // namespace
 
 TSoundSettings LoadSoundSettings(bool ScreenReaderRunning) {
   // The user scope falls back on the system-wide file for every key the player has not set.

@@ -36,6 +36,17 @@ std::vector<std::string> Split(const std::string& List, char Separator) {
   return Parts;
 }
 
+// Every language the game has a translation for, in the order the list offers them.
+const TPickableLanguage NamedLanguages[] = {
+    {"en", "English"},
+    {"de", "Deutsch"},
+    {"fr", "Fran\u00e7ais"},
+    {"es", "Espa\u00f1ol"},
+    {"it", "Italiano"},
+    {"pl", "Polski"},
+    {"pt_BR", "Portugu\u00eas (Brasil)"},
+};
+
 } // namespace
 
 TLanguageEnvironment LanguageEnvironment() {
@@ -75,4 +86,14 @@ std::string SystemLanguage(const TLanguageEnvironment& Environment,
     }
   }
   return SourceLanguage;
+}
+
+std::vector<TPickableLanguage> PickableLanguages(const std::vector<std::string>& Languages) {
+  std::vector<TPickableLanguage> Result;
+  for (const TPickableLanguage& Language : NamedLanguages) {
+    if (Shipped(Languages, Language.Code)) {
+      Result.push_back(Language);
+    }
+  }
+  return Result;
 }

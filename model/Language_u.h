@@ -22,6 +22,15 @@ TLanguageEnvironment LanguageEnvironment();
 // ("pt" reads "pt_BR").
 std::string MatchLanguage(const std::string& Code, const std::vector<std::string>& Shipped);
 
+// A language the player can pick: its code and its name as its own speakers write it ("Deutsch").
+struct TPickableLanguage {
+  std::string Code;
+  std::string Name;
+};
+// The shipped languages a player can pick, each named in itself, English first; a shipped language
+// without such a name (the pseudo-language, a check for developers) is not offered.
+std::vector<TPickableLanguage> PickableLanguages(const std::vector<std::string>& Shipped);
+
 // LANGUAGE's list in its order, then the locale that LC_ALL, LC_MESSAGES or LANG sets (the first of
 // them that is set, as for every other program); English when none names a shipped language.
 std::string SystemLanguage(const TLanguageEnvironment& Environment, const std::vector<std::string>& Shipped);

@@ -64,10 +64,10 @@ const QString RocketBuildTabs = QStringLiteral("Rocket Build");
 TEST_F(Keyboard, TheStartScreenOffersStartWithTheFocusAndTabGoesRound) {
   ReadyStartScreen();
   EXPECT_EQ(QApplication::focusWidget(), Start.btnStart);
-  EXPECT_EQ(TabChain(),
-            (QStringList{"Start", "How to play", "Sound", "Volume", "Audio guidance", "(back to) Start"}));
-  EXPECT_EQ(TabChain(true),
-            (QStringList{"Start", "Audio guidance", "Volume", "Sound", "How to play", "(back to) Start"}));
+  EXPECT_EQ(TabChain(), (QStringList{"Start", "How to play", "Sound", "Volume", "Audio guidance", "Language",
+                                     "(back to) Start"}));
+  EXPECT_EQ(TabChain(true), (QStringList{"Start", "Language", "Audio guidance", "Volume", "Sound",
+                                         "How to play", "(back to) Start"}));
 }
 
 TEST_F(Keyboard, TheDesignWindowTabsInReadingOrderInEveryState) {

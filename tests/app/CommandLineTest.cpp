@@ -205,7 +205,7 @@ TEST(RunLanguage, TheCommandLineBeforeTheSystemAndAnUnknownCodeRefusedOnOneLine)
   };
   for (const TCase& C : Cases) {
     std::string Error;
-    const std::string Language = RunLanguage(ParseCommandLine(C.Args), German, Shipped, Error);
+    const std::string Language = RunLanguage(ParseCommandLine(C.Args), "", German, Shipped, Error);
     const std::string Name = C.Args.empty() ? "(none)" : C.Args.back();
     EXPECT_EQ(Language, C.Language) << Name;
     EXPECT_EQ(Error.empty(), !Language.empty()) << Name;

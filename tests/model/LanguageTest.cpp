@@ -60,4 +60,31 @@ INSTANTIATE_TEST_SUITE_P(
                     TSystemCase{"BrazilianPortuguese", {"", "", "", "pt_BR.UTF-8"}, "pt_BR"}),
     [](const testing::TestParamInfo<TSystemCase>& Info) { return std::string(Info.param.Name); });
 
+// The list offers only what the game ships, English first, each language under a name of its own.
+TEST(PickableLanguages, OnlyShippedLanguagesEnglishFirstAndNeverThePseudoLanguage) {
+  const struct {
+    std::vector<std::string> Shipped;
+    std::vector<std::string> Offered;
+  } Cases[] = {
+      {{"en", "de", "en_XA", "pl"}, {"en", "de", "pl"}},
+      {{"pl", "en"}, {"en", "pl"}},
+      {{"en", "xx"}, {"en"}},
+  };
+  for (const auto& Case : Cases) {
+    std::vector<std::string> Codes;
+    for (const TPickableLanguage& Language : PickableLanguages(Case.Shipped)) {
+      Codes.push_back(Language.Code);
+    }
+    EXPECT_EQ(Codes, Case.Offered);
+  }
+  const std::vector<TPickableLanguage> All = PickableLanguages(Languages);
+  ASSERT_EQ(All.size(), Languages.size());
+  for (size_t I = 0; I < All.size(); ++I) {
+    EXPECT_NE(All[I].Name, All[I].Code);
+    for (size_t J = 0; J < I; ++J) {
+      EXPECT_NE(All[I].Name, All[J].Name);
+    }
+  }
+}
+
 } // namespace
