@@ -747,47 +747,47 @@
     <message>
         <source>A rocket on its launch pad at dusk, the full Moon rising</source>
         <extracomment>The start screen&apos;s picture, for a screen reader.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Une fusée sur son pas de tir au crépuscule, la pleine Lune se lève</translation>
     </message>
     <message>
         <source>Orbivane title logo</source>
         <extracomment>For a screen reader; &quot;Orbivane&quot; is the game&apos;s name and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Logo d&apos;Orbivane</translation>
     </message>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jouer</translation>
     </message>
     <message>
         <source>&amp;How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comment jouer</translation>
     </message>
     <message>
         <source>&amp;Class results</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Résultats de la classe</translation>
     </message>
     <message>
         <source>&amp;Language:</source>
         <extracomment>Names the list of languages the game speaks; the letter after &amp; is its Alt key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue :</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>The language of every window; System default follows the computer&apos;s settings</source>
         <extracomment>&quot;System default&quot; as the list&apos;s first entry says it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La langue de toutes les fenêtres ; Langue du système suit les réglages de l&apos;ordinateur</translation>
     </message>
     <message>
         <source>System default</source>
         <extracomment>The first entry of the language list: the language the computer is set to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Langue du système</translation>
     </message>
 </context>
 </TS>

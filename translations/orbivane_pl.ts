@@ -751,47 +751,47 @@
     <message>
         <source>A rocket on its launch pad at dusk, the full Moon rising</source>
         <extracomment>The start screen&apos;s picture, for a screen reader.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rakieta na stanowisku startowym o zmierzchu, wschodzi Księżyc w pełni</translation>
     </message>
     <message>
         <source>Orbivane title logo</source>
         <extracomment>For a screen reader; &quot;Orbivane&quot; is the game&apos;s name and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Logo Orbivane</translation>
     </message>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytywanie</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Start</translation>
     </message>
     <message>
         <source>&amp;How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jak grać</translation>
     </message>
     <message>
         <source>&amp;Class results</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wyniki klasy</translation>
     </message>
     <message>
         <source>&amp;Language:</source>
         <extracomment>Names the list of languages the game speaks; the letter after &amp; is its Alt key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ję&amp;zyk:</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język</translation>
     </message>
     <message>
         <source>The language of every window; System default follows the computer&apos;s settings</source>
         <extracomment>&quot;System default&quot; as the list&apos;s first entry says it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Język wszystkich okien; Język systemu odpowiada ustawieniom komputera</translation>
     </message>
     <message>
         <source>System default</source>
         <extracomment>The first entry of the language list: the language the computer is set to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Język systemu</translation>
     </message>
 </context>
 </TS>
