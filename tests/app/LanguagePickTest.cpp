@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
@@ -65,17 +66,20 @@ private:
   QByteArray FOld;
 };
 
-// Each test keeps the player's settings in a folder of its own and ends in English.
+// Each test keeps the player's and the school's settings in folders of its own and ends in English.
 class LanguagePick : public ::testing::Test {
 protected:
   void SetUp() override {
-    ASSERT_TRUE(Settings.isValid());
+    ASSERT_TRUE(Settings.isValid() && School.isValid());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Settings.path());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, School.path());
   }
   void TearDown() override {
     SwitchTo(SourceLanguage);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                        QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope,
+                       QString::fromLocal8Bit(qgetenv("XDG_CONFIG_DIRS")));
   }
 
   // Picks the language with that code ("" for "System default") with the keyboard, as a player does.
@@ -118,6 +122,7 @@ protected:
   }
 
   QTemporaryDir Settings;
+  QTemporaryDir School;
   TfrmStart Start;
 };
 
@@ -230,6 +235,26 @@ TEST_F(LanguagePick, TheCommandLineBeforeThePickBeforeTheSystem) {
         << Case.Name;
     EXPECT_EQ(Error, "") << Case.Name;
   }
+}
+
+// A school may set the language for every machine in its system-wide file; a pupil's own pick wins
+// over it, and System default brings it back.
+TEST_F(LanguagePick, TheSchoolsLanguageUntilAPupilPicksTheirOwn) {
+  ASSERT_TRUE(QDir(School.path()).mkpath(QStringLiteral("Orbivane")));
+  QFile SchoolFile(School.filePath(QStringLiteral("Orbivane/Orbivane.conf")));
+  ASSERT_TRUE(SchoolFile.open(QIODevice::WriteOnly));
+  SchoolFile.write("[language]\ncode=it\n");
+  SchoolFile.close();
+  const TLanguageEnvironment French{"", "", "", "fr_FR.UTF-8"};
+  const auto Run = [&French] {
+    std::string Error;
+    return RunLanguage(ParseCommandLine({}), PickedLanguage(), French, ShippedLanguages(), Error);
+  };
+  EXPECT_EQ(Run(), "it");
+  Pick("de");
+  EXPECT_EQ(Run(), "de");
+  Pick("");
+  EXPECT_EQ(Run(), "it");
 }
 
 } // namespace
