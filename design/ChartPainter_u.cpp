@@ -2,6 +2,7 @@
 #include "ChartInk_u.h"
 #include "ChartLayout_u.h"
 #include "Fonts_u.h"
+#include "PaintedText_u.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -24,7 +25,7 @@ void PaintLegend(QPainter& P, const std::vector<TLegendEntry>& Legend) {
       P.drawLine(E.Sample.topLeft(), E.Sample.topRight());
     }
     P.setPen(ChartInk::Text);
-    P.drawText(E.TextBox, Qt::AlignLeft | Qt::AlignVCenter, E.Text);
+    DrawToldText(P, E.TextBox, Qt::AlignLeft | Qt::AlignVCenter, E.Text);
   }
 }
 
@@ -36,21 +37,21 @@ void PaintGridAndTicks(QPainter& P, const TMapping& M, bool HasRight) {
     P.setPen(Pen(ChartInk::Grid, 1));
     P.drawLine(QPointF(M.Plot.left(), Y), QPointF(M.Plot.right(), Y));
     P.setPen(ChartInk::Text);
-    P.drawText(QRectF(M.Plot.left() - 200 - 5, Y - LineH / 2, 200, LineH), Qt::AlignRight | Qt::AlignVCenter,
-               M.Y.Labels[static_cast<int>(I)]);
+    DrawToldText(P, QRectF(M.Plot.left() - 200 - 5, Y - LineH / 2, 200, LineH),
+                 Qt::AlignRight | Qt::AlignVCenter, M.Y.Labels[static_cast<int>(I)]);
   }
   for (std::size_t I = 0; HasRight && I < M.Y2.Values.size(); ++I) {
     const double Y = M.Py(M.Y2.Values[I], M.Y2);
-    P.drawText(QRectF(M.Plot.right() + 5, Y - LineH / 2, 200, LineH), Qt::AlignLeft | Qt::AlignVCenter,
-               M.Y2.Labels[static_cast<int>(I)]);
+    DrawToldText(P, QRectF(M.Plot.right() + 5, Y - LineH / 2, 200, LineH), Qt::AlignLeft | Qt::AlignVCenter,
+                 M.Y2.Labels[static_cast<int>(I)]);
   }
   for (std::size_t I = 0; I < M.X.Values.size(); ++I) {
     const double X = M.Px(M.X.Values[I]);
     P.setPen(Pen(ChartInk::Grid, 1));
     P.drawLine(QPointF(X, M.Plot.top()), QPointF(X, M.Plot.bottom()));
     P.setPen(ChartInk::Text);
-    P.drawText(QRectF(X - 100, M.Plot.bottom() + 3, 200, LineH), Qt::AlignHCenter | Qt::AlignTop,
-               M.X.Labels[static_cast<int>(I)]);
+    DrawToldText(P, QRectF(X - 100, M.Plot.bottom() + 3, 200, LineH), Qt::AlignHCenter | Qt::AlignTop,
+                 M.X.Labels[static_cast<int>(I)]);
   }
 }
 
@@ -77,7 +78,7 @@ void PaintTag(QPainter& P, const QRectF& Plot, QPointF At, const QString& Text, 
     Box.moveTop(Plot.top());
   P.fillRect(Box, QColor(255, 255, 255, 215));
   P.setPen(Colour);
-  P.drawText(Box, Qt::AlignCenter, Text);
+  DrawToldText(P, Box, Qt::AlignCenter, Text);
 }
 
 void PaintBands(QPainter& P, const TMapping& M, const TChart& Chart) {
@@ -183,15 +184,15 @@ void PaintSpots(QPainter& P, const TMapping& M, const TChart& Chart) {
     const double TextW = QFontMetricsF(P.font()).horizontalAdvance(S.Label);
     P.setPen(Colour);
     const double TextH = QFontMetricsF(P.font()).height();
-    P.drawText(QRectF(At.x() - TextW - 12, At.y() - 12 - TextH * 1.5, TextW + 2, TextH),
-               Qt::AlignLeft | Qt::AlignTop, S.Label);
+    DrawToldText(P, QRectF(At.x() - TextW - 12, At.y() - 12 - TextH * 1.5, TextW + 2, TextH),
+                 Qt::AlignLeft | Qt::AlignTop, S.Label);
   }
 }
 
 void PaintEmptyPlot(QPainter& P, const QRectF& Plot, const QString& Note) {
   P.setPen(Pen(ChartInk::Text, 1.2));
   P.drawRect(Plot);
-  P.drawText(Plot, Qt::AlignCenter | Qt::TextWordWrap, Note);
+  DrawToldText(P, Plot, Qt::AlignCenter | Qt::TextWordWrap, Note);
 }
 
 void PaintPlot(QPainter& P, const QRectF& Cell, const TMapping& M, const TChart& Chart) {
@@ -217,10 +218,10 @@ void PaintChart(QPainter& P, const QRectF& Cell, const TChart& Chart, const TNum
   P.setClipRect(Cell);
   P.setFont(SegoeFont(ChartInk::TitlePixels, true));
   P.setPen(ChartInk::Text);
-  P.drawText(L.TitleBox, Qt::AlignLeft | Qt::AlignTop, Chart.Title);
+  DrawToldText(P, L.TitleBox, Qt::AlignLeft | Qt::AlignTop, Chart.Title);
   P.setFont(SegoeFont(ChartInk::LabelPixels));
   PaintLegend(P, L.Legend);
-  P.drawText(L.XTitleBox, Qt::AlignHCenter | Qt::AlignBottom, Chart.XTitle);
+  DrawToldText(P, L.XTitleBox, Qt::AlignHCenter | Qt::AlignBottom, Chart.XTitle);
   if (Chart.Series.empty())
     PaintEmptyPlot(P, L.Map.Plot, Chart.EmptyNote);
   else

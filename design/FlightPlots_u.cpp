@@ -1,6 +1,8 @@
 // The report's five charts arranged on an area, and the whole report page.
 #include "FlightPlots_u.h"
+
 #include "ChartInk_u.h"
+#include "PaintedText_u.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -53,7 +55,7 @@ void PaintReportPage(QPainter& P, const QRectF& Page, const QStringList& Lines, 
   for (const QString& Line : Lines) {
     const QRectF Room(Inner.left(), Y, Inner.width(), Inner.bottom() - Y);
     const QRectF Used = P.boundingRect(Room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Line);
-    P.drawText(Room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Line);
+    DrawToldText(P, Room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Line);
     Y += std::max(LineH, Used.height());
   }
   PaintFlightPlots(P, QRectF(QPointF(Inner.left(), Y + LineH), Inner.bottomRight()), Flights, Fmt);

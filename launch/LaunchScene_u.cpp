@@ -1,6 +1,7 @@
 #include "LaunchScene_u.h"
 
 #include "Fonts_u.h"
+#include "PaintedText_u.h"
 #include "PixelRound_u.h"
 #include "SceneChanges_u.h"
 
@@ -472,10 +473,8 @@ void TLaunchScene::DrawCountdownText(QPainter& Canvas, const TLaunchFlight& Flig
     const QString Text = QString::fromStdString(Key.first);
     const QRect Whole(0, 0, Width, Height);
     constexpr int Margin = 4; // room for glyph edges outside the measured box
-    const QRect Covered = QFontMetrics(Font)
-                              .boundingRect(Whole, Qt::AlignCenter, Text)
-                              .adjusted(-Margin, -Margin, 2 + Margin, 2 + Margin)
-                              .intersected(Whole);
+    const QRect Glyphs = QFontMetrics(Font).boundingRect(Whole, Qt::AlignCenter, Text);
+    const QRect Covered = Glyphs.adjusted(-Margin, -Margin, 2 + Margin, 2 + Margin).intersected(Whole);
     const double Ratio = FSceneBitmap.devicePixelRatio();
     QImage Picture((QSizeF(Covered.size()) * Ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
     Picture.setDevicePixelRatio(Ratio);
@@ -488,9 +487,14 @@ void TLaunchScene::DrawCountdownText(QPainter& Canvas, const TLaunchFlight& Flig
     Pen.setPen(QColor(ToRgb(Key.second)));
     Pen.drawText(Whole, Qt::AlignCenter, Text);
     Pen.end();
-    Found = FCountdownPictures.emplace(Key, TCountdownPicture{Covered.topLeft(), std::move(Picture)}).first;
+    Found = FCountdownPictures.emplace(Key, TCountdownPicture{Covered.topLeft(), std::move(Picture), Glyphs})
+                .first;
   }
   Canvas.drawImage(Found->second.At, Found->second.Image);
+  if (PaintedTextsHeard()) {
+    TellPaintedText(Canvas, QString::fromStdString(Key.first), Found->second.Glyphs,
+                    QRect(0, 0, Width, Height));
+  }
   const QSize Size = (QSizeF(Found->second.Image.size()) / FSceneBitmap.devicePixelRatio()).toSize();
   Show(TKind::Countdown, QRect(Found->second.At, Size), reinterpret_cast<quintptr>(&Found->second));
 }

@@ -82,6 +82,7 @@ private:
   struct TCountdownPicture {
     QPoint At;
     QImage Image;
+    QRect Glyphs; // where the text's own glyphs go in the scene
   };
 
   // Rows of the frame in one sky colour, found again only when the sky's colours or the frame change.

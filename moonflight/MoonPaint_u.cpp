@@ -1,5 +1,7 @@
 #include "MoonPaint_u.h"
 
+#include "PaintedText_u.h"
+
 #include <QPainter>
 #include <QRectF>
 
@@ -70,6 +72,8 @@ struct TPartPainter {
     Canvas.setPen(QColor(Part.Color));
     // The point is the text's top-left corner, as the layout gives it.
     Canvas.drawStaticText(Part.At, Part.Text->Laid);
+    const QRectF Box(Part.At, Part.Text->Laid.size());
+    TellPaintedText(Canvas, Part.Text->Laid.text(), Box, Box);
   }
   void operator()(const TBoxPart& Part) const {
     Canvas.setRenderHint(QPainter::Antialiasing, true);
@@ -77,6 +81,7 @@ struct TPartPainter {
     Canvas.setBrush(QColor(Part.Fill));
     const double Radius = Part.Corner / 2.0;
     Canvas.drawRoundedRect(OutlineRect(Part.Area), Radius, Radius);
+    TellPaintedPanel(Canvas, Part.Area);
     Canvas.setRenderHint(QPainter::Antialiasing, false);
   }
   void operator()(const TRingPart& Part) const {

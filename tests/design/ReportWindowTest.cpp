@@ -1,5 +1,6 @@
 // The mission report's plots and the page it saves and prints: axes and their labels, where the
 // recorded traces are drawn, and files that appear whole or not at all.
+#include "HeardTexts.h"
 #include "QtTestSupport.h"
 #include "Report_u.h"
 #include "SampleFlights.h"
@@ -222,6 +223,32 @@ TEST(ReportCharts, MarkTheLaunchMilestonesAndTheTouchdown) {
   EXPECT_EQ(Charts[rcMoonAltitude].Bands[0].Y1, 140);
   EXPECT_NEAR(Charts[rcMoonAltitude].Bands[0].X0, 10, 0.15);
   EXPECT_NEAR(Charts[rcMoonAltitude].Bands[0].X1, 41.5, 0.1);
+}
+
+// The page tells every line and every chart's texts as it paints them, each within its chart's cell
+// and the room it was laid into.
+TEST(ReportPage, TellsEveryLineAndChartTextInsideItsPlace) {
+  const QStringList Lines{QStringLiteral("MISSION REPORT - CubeSat Pathfinder"), QStringLiteral("Landed.")};
+  const TReportFlights Flights = SampleFlights({12, true, false, 3.5});
+  QImage Page(A4PageSize().toSize(), QImage::Format_RGB32);
+  THeardTexts Heard;
+  {
+    QPainter Painter(&Page);
+    PaintReportPage(Painter, QRectF(QPointF(0, 0), A4PageSize()), Lines, Flights, English);
+  }
+  for (const QString& Line : Lines) {
+    EXPECT_TRUE(Heard.Holds(Line)) << Line.toStdString();
+  }
+  for (const TChart& Chart : ReportCharts(Flights, English)) {
+    EXPECT_TRUE(Heard.Holds(Chart.Title)) << Chart.Title.toStdString();
+    EXPECT_TRUE(Heard.Holds(Chart.XTitle)) << Chart.XTitle.toStdString();
+  }
+  EXPECT_GT(Heard.Texts().size(), static_cast<std::size_t>(Lines.size() + 2 * ReportChartCount))
+      << "the ticks and legends too";
+  for (const TPaintedText& Text : Heard.Texts()) {
+    EXPECT_TRUE(Text.Shown.contains(Text.Box)) << Text.Text.toStdString();
+    EXPECT_TRUE(Text.Room.contains(Text.Box)) << Text.Text.toStdString();
+  }
 }
 
 TEST(ReportCharts, SummaryTellsScreenReadersTheMilestones) {

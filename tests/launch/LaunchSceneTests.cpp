@@ -1,6 +1,8 @@
 // The scene checked by pixels at the places its layout fixes, on the 900 x 542 scene of the window
 // as designed unless a test resizes it.
+#include "HeardTexts.h"
 #include "LaunchFixture.h"
+#include "LaunchPresenter_u.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -124,6 +126,28 @@ TEST_F(LaunchTest, OnThePadTheGroundPadTowerAndRocketLieWhereTheLayoutPutsThem) 
   EXPECT_EQ(CountColor(Frame, BlueStar) + CountColor(Frame, WhiteStar), 0);
   EXPECT_EQ(CountColor(Frame, QColor(191, 220, 238)) + CountColor(Frame, QColor(239, 248, 255)), 0);
   EXPECT_EQ(CountFlamePixels(Frame), 0);
+}
+
+// The countdown is told as painted text in every frame that shows it, inside the scene, though its
+// picture is drawn once.
+TEST_F(LaunchTest, TheCountdownIsToldInEveryFrameThatShowsIt) {
+  Prepare(1000, 20000, 10, 1);
+  Launch->CountdownTimerTimer();
+  ASSERT_TRUE(Launch->Flight().CountdownVisible());
+  const QString Count = QString::fromStdString(CountdownText(Launch->Flight()));
+  for (int Frame = 0; Frame < 2; ++Frame) {
+    THeardTexts Heard;
+    const QImage& Scene = Launch->ComposeSceneFrame();
+    ASSERT_EQ(Heard.Texts().size(), 1u) << "frame " << Frame;
+    const TPaintedText Told = Heard.Texts().front();
+    EXPECT_EQ(Told.Text, Count);
+    EXPECT_TRUE(Told.Room.contains(Told.Box)) << "frame " << Frame;
+    EXPECT_TRUE(QRectF(QPointF(0, 0), Scene.deviceIndependentSize()).contains(Told.Box));
+  }
+  StandOnThePad(*this);
+  THeardTexts Heard;
+  Launch->ComposeSceneFrame();
+  EXPECT_TRUE(Heard.Texts().empty()) << "between the lift-off flashes";
 }
 
 TEST_F(LaunchTest, BeforeAnyDesignTheSceneHasGroundPadAndTowerButNoRocket) {

@@ -1,4 +1,5 @@
 // The picture of the flight at 1000 x 700, checked by pixels at the places the layout fixes.
+#include "HeardTexts.h"
 #include "MoonScene_u.h"
 #include "MoonTestSupport.h"
 
@@ -78,6 +79,24 @@ TEST_P(StatusPanelTest, PanelIsDrawnInEveryStage) {
 
 INSTANTIATE_TEST_SUITE_P(Stages, StatusPanelTest,
                          ::testing::Values(fsReady, fsLaunch, fsOrbit, fsLanding, fsLanded, fsCrashed));
+
+// Every text of the frame is told as it is painted: the stage's name among them, each inside the
+// window, and each on a panel lying wholly inside it (a box drawn later, such as the help box over the
+// status panel, may cover it).
+TEST_P(StatusPanelTest, EveryTextIsToldInsideTheWindowAndItsPanel) {
+  TMoonFlight Flight;
+  BringTo(Flight, GetParam());
+  THeardTexts Heard;
+  Flight.Paint();
+  EXPECT_TRUE(Heard.Holds(QString::fromStdString(Flight->Flight().StageName())));
+  EXPECT_FALSE(Heard.Panels().empty());
+  const QRectF Window(QPointF(0, 0), QSizeF(Flight->size()));
+  for (const TTextOnPanel& On : Heard.TextsOnPanels()) {
+    const std::string Name = On.Text.Text.toStdString();
+    EXPECT_TRUE(Window.contains(On.Text.Box)) << Name;
+    EXPECT_TRUE(!On.Panel || On.Panel->contains(On.Text.Box)) << Name << " crosses its panel's edge";
+  }
+}
 
 TEST(HudText, TextHangsFromItsTopLeftCorner) {
   TMoonFlight Flight;
