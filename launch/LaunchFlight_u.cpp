@@ -19,21 +19,23 @@ int GaugeMaximumFor(double FuelCapacityGallons) {
   return static_cast<int>(std::ceil(FuelCapacityGallons));
 }
 
-std::string LaunchFiguresProblem(double Mass, double Thrust, double FuelCapacityGallons,
-                                 double FuelConsumptionGallonsPerSecond) {
+TMessage LaunchFiguresProblem(double Mass, double Thrust, double FuelCapacityGallons,
+                              double FuelConsumptionGallonsPerSecond) {
   if (!(Mass > 0)) {
-    return "The rocket's launch mass must be above 0 kg.";
+    return Message(ORBIVANE_TR("LaunchFlight", "The rocket's launch mass must be above 0 kg."));
   }
   if (!(Mass <= MaxLaunchMassKg)) {
-    return "The rocket's launch mass must be at most a billion tonnes.";
+    return Message(ORBIVANE_TR("LaunchFlight", "The rocket's launch mass must be at most a billion tonnes."));
   }
   if (!(Thrust >= 0 && Thrust <= MaxLaunchThrustToWeight * Mass * Gravity)) {
-    return "The rocket's thrust must be at least 0 N and at most a million times its weight.";
+    return Message(ORBIVANE_TR(
+        "LaunchFlight", "The rocket's thrust must be at least 0 N and at most a million times its weight."));
   }
   // A tank too large for the gauge shows as a full gauge, a rate too large for one step empties the
   // tank in that step: even infinite ones fly.
   if (!(FuelCapacityGallons >= 0 && FuelConsumptionGallonsPerSecond >= 0)) {
-    return "The rocket's fuel tank and fuel consumption rate must not be below 0.";
+    return Message(
+        ORBIVANE_TR("LaunchFlight", "The rocket's fuel tank and fuel consumption rate must not be below 0."));
   }
   return {};
 }

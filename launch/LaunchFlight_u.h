@@ -6,6 +6,7 @@
 
 #include "FlightRecorder_u.h"
 #include "LaunchRules_u.h"
+#include "Message_u.h"
 #include "MissionPlan_u.h"
 
 #include <array>
@@ -27,11 +28,11 @@ inline constexpr double BackPairDriftFactor = 1.5;
 // Whole gallons the gauge can hold: the capacity rounded up, clamped to the gauge's integer range.
 int GaugeMaximumFor(double FuelCapacityGallons);
 
-// Why the launch cannot fly a rocket of these figures, or empty when it can: the mass above 0 and at
-// most MaxLaunchMassKg, the thrust at most MaxLaunchThrustToWeight times the weight, nothing below 0
-// or NaN.
-std::string LaunchFiguresProblem(double Mass, double Thrust, double FuelCapacityGallons,
-                                 double FuelConsumptionGallonsPerSecond);
+// Why the launch cannot fly a rocket of these figures, or an empty message (no source) when it can:
+// the mass above 0 and at most MaxLaunchMassKg, the thrust at most MaxLaunchThrustToWeight times the
+// weight, nothing below 0 or NaN.
+TMessage LaunchFiguresProblem(double Mass, double Thrust, double FuelCapacityGallons,
+                              double FuelConsumptionGallonsPerSecond);
 
 // The fuel store: whole US gallons, never below the minimum.
 struct TGallonGauge {

@@ -4,28 +4,97 @@
 
 namespace {
 
-const char* const DefaultHelpText =
-    "Thrust must exceed rocket weight (mass x 9.81 N) to lift off. No drag model.";
-
 constexpr TColor White = RGBColor(255, 255, 255);
 constexpr TColor Orange = RGBColor(255, 140, 0);
 constexpr TColor Red = RGBColor(255, 0, 0);
+
+TMessage Whole(double Value, const TNumberFormat& Fmt) {
+  return Verbatim(FormatFloat("#,##0", Value, Fmt));
+}
+
+TMessage Hundredths(double Value, const TNumberFormat& Fmt) {
+  return Verbatim(FormatFloat("#,##0.00", Value, Fmt));
+}
+
+// The state after "Flight:" in the status line and after "Flight status:" in the description; the
+// states that end a flight are a sentence of their own.
+TMessage FlightState(TLaunchStatus Status) {
+  switch (Status) {
+  case TLaunchStatus::Ready:
+    //: The launch's state, after "Flight:".
+    return Message(ORBIVANE_TR("LaunchPresenter", "ready"));
+  case TLaunchStatus::Paused:
+    //: The launch's state, after "Flight:".
+    return Message(ORBIVANE_TR("LaunchPresenter", "paused"));
+  case TLaunchStatus::Ascending:
+    //: The launch's state, after "Flight:".
+    return Message(ORBIVANE_TR("LaunchPresenter", "ascending"));
+  case TLaunchStatus::NoLiftoff:
+    return Message(ORBIVANE_TR("LaunchPresenter", "No liftoff: thrust too low"));
+  case TLaunchStatus::EngineCutOff:
+    return Message(ORBIVANE_TR("LaunchPresenter", "Engine cut-off: out of fuel"));
+  case TLaunchStatus::Lost:
+    return Message(ORBIVANE_TR("LaunchPresenter", "MISSION LOST: the rocket fell back"));
+  case TLaunchStatus::BoostersSeparated:
+    return Message(ORBIVANE_TR("LaunchPresenter", "Booster separation: on the way to orbit"));
+  }
+  return {};
+}
+
+bool IsRunningState(TLaunchStatus Status) {
+  return Status == TLaunchStatus::Ready || Status == TLaunchStatus::Paused ||
+         Status == TLaunchStatus::Ascending;
+}
+
+// The optional parts of the scene's description, each with its leading comma, or nothing.
+TMessage CountdownClause(const TLaunchFlight& Flight) {
+  if (!Flight.CountdownActive()) {
+    return Verbatim("");
+  }
+  //: Part of the launch scene's description for screen readers; %1 is the seconds left or "LIFTOFF!".
+  return Message(ORBIVANE_TR("LaunchPresenter", ", countdown %1"), {CountdownText(Flight)});
+}
+
+TMessage FastForwardClause(const TLaunchFlight& Flight) {
+  if (!Flight.FastForward()) {
+    return Verbatim("");
+  }
+  //: Part of the launch scene's description for screen readers; %1 is how many times faster.
+  return Message(ORBIVANE_TR("LaunchPresenter", ", fast-forward x%1"), {Figure(FastForwardFactor)});
+}
+
+TMessage DescribedFuel(const TLaunchFlight& Flight, const TNumberFormat& Fmt) {
+  if (Flight.FuelCapacityGallons() <= 0) {
+    //: The fuel in the launch scene's description for screen readers.
+    return Message(ORBIVANE_TR("LaunchPresenter", "not loaded"));
+  }
+  //: The fuel in the launch scene's description for screen readers; gal is US gallons.
+  return Message(ORBIVANE_TR("LaunchPresenter", "%1 gal"), {Whole(Flight.Gauge().Position, Fmt)});
+}
 
 } // namespace
 
 TTelemetryTexts TelemetryTexts(const TTelemetryFigures& Figures, const TNumberFormat& Fmt) {
   TTelemetryTexts Texts;
-  Texts.Altitude = "Distance up: " + FormatFloat("#,##0.00", Figures.AltitudeM * MetersToFeet, Fmt) + " ft";
-  Texts.Velocity = "Speed: " + FormatFloat("#,##0.00", Figures.VelocityMPerS, Fmt) + " m/s";
-  Texts.Acceleration = "Net accel: " + FormatFloat("#,##0.00", Figures.AccelerationMPerS2, Fmt) + " m/s^2";
+  //: A reading in the launch panel; %1 is the altitude in feet (ft). Keep it short.
+  Texts.Altitude = Message(ORBIVANE_TR("LaunchPresenter", "Distance up: %1 ft"),
+                           {Hundredths(Figures.AltitudeM * MetersToFeet, Fmt)});
+  //: A reading in the launch panel; %1 is the speed in metres per second. Keep it short.
+  Texts.Velocity =
+      Message(ORBIVANE_TR("LaunchPresenter", "Speed: %1 m/s"), {Hundredths(Figures.VelocityMPerS, Fmt)});
+  //: A reading in the launch panel: the acceleration that thrust minus weight gives, in m/s². Keep it short.
+  Texts.Acceleration = Message(ORBIVANE_TR("LaunchPresenter", "Net accel: %1 m/s^2"),
+                               {Hundredths(Figures.AccelerationMPerS2, Fmt)});
   if (Figures.HasParameters) {
     const double WeightN = Figures.MassKg * Gravity;
-    Texts.Help = "Mass " + FormatFloat("#,##0", Figures.MassKg / 1000, Fmt) + " t  |  Thrust " +
-                 FormatFloat("#,##0", Figures.ThrustN / 1000, Fmt) + " kN  |  Weight " +
-                 FormatFloat("#,##0", WeightN / 1000, Fmt) + " kN  |  T/W " +
-                 FormatFloat("0.00", Figures.ThrustN / std::max(WeightN, 1.0), Fmt) +
-                 "  |  Boosters separate at " + FormatFloat("#,##0", ThrusterJettisonAltitudeFeet, Fmt) +
-                 " ft";
+    //: The launch panel's help line, one line of about 100 characters: %1 mass in tonnes, %2 thrust
+    //: and %3 weight in kilonewtons, %4 thrust-to-weight, %5 the booster separation altitude in feet.
+    Texts.Help = Message(
+        ORBIVANE_TR("LaunchPresenter",
+                    "Mass %1 t  |  Thrust %2 kN  |  Weight %3 kN  |  T/W %4  |  Boosters separate at %5 ft"),
+        {Whole(Figures.MassKg / 1000, Fmt), Whole(Figures.ThrustN / 1000, Fmt), Whole(WeightN / 1000, Fmt),
+         Verbatim(FormatFloat("0.00", Figures.ThrustN / std::max(WeightN, 1.0), Fmt)),
+         Whole(ThrusterJettisonAltitudeFeet, Fmt)});
   }
   return Texts;
 }
@@ -36,52 +105,57 @@ TTelemetryTexts Telemetry(const TLaunchFlight& Flight, const TNumberFormat& Fmt)
                         Fmt);
 }
 
-std::string FuelText(double FuelCapacityGallons, int GaugePosition, int GaugeMaximum,
-                     const TNumberFormat& Fmt) {
+TMessage FuelText(double FuelCapacityGallons, int GaugePosition, int GaugeMaximum, const TNumberFormat& Fmt) {
   if (FuelCapacityGallons <= 0) {
-    return "Fuel: not loaded";
+    //: Over the fuel gauge, at most as wide as the gauge (about 30 characters).
+    return Message(ORBIVANE_TR("LaunchPresenter", "Fuel: not loaded"));
   }
-  return "Fuel: " + FormatFloat("#,##0", GaugePosition, Fmt) + " / " +
-         FormatFloat("#,##0", GaugeMaximum, Fmt) + " US gal";
+  //: Over the fuel gauge, at most as wide as the gauge: %1 gallons left of %2 (US gallons).
+  return Message(ORBIVANE_TR("LaunchPresenter", "Fuel: %1 / %2 US gal"),
+                 {Whole(GaugePosition, Fmt), Whole(GaugeMaximum, Fmt)});
 }
 
-std::string HelpText(const TLaunchFlight& Flight, const TNumberFormat& Fmt) {
-  return Flight.HasParameters() ? Telemetry(Flight, Fmt).Help : DefaultHelpText;
+TMessage HelpText(const TLaunchFlight& Flight, const TNumberFormat& Fmt) {
+  if (Flight.HasParameters()) {
+    return Telemetry(Flight, Fmt).Help;
+  }
+  //: The launch panel's help line before a design is loaded, one line of about 100 characters.
+  return Message(ORBIVANE_TR("LaunchPresenter",
+                             "Thrust must exceed rocket weight (mass x 9.81 N) to lift off. No drag model."));
 }
 
-std::string FuelLabel(const TLaunchFlight& Flight, const TNumberFormat& Fmt) {
+TMessage FuelLabel(const TLaunchFlight& Flight, const TNumberFormat& Fmt) {
   return FuelText(Flight.FuelCapacityGallons(), Flight.Gauge().Position, Flight.Gauge().Maximum, Fmt);
 }
 
-std::string StatusText(const TLaunchFlight& Flight) {
-  switch (Flight.Status()) {
-  case TLaunchStatus::Ready:
-    return "Flight: ready";
-  case TLaunchStatus::Paused:
-    return "Flight: paused";
-  case TLaunchStatus::Ascending:
-    return "Flight: ascending";
-  case TLaunchStatus::NoLiftoff:
-    return "No liftoff: thrust too low";
-  case TLaunchStatus::EngineCutOff:
-    return "Engine cut-off: out of fuel";
-  case TLaunchStatus::Lost:
-    return "MISSION LOST: the rocket fell back";
-  case TLaunchStatus::BoostersSeparated:
-    return "Booster separation: on the way to orbit";
+TMessage StatusText(const TLaunchFlight& Flight) {
+  const TMessage State = FlightState(Flight.Status());
+  if (!IsRunningState(Flight.Status())) {
+    return State;
   }
-  return {};
+  //: The launch's status beside the title; %1 is ready, paused or ascending.
+  return Message(ORBIVANE_TR("LaunchPresenter", "Flight: %1"), {State});
 }
 
-std::string StartCaption(const TLaunchFlight& Flight) {
+TMessage StartCaption(const TLaunchFlight& Flight) {
   if (Flight.FlightRunning()) {
-    return "Pause";
+    //: A button of 88 pixels; & marks the Alt letter, which must differ from Reset's and Back's.
+    return Message(ORBIVANE_TR("LaunchPresenter", "&Pause"));
   }
-  return Flight.Paused() ? "Resume" : "Start";
+  if (Flight.Paused()) {
+    //: A button of 88 pixels; & marks the Alt letter, which must differ from Reset's and Back's.
+    return Message(ORBIVANE_TR("LaunchPresenter", "Res&ume"));
+  }
+  //: A button of 88 pixels; & marks the Alt letter, which must differ from Reset's and Back's.
+  return Message(ORBIVANE_TR("LaunchPresenter", "&Start"));
 }
 
-std::string CountdownText(const TLaunchFlight& Flight) {
-  return Flight.LiftoffFlashing() ? "LIFTOFF!" : std::to_string(Flight.Countdown());
+TMessage CountdownText(const TLaunchFlight& Flight) {
+  if (Flight.LiftoffFlashing()) {
+    //: Large, in the middle of the launch scene, when the countdown reaches zero; keep it short.
+    return Message(ORBIVANE_TR("LaunchPresenter", "LIFTOFF!"));
+  }
+  return Figure(Flight.Countdown());
 }
 
 TColor CountdownColor(const TLaunchFlight& Flight) {
@@ -91,20 +165,11 @@ TColor CountdownColor(const TLaunchFlight& Flight) {
   return Flight.Countdown() > CountdownOrangeFrom ? White : Orange;
 }
 
-std::string SceneDescription(const TLaunchFlight& Flight, const TNumberFormat& Fmt) {
-  const std::string FlightPrefix = "Flight: ";
-  const std::string Status = StatusText(Flight);
-  std::string Text =
-      "Flight status: " + (Status.starts_with(FlightPrefix) ? Status.substr(FlightPrefix.size()) : Status);
-  if (Flight.CountdownActive()) {
-    Text += ", countdown " + CountdownText(Flight);
-  }
-  Text += ", altitude " + FormatFloat("#,##0", Flight.Altitude() * MetersToFeet, Fmt) + " ft, speed " +
-          FormatFloat("#,##0", Flight.Velocity(), Fmt) + " m/s, fuel ";
-  Text += Flight.FuelCapacityGallons() > 0 ? FormatFloat("#,##0", Flight.Gauge().Position, Fmt) + " gal"
-                                           : "not loaded";
-  if (Flight.FastForward()) {
-    Text += ", fast-forward x" + std::to_string(FastForwardFactor);
-  }
-  return Text;
+TMessage SceneDescription(const TLaunchFlight& Flight, const TNumberFormat& Fmt) {
+  //: The launch scene described for screen readers: %1 the state, %2 the countdown part or nothing,
+  //: %3 the altitude in feet, %4 the speed, %5 the fuel, %6 the fast-forward part or nothing.
+  return Message(
+      ORBIVANE_TR("LaunchPresenter", "Flight status: %1%2, altitude %3 ft, speed %4 m/s, fuel %5%6"),
+      {FlightState(Flight.Status()), CountdownClause(Flight), Whole(Flight.Altitude() * MetersToFeet, Fmt),
+       Whole(Flight.Velocity(), Fmt), DescribedFuel(Flight, Fmt), FastForwardClause(Flight)});
 }

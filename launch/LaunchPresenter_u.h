@@ -1,13 +1,13 @@
 // What the launch window shows of its flight: the captions, the telemetry and fuel readings, the
 // countdown's text and colour, and the scene in words. Plain C++: each is a function of the flight
-// and the number format.
+// and the number format, and each text a message template the window translates.
 #pragma once
 
 #include "LaunchFlight_u.h"
+#include "Message_u.h"
 #include "NumberFormat_u.h"
 
 #include <cstdint>
-#include <string>
 
 // A colour packs red in its lowest byte, green in the next and blue in the third.
 using TColor = uint32_t;
@@ -36,25 +36,24 @@ struct TTelemetryFigures {
 
 // The texts of the telemetry labels in the given number format.
 struct TTelemetryTexts {
-  std::string Altitude;
-  std::string Velocity;
-  std::string Acceleration;
-  std::string Help; // empty when no design is loaded
+  TMessage Altitude;
+  TMessage Velocity;
+  TMessage Acceleration;
+  TMessage Help; // empty when no design is loaded
 };
 TTelemetryTexts TelemetryTexts(const TTelemetryFigures& Figures, const TNumberFormat& Fmt);
 TTelemetryTexts Telemetry(const TLaunchFlight& Flight, const TNumberFormat& Fmt);
-std::string FuelText(double FuelCapacityGallons, int GaugePosition, int GaugeMaximum,
-                     const TNumberFormat& Fmt);
+TMessage FuelText(double FuelCapacityGallons, int GaugePosition, int GaugeMaximum, const TNumberFormat& Fmt);
 // The help line: the design's figures, or how lift-off works while no design is loaded.
-std::string HelpText(const TLaunchFlight& Flight, const TNumberFormat& Fmt);
-std::string FuelLabel(const TLaunchFlight& Flight, const TNumberFormat& Fmt);
+TMessage HelpText(const TLaunchFlight& Flight, const TNumberFormat& Fmt);
+TMessage FuelLabel(const TLaunchFlight& Flight, const TNumberFormat& Fmt);
 
-std::string StatusText(const TLaunchFlight& Flight);
-// Start, Pause while flying, Resume while paused.
-std::string StartCaption(const TLaunchFlight& Flight);
+TMessage StatusText(const TLaunchFlight& Flight);
+// Start, Pause while flying, Resume while paused, each with the letter Alt presses it with after "&".
+TMessage StartCaption(const TLaunchFlight& Flight);
 // The seconds left, then "LIFTOFF!"; white, orange near the end, red at the last seconds.
-std::string CountdownText(const TLaunchFlight& Flight);
+TMessage CountdownText(const TLaunchFlight& Flight);
 TColor CountdownColor(const TLaunchFlight& Flight);
 
 // The scene in words, for screen readers: status, countdown, altitude, speed and fuel.
-std::string SceneDescription(const TLaunchFlight& Flight, const TNumberFormat& Fmt);
+TMessage SceneDescription(const TLaunchFlight& Flight, const TNumberFormat& Fmt);

@@ -4,6 +4,7 @@
 #include "PaintedText_u.h"
 #include "PixelRound_u.h"
 #include "SceneChanges_u.h"
+#include "Translate_u.h"
 
 #include <QAccessibleWidget>
 #include <QPainter>
@@ -466,11 +467,12 @@ QRect TLaunchScene::DrawBoosterFlames(QPainter& Canvas, const TBoosterPair& Pair
 // second at most: each text and colour is drawn once, into a transparent picture covering it and
 // its shadow, which every frame then copies.
 void TLaunchScene::DrawCountdownText(QPainter& Canvas, const TLaunchFlight& Flight, int Width, int Height) {
-  const auto Key = std::make_pair(CountdownText(Flight), CountdownColor(Flight));
+  // Keyed by the text as the player reads it: another language draws its own.
+  const auto Key = std::make_pair(TranslatedText(CountdownText(Flight)), CountdownColor(Flight));
   auto Found = FCountdownPictures.find(Key);
   if (Found == FCountdownPictures.end()) {
     const QFont Font = SegoeFont(64, true); // 48 points
-    const QString Text = QString::fromStdString(Key.first);
+    const QString& Text = Key.first;
     const QRect Whole(0, 0, Width, Height);
     constexpr int Margin = 4; // room for glyph edges outside the measured box
     const QRect Glyphs = QFontMetrics(Font).boundingRect(Whole, Qt::AlignCenter, Text);
@@ -492,8 +494,7 @@ void TLaunchScene::DrawCountdownText(QPainter& Canvas, const TLaunchFlight& Flig
   }
   Canvas.drawImage(Found->second.At, Found->second.Image);
   if (PaintedTextsHeard()) {
-    TellPaintedText(Canvas, QString::fromStdString(Key.first), Found->second.Glyphs,
-                    QRect(0, 0, Width, Height));
+    TellPaintedText(Canvas, Key.first, Found->second.Glyphs, QRect(0, 0, Width, Height));
   }
   const QSize Size = (QSizeF(Found->second.Image.size()) / FSceneBitmap.devicePixelRatio()).toSize();
   Show(TKind::Countdown, QRect(Found->second.At, Size), reinterpret_cast<quintptr>(&Found->second));

@@ -11,10 +11,10 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <QString>
 #include <array>
 #include <functional>
 #include <map>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -154,5 +154,5 @@ private:
   std::vector<TSkyBand> FSkyBands;
   std::vector<TCloudShape> FCloudShapes;
   std::vector<TScaledPicture> FScaledPictures;
-  std::map<std::pair<std::string, TColor>, TCountdownPicture> FCountdownPictures;
+  std::map<std::pair<QString, TColor>, TCountdownPicture> FCountdownPictures;
 };

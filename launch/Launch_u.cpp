@@ -9,6 +9,7 @@
 #include "ReadingLabel_u.h"
 #include "Scale_u.h"
 #include "SoundMixer_u.h"
+#include "Translate_u.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -29,17 +30,16 @@
 
 namespace {
 
-void SetLabelText(QLabel* Label, const std::string& Text) {
-  const QString Wanted = QString::fromStdString(Text);
-  if (Label->text() != Wanted) {
-    Label->setText(Wanted);
+void SetLabelText(QLabel* Label, const QString& Text) {
+  if (Label->text() != Text) {
+    Label->setText(Text);
     Label->adjustSize();
   }
 }
 
 template <typename TLabel = QLabel>
-QLabel* MakeLabel(QWidget* Parent, const std::string& Text, int PixelHeight, bool Bold, const QColor& Color) {
-  auto* Label = new TLabel(QString::fromStdString(Text), Parent);
+QLabel* MakeLabel(QWidget* Parent, int PixelHeight, bool Bold, const QColor& Color) {
+  auto* Label = new TLabel(QString(), Parent);
   Label->setFont(SegoeFont(PixelHeight, Bold));
   QPalette Palette = Label->palette();
   Palette.setColor(QPalette::WindowText, Color);
@@ -48,26 +48,21 @@ QLabel* MakeLabel(QWidget* Parent, const std::string& Text, int PixelHeight, boo
 }
 
 // Enter presses a focused button as Space does; the underlined letter presses it with Alt.
-QPushButton* MakeButton(QWidget* Parent, const char* Caption) {
-  auto* Button = new QPushButton(QString::fromUtf8(Caption), Parent);
+QPushButton* MakeButton(QWidget* Parent) {
+  auto* Button = new QPushButton(Parent);
   Button->setAutoDefault(true);
   return Button;
-}
-
-// The Start button's captions, each with its Alt letter; Reset has R, so Resume takes U.
-QString StartCaptionWithMnemonic(const std::string& Caption) {
-  if (Caption == "Resume") {
-    return QStringLiteral("Res&ume");
-  }
-  return QLatin1Char('&') + QString::fromStdString(Caption);
 }
 
 QImage LoadPicture(const std::string& Path, const std::string& RelPath) {
   const QImage Picture = ReadPictureFile(Path);
   if (Picture.isNull()) {
+    //: %1 is the picture's path inside the program's folder.
     throw std::runtime_error(
-        Format("Rocket image file could not be read: %s. Reinstall the Assets folder next to the program.",
-               {RelPath}));
+        TfrmLaunch::tr(
+            "Rocket image file could not be read: %1. Reinstall the Assets folder next to the program.")
+            .arg(QString::fromStdString(RelPath))
+            .toStdString());
   }
   return Picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
@@ -108,12 +103,11 @@ bool IsLaunchKey(const QKeyEvent* Event) {
 
 TfrmLaunch::TfrmLaunch(QWidget* Parent)
     : QWidget(Parent, Qt::Window), FScenery(ClockSeed()), FAssetLookup(AssetFile) {
-  setWindowTitle(QStringLiteral("Orbivane | Launch"));
   setFont(SegoeFont(12));
   CreateControls();
   setMinimumSize(Sc(this, MinimumWidth), Sc(this, MinimumHeight));
   resize(Sc(this, 900), Sc(this, 650));
-  LayOutControls();
+  RetranslateUi();
   Drive([this] {
     FScenery.Create();
     FFlight.ResetFlight();
@@ -127,75 +121,62 @@ void TfrmLaunch::CreateControls() {
   PanelPalette.setColor(QPalette::Window, Palette::LaunchPaper);
   ControlPanel->setPalette(PanelPalette);
 
-  TitleLabel = MakeLabel(ControlPanel, "ORBIVANE | LAUNCH", 19, true, Palette::LaunchReading);
+  TitleLabel = MakeLabel(ControlPanel, 19, true, Palette::LaunchReading);
   TitleLabel->setObjectName(QStringLiteral("TitleLabel"));
   TitleLabel->move(Sc(this, 18), Sc(this, 12));
-  HelpLabel = MakeLabel(ControlPanel, HelpText(FFlight, UserNumberFormat()), 12, false, Palette::LaunchHelp);
+  HelpLabel = MakeLabel(ControlPanel, 12, false, Palette::LaunchHelp);
   HelpLabel->setObjectName(QStringLiteral("HelpLabel"));
   HelpLabel->move(Sc(this, 20), Sc(this, 42));
-  AltitudeLabel =
-      MakeLabel<TReadingLabel>(ControlPanel, "Distance up: 0.00 ft", 13, true, Palette::LaunchReading);
+  AltitudeLabel = MakeLabel<TReadingLabel>(ControlPanel, 13, true, Palette::LaunchReading);
   AltitudeLabel->setObjectName(QStringLiteral("AltitudeLabel"));
   AltitudeLabel->move(Sc(this, 20), Sc(this, 76));
-  VelocityLabel = MakeLabel<TReadingLabel>(ControlPanel, "Speed: 0.00 m/s", 13, true, Palette::LaunchReading);
+  VelocityLabel = MakeLabel<TReadingLabel>(ControlPanel, 13, true, Palette::LaunchReading);
   VelocityLabel->setObjectName(QStringLiteral("VelocityLabel"));
   VelocityLabel->move(Sc(this, 190), Sc(this, 76));
-  AccelerationLabel =
-      MakeLabel<TReadingLabel>(ControlPanel, "Net accel: 0.00 m/s^2", 13, true, Palette::LaunchReading);
+  AccelerationLabel = MakeLabel<TReadingLabel>(ControlPanel, 13, true, Palette::LaunchReading);
   AccelerationLabel->setObjectName(QStringLiteral("AccelerationLabel"));
   AccelerationLabel->move(Sc(this, 345), Sc(this, 76));
-  // The status sits beside the title: its longest texts would run under the back button at the
-  // end of the telemetry row.
-  FlightStatusLabel = MakeLabel(ControlPanel, "Flight: ready", 13, true, Palette::LaunchReading);
+  FlightStatusLabel = MakeLabel(ControlPanel, 13, true, Palette::LaunchReading);
   FlightStatusLabel->setObjectName(QStringLiteral("FlightStatusLabel"));
-  FlightStatusLabel->move(TitleLabel->x() + TitleLabel->sizeHint().width() + Sc(this, 28),
-                          TitleLabel->y() +
-                              (TitleLabel->sizeHint().height() - FlightStatusLabel->sizeHint().height()) / 2);
 
-  StartButton = MakeButton(ControlPanel, "&Start");
+  StartButton = MakeButton(ControlPanel);
   StartButton->setObjectName(QStringLiteral("StartButton"));
   connect(StartButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { StartButtonClick(); }); });
-  ResetButton = MakeButton(ControlPanel, "&Reset");
+  ResetButton = MakeButton(ControlPanel);
   ResetButton->setObjectName(QStringLiteral("ResetButton"));
   connect(ResetButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { ResetButtonClick(); }); });
-  FBackButton = MakeButton(ControlPanel, "< &Back to design");
+  FBackButton = MakeButton(ControlPanel);
   FBackButton->setObjectName(QStringLiteral("BackButton"));
-  FBackButton->setAccessibleName(QStringLiteral("Back to design"));
   connect(FBackButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { BackClick(); }); });
 
   ScenePaintBox = new TLaunchSceneControl(this);
   ScenePaintBox->setObjectName(QStringLiteral("ScenePaintBox"));
-  ScenePaintBox->setAccessibleName(QStringLiteral("Launch scene"));
   ScenePaintBox->OnPaint = [this](TLaunchSceneControl* Sender) {
     RunGuarded([this, Sender] { ScenePaintBoxPaint(Sender); });
   };
 
   // Created after the scene so that they lie over it, in its lower right corner where they hide
   // neither the rocket nor the pad, on a dark backing that keeps the text readable over clouds.
-  FuelLabel = MakeLabel(this, "Fuel: not loaded", FuelLabelPixels, true, Qt::white);
+  FuelLabel = MakeLabel(this, FuelLabelPixels, true, Qt::white);
   FuelLabel->setObjectName(QStringLiteral("FuelLabel"));
   FuelLabel->setStyleSheet(
       QStringLiteral("QLabel { background: rgba(8, 18, 32, 150); border-radius: 4px; padding: 1px 6px; }"));
   TankBar = new TFuelGauge(this);
   TankBar->setObjectName(QStringLiteral("TankBar"));
   TankBar->setTextVisible(false);
-  TankBar->setAccessibleName(QStringLiteral("Fuel gauge"));
   TankBar->setStyleSheet(QStringLiteral("QProgressBar { background: #1b2a36; border: 1px solid #a0aeb9; "
                                         "border-radius: 3px; }"
                                         "QProgressBar::chunk { background: #f08a26; border-radius: 2px; }"));
 
   // Fast-forward sits with the fuel readings: both matter during the climb.
-  FFastButton = MakeButton(this, ("&Fast x" + std::to_string(FastForwardFactor)).c_str());
+  FFastButton = MakeButton(this);
   FFastButton->setObjectName(QStringLiteral("FastButton"));
-  FFastButton->setAccessibleName(QStringLiteral("Fast-forward x%1").arg(FastForwardFactor));
-  FFastButton->setAccessibleDescription(QStringLiteral("Runs the climb at four times the speed. Key: F"));
   FFastButton->setCheckable(true);
   connect(FFastButton, &QPushButton::toggled, this,
           [this](bool On) { RunGuarded([this, On] { FastButtonToggle(On); }); });
 
-  FContinueButton = MakeButton(this, "Orbit reached: &continue to the Moon >");
+  FContinueButton = MakeButton(this);
   FContinueButton->setObjectName(QStringLiteral("ContinueButton"));
-  FContinueButton->setAccessibleName(QStringLiteral("Orbit reached: continue to the Moon"));
   QFont ContinueFont = SegoeFont(12, true);
   ContinueFont.setPointSize(11);
   FContinueButton->setFont(ContinueFont);
@@ -222,6 +203,51 @@ void TfrmLaunch::CreateControls() {
   connect(FCountdownTimer, &QTimer::timeout, this, [this] { RunGuarded([this] { CountdownTimerTimer(); }); });
 }
 
+void TfrmLaunch::RetranslateUi() {
+  //: The window's title; Orbivane is the game's name and stays as it is.
+  setWindowTitle(tr("Orbivane | Launch"));
+  //: The panel's title, large capitals; the flight's status follows it on the same line.
+  TitleLabel->setText(tr("ORBIVANE | LAUNCH"));
+  TitleLabel->adjustSize();
+  //: A button of 88 pixels; & marks the Alt letter, which must differ from Start's, Pause's, Resume's and
+  //: Back's.
+  ResetButton->setText(tr("&Reset"));
+  //: A button of 200 pixels; & marks the Alt letter, which must differ from Start's, Pause's, Resume's and
+  //: Reset's.
+  FBackButton->setText(tr("< &Back to design"));
+  FBackButton->setAccessibleName(tr("Back to design"));
+  ScenePaintBox->setAccessibleName(tr("Launch scene"));
+  TankBar->setAccessibleName(tr("Fuel gauge"));
+  //: A button of 110 pixels over the scene; %1 is how many times faster. & marks the Alt letter.
+  FFastButton->setText(tr("&Fast x%1").arg(FastForwardFactor));
+  FFastButton->setAccessibleName(tr("Fast-forward x%1").arg(FastForwardFactor));
+  //: F is the key that switches fast-forward; keep the letter.
+  FFastButton->setAccessibleDescription(tr("Runs the climb at four times the speed. Key: F"));
+  //: A button of 330 pixels over the scene; & marks the Alt letter, which must differ from the others'.
+  FContinueButton->setText(tr("Orbit reached: &continue to the Moon >"));
+  FContinueButton->setAccessibleName(tr("Orbit reached: continue to the Moon"));
+  PlaceFlightStatusLabel();
+  LayOutControls();
+  // The texts that follow the flight are made again at once, the description for screen readers too.
+  ShowFlight(FFlight.CountdownStarts(), FFlight.FlightStarts());
+  ScenePaintBox->setAccessibleDescription(TranslatedText(SceneDescription(FFlight, UserNumberFormat())));
+}
+
+// The status sits beside the title: its longest texts would run under the back button at the end of
+// the telemetry row.
+void TfrmLaunch::PlaceFlightStatusLabel() {
+  FlightStatusLabel->move(TitleLabel->x() + TitleLabel->sizeHint().width() + Sc(this, 28),
+                          TitleLabel->y() +
+                              (TitleLabel->sizeHint().height() - FlightStatusLabel->sizeHint().height()) / 2);
+}
+
+void TfrmLaunch::changeEvent(QEvent* Event) {
+  if (Event->type() == QEvent::LanguageChange) {
+    RunGuarded([this] { RetranslateUi(); });
+  }
+  QWidget::changeEvent(Event);
+}
+
 // The panel and the scene follow the client area. The panel's buttons keep to its right end, the
 // continue button to the scene's lower left corner, and fast-forward with the fuel readings to its
 // lower right corner: the rocket stands in the middle, so the corners stay clear of it at every size
@@ -237,7 +263,9 @@ void TfrmLaunch::LayOutControls() {
   ScenePaintBox->setGeometry(0, PanelHeight, width(), std::max(0, height() - PanelHeight));
   FScenery.SetSize(ScenePaintBox->width(), ScenePaintBox->height());
   FFlight.SetSceneHeight(ScenePaintBox->height());
-  FContinueButton->setGeometry(S(20), height() - S(78), S(330), S(48));
+  // A longer caption widens the button into the room left of the fuel readings.
+  FContinueButton->setGeometry(S(20), height() - S(78), std::max(S(330), FContinueButton->sizeHint().width()),
+                               S(48));
   const int CornerLeft = width() - S(286);
   FFastButton->setGeometry(CornerLeft, height() - S(123), S(110), S(32));
   FuelLabel->move(CornerLeft, height() - S(81));
@@ -305,7 +333,7 @@ void TfrmLaunch::ShowFlight(int CountdownStartsBefore, int FlightStartsBefore) {
     TankBar->setRange(Gauge.Minimum, Gauge.Maximum);
   }
   TankBar->setValue(Gauge.Position);
-  SetLabelText(FuelLabel, ::FuelLabel(FFlight, UserNumberFormat()));
+  SetLabelText(FuelLabel, TranslatedText(::FuelLabel(FFlight, UserNumberFormat())));
   FitFuelLabel();
   if (FFlight.OrbitReached() && !FContinueButton->isVisibleTo(this)) {
     FContinueButton->show();
@@ -313,9 +341,9 @@ void TfrmLaunch::ShowFlight(int CountdownStartsBefore, int FlightStartsBefore) {
   } else if (!FFlight.OrbitReached()) {
     FContinueButton->hide();
   }
-  StartButton->setText(StartCaptionWithMnemonic(StartCaption(FFlight)));
+  StartButton->setText(TranslatedText(StartCaption(FFlight)));
   FFastButton->setChecked(FFlight.FastForward());
-  SetLabelText(FlightStatusLabel, StatusText(FFlight));
+  SetLabelText(FlightStatusLabel, TranslatedText(StatusText(FFlight)));
   UpdateTelemetry();
   DescribeScene();
   FSceneStale = true;
@@ -329,7 +357,7 @@ void TfrmLaunch::ShowFlight(int CountdownStartsBefore, int FlightStartsBefore) {
 // Screen readers hear the painted scene through its description; it changes at most once a second
 // so that speech is not flooded, and the latest state follows when the second is up.
 void TfrmLaunch::DescribeScene() {
-  const QString Description = QString::fromStdString(SceneDescription(FFlight, UserNumberFormat()));
+  const QString Description = TranslatedText(SceneDescription(FFlight, UserNumberFormat()));
   if (Description == ScenePaintBox->accessibleDescription()) {
     return;
   }
@@ -349,10 +377,10 @@ void TfrmLaunch::DescribeScene() {
 void TfrmLaunch::UpdateTelemetry() {
   const TNumberFormat Fmt = UserNumberFormat();
   const TTelemetryTexts Texts = Telemetry(FFlight, Fmt);
-  SetLabelText(AltitudeLabel, Texts.Altitude);
-  SetLabelText(VelocityLabel, Texts.Velocity);
-  SetLabelText(AccelerationLabel, Texts.Acceleration);
-  SetLabelText(HelpLabel, ::HelpText(FFlight, Fmt));
+  SetLabelText(AltitudeLabel, TranslatedText(Texts.Altitude));
+  SetLabelText(VelocityLabel, TranslatedText(Texts.Velocity));
+  SetLabelText(AccelerationLabel, TranslatedText(Texts.Acceleration));
+  SetLabelText(HelpLabel, TranslatedText(::HelpText(FFlight, Fmt)));
   FlowTelemetryLabels();
 }
 
@@ -444,10 +472,10 @@ void TfrmLaunch::SetAssetLookup(TAssetLookup Lookup) {
 void TfrmLaunch::PrepareLaunch(double Mass, double Thrust, double FuelCapacityGallons,
                                double FuelConsumptionGallonsPerSecond, const std::string& RocketFile,
                                const std::string& ThrusterFile, int Boosters) {
-  if (const std::string Problem =
+  if (const TMessage Problem =
           LaunchFiguresProblem(Mass, Thrust, FuelCapacityGallons, FuelConsumptionGallonsPerSecond);
-      !Problem.empty()) {
-    throw std::invalid_argument(Problem);
+      !Problem.Source.empty()) {
+    throw std::invalid_argument(TranslatedText(Problem).toStdString());
   }
   LoadRocketImages(RocketFile, ThrusterFile, Boosters);
   Drive([&] { FFlight.Prepare(Mass, Thrust, FuelCapacityGallons, FuelConsumptionGallonsPerSecond); });
@@ -469,8 +497,11 @@ void TfrmLaunch::LoadRocketImages(const std::string& RocketFile, const std::stri
 std::string TfrmLaunch::AssetPath(const std::string& FileName) const {
   const std::string Path = FAssetLookup(FileName);
   if (!FileExists(Path)) {
+    //: %1 is the picture's path inside the program's folder.
     throw std::runtime_error(
-        Format("Rocket image file not found: %s. Keep the Assets folder next to the program.", {FileName}));
+        tr("Rocket image file not found: %1. Keep the Assets folder next to the program.")
+            .arg(QString::fromStdString(FileName))
+            .toStdString());
   }
   return Path;
 }

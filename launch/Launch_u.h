@@ -78,6 +78,7 @@ signals:
 
 protected:
   void closeEvent(QCloseEvent* Event) override;
+  void changeEvent(QEvent* Event) override;
   void resizeEvent(QResizeEvent* Event) override;
   void keyPressEvent(QKeyEvent* Event) override;
   void keyReleaseEvent(QKeyEvent* Event) override;
@@ -89,6 +90,9 @@ private:
   // What this moment of the flight sounds like, handed to the mixer.
   void PlayFlightSound();
   void CreateControls();
+  // Sets every fixed text in the player's language and shows the flight's texts in it again.
+  void RetranslateUi();
+  void PlaceFlightStatusLabel();
   void LayOutControls();
   void FitFuelLabel();
   void LoadRocketImages(const std::string& RocketFile, const std::string& ThrusterFile, int Boosters);

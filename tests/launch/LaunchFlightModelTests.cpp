@@ -23,8 +23,8 @@ TEST(LaunchFlightModel, TheCountdownTakesEighteenStepsAndThenTheFlightRuns) {
   EXPECT_FALSE(Model.Flight.CountdownVisible());
   EXPECT_EQ(Model.Flight.CountdownStarts(), 1);
   EXPECT_EQ(Model.Flight.FlightStarts(), 1);
-  EXPECT_EQ(StartCaption(Model.Flight), "Pause");
-  EXPECT_EQ(StatusText(Model.Flight), "Flight: ascending");
+  EXPECT_EQ(EnglishText(StartCaption(Model.Flight)), "&Pause");
+  EXPECT_EQ(EnglishText(StatusText(Model.Flight)), "Flight: ascending");
   EXPECT_EQ(Model.Flight.FlightTime(), 0);
 }
 
@@ -72,8 +72,8 @@ TEST(LaunchFlightModel, WholeGallonsLeaveTheGaugeAndTheEngineIsCutWhenItIsEmpty)
     EXPECT_EQ(Model.Flight.FuelConsumptionRemainder(), Rows[I].Remainder);
     EXPECT_EQ(Model.Flight.Acceleration(), Rows[I].Acceleration);
   }
-  EXPECT_EQ(StatusText(Model.Flight), "Engine cut-off: out of fuel");
-  EXPECT_EQ(FuelLabel(Model.Flight, TNumberFormat{}), "Fuel: 0 / 3 US gal");
+  EXPECT_EQ(EnglishText(StatusText(Model.Flight)), "Engine cut-off: out of fuel");
+  EXPECT_EQ(EnglishText(FuelLabel(Model.Flight, TNumberFormat{})), "Fuel: 0 / 3 US gal");
 }
 
 // Separation happens in the first step that ends at or above 100,000 ft, and from then on the
@@ -119,8 +119,8 @@ TEST(LaunchFlightModel, APauseIsNotFlownAndResumeCountsANewStart) {
   Model.Tick(Step32);
   Model.Flight.PressStart();
   EXPECT_FALSE(Model.Flight.FlightRunning());
-  EXPECT_EQ(StatusText(Model.Flight), "Flight: paused");
-  EXPECT_EQ(StartCaption(Model.Flight), "Resume");
+  EXPECT_EQ(EnglishText(StatusText(Model.Flight)), "Flight: paused");
+  EXPECT_EQ(EnglishText(StartCaption(Model.Flight)), "Res&ume");
   const double Altitude = Model.Flight.Altitude();
   Model.Tick(Step32); // a stray tick while paused
   EXPECT_EQ(Model.Flight.Altitude(), Altitude);
@@ -138,13 +138,13 @@ TEST(LaunchFlightModel, ResetDuringTheCountdownCountsANewCountdownAndStartIsIgno
   EXPECT_FALSE(Flight.FlightRunning());
   Flight.Restart();
   EXPECT_EQ(Flight.CountdownStarts(), 2);
-  EXPECT_EQ(CountdownText(Flight), "10");
+  EXPECT_EQ(EnglishText(CountdownText(Flight)), "10");
   EXPECT_EQ(Flight.CountdownIntervalMs(), 1000);
   EXPECT_EQ(Flight.Gauge().Position, 10);
   Flight.ResetFlight();
   EXPECT_FALSE(Flight.CountdownActive());
   EXPECT_FALSE(Flight.HasParameters());
-  EXPECT_EQ(HelpText(Flight, TNumberFormat{}),
+  EXPECT_EQ(EnglishText(HelpText(Flight, TNumberFormat{})),
             "Thrust must exceed rocket weight (mass x 9.81 N) to lift off. No drag model.");
 }
 
@@ -218,7 +218,7 @@ TEST(LaunchFlightModel, FliesOnlyFiguresThatStayFiniteAndReadable) {
       {1000, 20000, 10, -1, Fuel},
   };
   for (const auto& Case : Cases) {
-    EXPECT_EQ(LaunchFiguresProblem(Case.Mass, Case.Thrust, Case.Tank, Case.Rate), Case.Problem)
+    EXPECT_EQ(EnglishText(LaunchFiguresProblem(Case.Mass, Case.Thrust, Case.Tank, Case.Rate)), Case.Problem)
         << Case.Mass << " kg, " << Case.Thrust << " N, " << Case.Tank << " gal, " << Case.Rate << " gal/s";
   }
 }
@@ -247,9 +247,9 @@ TEST(LaunchFlightModel, EveryDesignTheBoardCallsGoCanBeFlown) {
       const TPlanResult R = EvaluatePlan(GetMission(1), Ship, Thruster, Boosters);
       if (R.Ready) {
         ++Go;
-        EXPECT_EQ(
-            LaunchFiguresProblem(R.LaunchMassKg, R.ThrustN, Ship.FuelGal, Boosters * Thruster.BurnGalPerS),
-            "")
+        EXPECT_EQ(EnglishText(LaunchFiguresProblem(R.LaunchMassKg, R.ThrustN, Ship.FuelGal,
+                                                   Boosters * Thruster.BurnGalPerS)),
+                  "")
             << Boosters << " x " << Thruster.MassKg << " kg, " << Thruster.ThrustN << " N, "
             << Thruster.BurnGalPerS << " gal/s on " << Ship.MassKg << " kg, " << Ship.FuelGal << " gal";
       }

@@ -137,7 +137,7 @@ TEST_F(HandOverTest, BackDuringTheCountdownStopsItAndSignalsOnce) {
   EXPECT_EQ(Continues, 0);
   EXPECT_FALSE(Launch->isVisible());
   EXPECT_FALSE(TimerRuns(*Launch, "CountdownTimer"));
-  EXPECT_EQ(CountdownText(Launch->Flight()), "9");
+  EXPECT_EQ(EnglishText(CountdownText(Launch->Flight())), "9");
 }
 
 TEST_F(HandOverTest, TheCloseCommandBehavesAsTheBackButton) {
@@ -175,7 +175,7 @@ TEST_F(HandOverTest, ASecondVisitReloadsPicturesRefillsTheNewTankAndCountsDownAg
   Launch->show();
   EXPECT_EQ(ProgressBar(*Launch, "TankBar").maximum(), 75);
   EXPECT_EQ(ProgressBar(*Launch, "TankBar").value(), 75);
-  EXPECT_EQ(CountdownText(Launch->Flight()), "10");
+  EXPECT_EQ(EnglishText(CountdownText(Launch->Flight())), "10");
   EXPECT_TRUE(TimerRuns(*Launch, "CountdownTimer"));
   EXPECT_FALSE(IsShown(*Launch, "ContinueButton"));
   EXPECT_EQ(Launch->Flight().Altitude(), 0);

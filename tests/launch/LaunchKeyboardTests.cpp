@@ -94,7 +94,7 @@ TEST_F(LaunchKeyboardTest, EnterAndSpacePressTheFocusedButton) {
   Reset->setFocus(Qt::TabFocusReason);
   QTest::keyClick(Reset, Qt::Key_Enter);
   EXPECT_EQ(Launch->Flight().Altitude(), 0);
-  EXPECT_EQ(CountdownText(Launch->Flight()), "10");
+  EXPECT_EQ(EnglishText(CountdownText(Launch->Flight())), "10");
 }
 
 TEST_F(LaunchKeyboardTest, AltAndTheUnderlinedLetterPressEachButton) {
@@ -109,7 +109,9 @@ TEST_F(LaunchKeyboardTest, AltAndTheUnderlinedLetterPressEachButton) {
       {Qt::Key_U, [this] { return ShownText(*Launch, "StartButton") == "Pause"; }},
       {Qt::Key_F, [this] { return Launch->Flight().FastForward(); }},
       {Qt::Key_R,
-       [this] { return CountdownText(Launch->Flight()) == "10" && TimerRuns(*Launch, "CountdownTimer"); }},
+       [this] {
+         return EnglishText(CountdownText(Launch->Flight())) == "10" && TimerRuns(*Launch, "CountdownTimer");
+       }},
       {Qt::Key_B, [this] { return !Launch->isVisible(); }},
   };
   for (const TCase& Case : Cases) {

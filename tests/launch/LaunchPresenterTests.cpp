@@ -14,7 +14,9 @@ TEST(LaunchPresenter, TelemetryInThePointAndTheCommaFormats) {
   struct TCase {
     TNumberFormat Fmt;
     double AltitudeM, VelocityMPerS, AccelerationMPerS2, MassKg, ThrustN;
-    TTelemetryTexts Expected;
+    struct {
+      std::string Altitude, Velocity, Acceleration, Help;
+    } Expected;
   };
   const std::vector<TCase> Cases = {
       {Point,
@@ -49,21 +51,21 @@ TEST(LaunchPresenter, TelemetryInThePointAndTheCommaFormats) {
     const TTelemetryTexts Texts = TelemetryTexts(
         {Case.AltitudeM, Case.VelocityMPerS, Case.AccelerationMPerS2, true, Case.MassKg, Case.ThrustN},
         Case.Fmt);
-    EXPECT_EQ(Texts.Altitude, Case.Expected.Altitude);
-    EXPECT_EQ(Texts.Velocity, Case.Expected.Velocity);
-    EXPECT_EQ(Texts.Acceleration, Case.Expected.Acceleration);
-    EXPECT_EQ(Texts.Help, Case.Expected.Help);
+    EXPECT_EQ(EnglishText(Texts.Altitude), Case.Expected.Altitude);
+    EXPECT_EQ(EnglishText(Texts.Velocity), Case.Expected.Velocity);
+    EXPECT_EQ(EnglishText(Texts.Acceleration), Case.Expected.Acceleration);
+    EXPECT_EQ(EnglishText(Texts.Help), Case.Expected.Help);
   }
-  EXPECT_EQ(TelemetryTexts({0, 0, 0, false, 120000, 2400000}, Point).Help, "");
+  EXPECT_EQ(EnglishText(TelemetryTexts({0, 0, 0, false, 120000, 2400000}, Point).Help), "");
 }
 
 TEST(LaunchPresenter, FuelLabelInThePointAndTheCommaFormats) {
   const TNumberFormat Point;
   const TNumberFormat Comma{".", ","};
-  EXPECT_EQ(FuelText(3000, 1250, 3000, Point), "Fuel: 1,250 / 3,000 US gal");
-  EXPECT_EQ(FuelText(3000, 1250, 3000, Comma), "Fuel: 1.250 / 3.000 US gal");
-  EXPECT_EQ(FuelText(0, 0, 0, Point), "Fuel: not loaded");
-  EXPECT_EQ(FuelText(-4, 0, 0, Point), "Fuel: not loaded");
+  EXPECT_EQ(EnglishText(FuelText(3000, 1250, 3000, Point)), "Fuel: 1,250 / 3,000 US gal");
+  EXPECT_EQ(EnglishText(FuelText(3000, 1250, 3000, Comma)), "Fuel: 1.250 / 3.000 US gal");
+  EXPECT_EQ(EnglishText(FuelText(0, 0, 0, Point)), "Fuel: not loaded");
+  EXPECT_EQ(EnglishText(FuelText(-4, 0, 0, Point)), "Fuel: not loaded");
 }
 
 } // namespace

@@ -157,7 +157,7 @@ TEST_P(LaunchScenePixels, CountdownLooksAsWhenLaidOutOnEveryFrame) {
   QPainter Canvas(&Reference);
   Canvas.setFont(SegoeFont(64, true));
   Canvas.setPen(Qt::black);
-  const QString Text = QString::fromStdString(CountdownText(Counting.Flight));
+  const QString Text = QString::fromStdString(EnglishText(CountdownText(Counting.Flight)));
   const TColor Color = CountdownColor(Counting.Flight);
   Canvas.drawText(QRect(2, 2, SceneWidth, SceneHeight), Qt::AlignCenter, Text);
   Canvas.setPen(QColor(RedOf(Color), GreenOf(Color), BlueOf(Color)));

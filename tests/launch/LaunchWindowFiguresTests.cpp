@@ -58,12 +58,13 @@ TEST_F(LaunchTest, FiguresTheLaunchCannotFlyAreRefusedBeforeAnythingChanges) {
       Prepare(Case.Mass, Case.Thrust, Case.Tank, Case.Rate);
       ADD_FAILURE() << "flown";
     } catch (const std::invalid_argument& Error) {
-      EXPECT_EQ(Error.what(), LaunchFiguresProblem(Case.Mass, Case.Thrust, Case.Tank, Case.Rate));
+      EXPECT_EQ(Error.what(),
+                EnglishText(LaunchFiguresProblem(Case.Mass, Case.Thrust, Case.Tank, Case.Rate)));
     }
     EXPECT_EQ(ShownTexts(*Launch), Texts);
     EXPECT_EQ(ProgressBar(*Launch, "TankBar").maximum(), 40);
     EXPECT_EQ(Launch->Flight().Acceleration(), 20000.0 / 1000 - 9.81);
-    EXPECT_EQ(CountdownText(Launch->Flight()), "10");
+    EXPECT_EQ(EnglishText(CountdownText(Launch->Flight())), "10");
   }
 }
 

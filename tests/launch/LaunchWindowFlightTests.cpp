@@ -21,7 +21,7 @@ constexpr TColor Red = RGBColor(255, 0, 0);
 
 TEST_F(LaunchTest, CountdownRunsTenToZeroThenFlashesLiftoffFourTimesAndStartsTheFlight) {
   Prepare(1000, 20000, 10, 1);
-  EXPECT_EQ(CountdownText(Launch->Flight()), "10");
+  EXPECT_EQ(EnglishText(CountdownText(Launch->Flight())), "10");
   EXPECT_EQ(CountdownColor(Launch->Flight()), White);
   EXPECT_TRUE(Launch->Flight().CountdownVisible());
   EXPECT_TRUE(TimerRuns(*Launch, "CountdownTimer"));
@@ -44,7 +44,7 @@ TEST_F(LaunchTest, CountdownRunsTenToZeroThenFlashesLiftoffFourTimesAndStartsThe
   for (size_t I = 0; I < Steps.size(); ++I) {
     SCOPED_TRACE("countdown step " + std::to_string(I + 1));
     Launch->CountdownTimerTimer();
-    EXPECT_EQ(CountdownText(Launch->Flight()), Steps[I].Text);
+    EXPECT_EQ(EnglishText(CountdownText(Launch->Flight())), Steps[I].Text);
     EXPECT_EQ(CountdownColor(Launch->Flight()), Steps[I].Color);
     EXPECT_EQ(Launch->Flight().CountdownVisible(), Steps[I].Visible);
     EXPECT_EQ(TimerInterval(*Launch, "CountdownTimer"), Steps[I].IntervalMs);
@@ -244,7 +244,7 @@ TEST_F(LaunchTest, StartAfterALossStartsAgainFromThePad) {
   Launch->StartButtonClick();
   EXPECT_FALSE(Launch->Flight().FlightOver());
   EXPECT_EQ(ProgressBar(*Launch, "TankBar").value(), 1);
-  EXPECT_EQ(CountdownText(Launch->Flight()), "10");
+  EXPECT_EQ(EnglishText(CountdownText(Launch->Flight())), "10");
   EXPECT_TRUE(TimerRuns(*Launch, "CountdownTimer"));
   EXPECT_EQ(ShownText(*Launch, "FlightStatusLabel"), "Flight: ready");
   FinishCountdown();
@@ -289,7 +289,7 @@ TEST_F(LaunchTest, StartIsIgnoredDuringTheCountdownAndBeforeADesign) {
   EXPECT_FALSE(Launch->Flight().FlightRunning());
   EXPECT_FALSE(TimerRuns(*Launch, "AnimationTimer"));
   EXPECT_TRUE(TimerRuns(*Launch, "CountdownTimer"));
-  EXPECT_EQ(CountdownText(Launch->Flight()), "9");
+  EXPECT_EQ(EnglishText(CountdownText(Launch->Flight())), "9");
   EXPECT_EQ(ShownText(*Launch, "StartButton"), "Start");
 }
 
@@ -347,7 +347,7 @@ TEST_P(ResetTest, ResetPutsAPreparedRocketOnThePadWithAFullTankAndCountsDownAgai
   EXPECT_FALSE(TimerRuns(*Launch, "AnimationTimer"));
   EXPECT_TRUE(TimerRuns(*Launch, "CountdownTimer"));
   EXPECT_EQ(TimerInterval(*Launch, "CountdownTimer"), 1000);
-  EXPECT_EQ(CountdownText(Launch->Flight()), "10");
+  EXPECT_EQ(EnglishText(CountdownText(Launch->Flight())), "10");
   EXPECT_TRUE(Launch->Flight().CountdownVisible());
   EXPECT_FALSE(IsShown(*Launch, "ContinueButton"));
   EXPECT_EQ(ShownText(*Launch, "StartButton"), "Start");
