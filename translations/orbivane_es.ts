@@ -178,19 +178,19 @@
     <name>LaunchFlight</name>
     <message>
         <source>The rocket&apos;s launch mass must be above 0 kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>La masa del cohete al despegar debe ser mayor que 0 kg.</translation>
     </message>
     <message>
         <source>The rocket&apos;s launch mass must be at most a billion tonnes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La masa del cohete al despegar debe ser como mucho de mil millones de toneladas.</translation>
     </message>
     <message>
         <source>The rocket&apos;s thrust must be at least 0 N and at most a million times its weight.</source>
-        <translation type="unfinished"></translation>
+        <translation>El empuje del cohete debe ser como mínimo de 0 N y como mucho un millón de veces su peso.</translation>
     </message>
     <message>
         <source>The rocket&apos;s fuel tank and fuel consumption rate must not be below 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>El depósito y el consumo de combustible del cohete no pueden ser menores que 0.</translation>
     </message>
 </context>
 <context>
@@ -198,118 +198,118 @@
     <message>
         <source>ready</source>
         <extracomment>The launch&apos;s state, after &quot;Flight:&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>listo</translation>
     </message>
     <message>
         <source>paused</source>
         <extracomment>The launch&apos;s state, after &quot;Flight:&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>en pausa</translation>
     </message>
     <message>
         <source>ascending</source>
         <extracomment>The launch&apos;s state, after &quot;Flight:&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>subiendo</translation>
     </message>
     <message>
         <source>No liftoff: thrust too low</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay despegue: empuje demasiado bajo</translation>
     </message>
     <message>
         <source>Engine cut-off: out of fuel</source>
-        <translation type="unfinished">Motores apagados: sin combustible</translation>
+        <translation>Motores apagados: sin combustible</translation>
     </message>
     <message>
         <source>MISSION LOST: the rocket fell back</source>
-        <translation type="unfinished"></translation>
+        <translation>MISIÓN PERDIDA: el cohete ha vuelto a caer</translation>
     </message>
     <message>
         <source>Booster separation: on the way to orbit</source>
-        <translation type="unfinished">Separación de los propulsores: rumbo a la órbita</translation>
+        <translation>Separación de los propulsores: rumbo a la órbita</translation>
     </message>
     <message>
         <source>, countdown %1</source>
         <extracomment>Part of the launch scene&apos;s description for screen readers; %1 is the seconds left or &quot;LIFTOFF!&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, cuenta atrás %1</translation>
     </message>
     <message>
         <source>, fast-forward x%1</source>
         <extracomment>Part of the launch scene&apos;s description for screen readers; %1 is how many times faster.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, avance rápido x%1</translation>
     </message>
     <message>
         <source>not loaded</source>
         <extracomment>The fuel in the launch scene&apos;s description for screen readers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sin cargar</translation>
     </message>
     <message>
         <source>%1 gal</source>
         <extracomment>The fuel in the launch scene&apos;s description for screen readers; gal is US gallons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 gal</translation>
     </message>
     <message>
         <source>Distance up: %1 ft</source>
         <extracomment>A reading in the launch panel; %1 is the altitude in feet (ft). Keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Altura: %1 ft</translation>
     </message>
     <message>
         <source>Speed: %1 m/s</source>
         <extracomment>A reading in the launch panel; %1 is the speed in metres per second. Keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad: %1 m/s</translation>
     </message>
     <message>
         <source>Net accel: %1 m/s^2</source>
         <extracomment>A reading in the launch panel: the acceleration that thrust minus weight gives, in m/s². Keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Acel. neta: %1 m/s^2</translation>
     </message>
     <message>
         <source>Mass %1 t  |  Thrust %2 kN  |  Weight %3 kN  |  T/W %4  |  Boosters separate at %5 ft</source>
         <extracomment>The launch panel&apos;s help line, one line of about 100 characters: %1 mass in tonnes, %2 thrust and %3 weight in kilonewtons, %4 thrust-to-weight, %5 the booster separation altitude in feet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Masa %1 t  |  Empuje %2 kN  |  Peso %3 kN  |  E/P %4  |  Los propulsores se separan a %5 ft</translation>
     </message>
     <message>
         <source>Fuel: not loaded</source>
         <extracomment>Over the fuel gauge, at most as wide as the gauge (about 30 characters).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Combustible: sin cargar</translation>
     </message>
     <message>
         <source>Fuel: %1 / %2 US gal</source>
         <extracomment>Over the fuel gauge, at most as wide as the gauge: %1 gallons left of %2 (US gallons).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Combustible: %1 / %2 US gal</translation>
     </message>
     <message>
         <source>Thrust must exceed rocket weight (mass x 9.81 N) to lift off. No drag model.</source>
         <extracomment>The launch panel&apos;s help line before a design is loaded, one line of about 100 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Para despegar, el empuje debe superar el peso del cohete (masa x 9,81 N). Sin rozamiento del aire.</translation>
     </message>
     <message>
         <source>Flight: %1</source>
         <extracomment>The launch&apos;s status beside the title; %1 is ready, paused or ascending.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vuelo: %1</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
         <extracomment>A button of 88 pixels; &amp; marks the Alt letter, which must differ from Reset&apos;s and Back&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pausa</translation>
     </message>
     <message>
         <source>Res&amp;ume</source>
         <extracomment>A button of 88 pixels; &amp; marks the Alt letter, which must differ from Reset&apos;s and Back&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rean&amp;udar</translation>
     </message>
     <message>
         <source>&amp;Start</source>
         <extracomment>A button of 88 pixels; &amp; marks the Alt letter, which must differ from Reset&apos;s and Back&apos;s.</extracomment>
-        <translation type="unfinished">&amp;Empezar</translation>
+        <translation>&amp;Iniciar</translation>
     </message>
     <message>
         <source>LIFTOFF!</source>
         <extracomment>Large, in the middle of the launch scene, when the countdown reaches zero; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡DESPEGUE!</translation>
     </message>
     <message>
         <source>Flight status: %1%2, altitude %3 ft, speed %4 m/s, fuel %5%6</source>
         <extracomment>The launch scene described for screen readers: %1 the state, %2 the countdown part or nothing, %3 the altitude in feet, %4 the speed, %5 the fuel, %6 the fast-forward part or nothing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Estado del vuelo: %1%2, altura %3 ft, velocidad %4 m/s, combustible %5%6</translation>
     </message>
 </context>
 <context>
@@ -885,67 +885,67 @@
     <message>
         <source>Rocket image file could not be read: %1. Reinstall the Assets folder next to the program.</source>
         <extracomment>%1 is the picture&apos;s path inside the program&apos;s folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la imagen del cohete: %1. Vuelve a instalar la carpeta Assets junto al programa.</translation>
     </message>
     <message>
         <source>Orbivane | Launch</source>
         <extracomment>The window&apos;s title; Orbivane is the game&apos;s name and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orbivane | Lanzamiento</translation>
     </message>
     <message>
         <source>ORBIVANE | LAUNCH</source>
         <extracomment>The panel&apos;s title, large capitals; the flight&apos;s status follows it on the same line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ORBIVANE | LANZAMIENTO</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
         <extracomment>A button of 88 pixels; &amp; marks the Alt letter, which must differ from Start&apos;s, Pause&apos;s, Resume&apos;s and Back&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reiniciar</translation>
     </message>
     <message>
         <source>&lt; &amp;Back to design</source>
         <extracomment>A button of 200 pixels; &amp; marks the Alt letter, which must differ from Start&apos;s, Pause&apos;s, Resume&apos;s and Reset&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt; &amp;Volver al diseño</translation>
     </message>
     <message>
         <source>Back to design</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver al diseño</translation>
     </message>
     <message>
         <source>Launch scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Escena del lanzamiento</translation>
     </message>
     <message>
         <source>Fuel gauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicador de combustible</translation>
     </message>
     <message>
         <source>&amp;Fast x%1</source>
         <extracomment>A button of 110 pixels over the scene; %1 is how many times faster. &amp; marks the Alt letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rápi&amp;do x%1</translation>
     </message>
     <message>
         <source>Fast-forward x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Avance rápido x%1</translation>
     </message>
     <message>
         <source>Runs the climb at four times the speed. Key: F</source>
         <extracomment>F is the key that switches fast-forward; keep the letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hace el ascenso cuatro veces más rápido. Tecla: F</translation>
     </message>
     <message>
         <source>Orbit reached: &amp;continue to the Moon &gt;</source>
         <extracomment>A button of 330 pixels over the scene; &amp; marks the Alt letter, which must differ from the others&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Órbita alcanzada: &amp;continuar hacia la Luna &gt;</translation>
     </message>
     <message>
         <source>Orbit reached: continue to the Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Órbita alcanzada: continuar hacia la Luna</translation>
     </message>
     <message>
         <source>Rocket image file not found: %1. Keep the Assets folder next to the program.</source>
         <extracomment>%1 is the picture&apos;s path inside the program&apos;s folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra la imagen del cohete: %1. Deja la carpeta Assets junto al programa.</translation>
     </message>
 </context>
 <context>

@@ -178,19 +178,19 @@
     <name>LaunchFlight</name>
     <message>
         <source>The rocket&apos;s launch mass must be above 0 kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>La masse de la fusée au lancement doit être supérieure à 0 kg.</translation>
     </message>
     <message>
         <source>The rocket&apos;s launch mass must be at most a billion tonnes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La masse de la fusée au lancement doit être d&apos;un milliard de tonnes au plus.</translation>
     </message>
     <message>
         <source>The rocket&apos;s thrust must be at least 0 N and at most a million times its weight.</source>
-        <translation type="unfinished"></translation>
+        <translation>La poussée de la fusée doit être d&apos;au moins 0 N et d&apos;au plus un million de fois son poids.</translation>
     </message>
     <message>
         <source>The rocket&apos;s fuel tank and fuel consumption rate must not be below 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le réservoir et le débit de carburant de la fusée ne doivent pas être inférieurs à 0.</translation>
     </message>
 </context>
 <context>
@@ -198,118 +198,118 @@
     <message>
         <source>ready</source>
         <extracomment>The launch&apos;s state, after &quot;Flight:&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>prêt</translation>
     </message>
     <message>
         <source>paused</source>
         <extracomment>The launch&apos;s state, after &quot;Flight:&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>en pause</translation>
     </message>
     <message>
         <source>ascending</source>
         <extracomment>The launch&apos;s state, after &quot;Flight:&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>en montée</translation>
     </message>
     <message>
         <source>No liftoff: thrust too low</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de décollage : poussée trop faible</translation>
     </message>
     <message>
         <source>Engine cut-off: out of fuel</source>
-        <translation type="unfinished">Arrêt des moteurs : plus de carburant</translation>
+        <translation>Arrêt des moteurs : plus de carburant</translation>
     </message>
     <message>
         <source>MISSION LOST: the rocket fell back</source>
-        <translation type="unfinished"></translation>
+        <translation>MISSION PERDUE : la fusée est retombée</translation>
     </message>
     <message>
         <source>Booster separation: on the way to orbit</source>
-        <translation type="unfinished">Séparation des boosters : en route vers l&apos;orbite</translation>
+        <translation>Séparation des boosters : en route vers l&apos;orbite</translation>
     </message>
     <message>
         <source>, countdown %1</source>
         <extracomment>Part of the launch scene&apos;s description for screen readers; %1 is the seconds left or &quot;LIFTOFF!&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, compte à rebours %1</translation>
     </message>
     <message>
         <source>, fast-forward x%1</source>
         <extracomment>Part of the launch scene&apos;s description for screen readers; %1 is how many times faster.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, accéléré x%1</translation>
     </message>
     <message>
         <source>not loaded</source>
         <extracomment>The fuel in the launch scene&apos;s description for screen readers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pas chargé</translation>
     </message>
     <message>
         <source>%1 gal</source>
         <extracomment>The fuel in the launch scene&apos;s description for screen readers; gal is US gallons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 gal</translation>
     </message>
     <message>
         <source>Distance up: %1 ft</source>
         <extracomment>A reading in the launch panel; %1 is the altitude in feet (ft). Keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Altitude : %1 ft</translation>
     </message>
     <message>
         <source>Speed: %1 m/s</source>
         <extracomment>A reading in the launch panel; %1 is the speed in metres per second. Keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse : %1 m/s</translation>
     </message>
     <message>
         <source>Net accel: %1 m/s^2</source>
         <extracomment>A reading in the launch panel: the acceleration that thrust minus weight gives, in m/s². Keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Accél. nette : %1 m/s^2</translation>
     </message>
     <message>
         <source>Mass %1 t  |  Thrust %2 kN  |  Weight %3 kN  |  T/W %4  |  Boosters separate at %5 ft</source>
         <extracomment>The launch panel&apos;s help line, one line of about 100 characters: %1 mass in tonnes, %2 thrust and %3 weight in kilonewtons, %4 thrust-to-weight, %5 the booster separation altitude in feet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Masse %1 t  |  Poussée %2 kN  |  Poids %3 kN  |  P/P %4  |  Séparation des boosters à %5 ft</translation>
     </message>
     <message>
         <source>Fuel: not loaded</source>
         <extracomment>Over the fuel gauge, at most as wide as the gauge (about 30 characters).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Carburant : pas chargé</translation>
     </message>
     <message>
         <source>Fuel: %1 / %2 US gal</source>
         <extracomment>Over the fuel gauge, at most as wide as the gauge: %1 gallons left of %2 (US gallons).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Carburant : %1 / %2 US gal</translation>
     </message>
     <message>
         <source>Thrust must exceed rocket weight (mass x 9.81 N) to lift off. No drag model.</source>
         <extracomment>The launch panel&apos;s help line before a design is loaded, one line of about 100 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pour décoller, la poussée doit dépasser le poids de la fusée (masse x 9,81 N). Sans frottement de l&apos;air.</translation>
     </message>
     <message>
         <source>Flight: %1</source>
         <extracomment>The launch&apos;s status beside the title; %1 is ready, paused or ascending.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vol : %1</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
         <extracomment>A button of 88 pixels; &amp; marks the Alt letter, which must differ from Reset&apos;s and Back&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pause</translation>
     </message>
     <message>
         <source>Res&amp;ume</source>
         <extracomment>A button of 88 pixels; &amp; marks the Alt letter, which must differ from Reset&apos;s and Back&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;eprendre</translation>
     </message>
     <message>
         <source>&amp;Start</source>
         <extracomment>A button of 88 pixels; &amp; marks the Alt letter, which must differ from Reset&apos;s and Back&apos;s.</extracomment>
-        <translation type="unfinished">&amp;Jouer</translation>
+        <translation>&amp;Démarrer</translation>
     </message>
     <message>
         <source>LIFTOFF!</source>
         <extracomment>Large, in the middle of the launch scene, when the countdown reaches zero; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DÉCOLLAGE !</translation>
     </message>
     <message>
         <source>Flight status: %1%2, altitude %3 ft, speed %4 m/s, fuel %5%6</source>
         <extracomment>The launch scene described for screen readers: %1 the state, %2 the countdown part or nothing, %3 the altitude in feet, %4 the speed, %5 the fuel, %6 the fast-forward part or nothing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>État du vol : %1%2, altitude %3 ft, vitesse %4 m/s, carburant %5%6</translation>
     </message>
 </context>
 <context>
@@ -885,67 +885,67 @@
     <message>
         <source>Rocket image file could not be read: %1. Reinstall the Assets folder next to the program.</source>
         <extracomment>%1 is the picture&apos;s path inside the program&apos;s folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image de la fusée n&apos;a pas pu être lue : %1. Réinstalle le dossier Assets à côté du programme.</translation>
     </message>
     <message>
         <source>Orbivane | Launch</source>
         <extracomment>The window&apos;s title; Orbivane is the game&apos;s name and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orbivane | Lancement</translation>
     </message>
     <message>
         <source>ORBIVANE | LAUNCH</source>
         <extracomment>The panel&apos;s title, large capitals; the flight&apos;s status follows it on the same line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ORBIVANE | LANCEMENT</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
         <extracomment>A button of 88 pixels; &amp; marks the Alt letter, which must differ from Start&apos;s, Pause&apos;s, Resume&apos;s and Back&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;commencer</translation>
     </message>
     <message>
         <source>&lt; &amp;Back to design</source>
         <extracomment>A button of 200 pixels; &amp; marks the Alt letter, which must differ from Start&apos;s, Pause&apos;s, Resume&apos;s and Reset&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt; &amp;Retour à la conception</translation>
     </message>
     <message>
         <source>Back to design</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour à la conception</translation>
     </message>
     <message>
         <source>Launch scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Scène du lancement</translation>
     </message>
     <message>
         <source>Fuel gauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Jauge de carburant</translation>
     </message>
     <message>
         <source>&amp;Fast x%1</source>
         <extracomment>A button of 110 pixels over the scene; %1 is how many times faster. &amp; marks the Alt letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Accéléré x%1</translation>
     </message>
     <message>
         <source>Fast-forward x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Accéléré x%1</translation>
     </message>
     <message>
         <source>Runs the climb at four times the speed. Key: F</source>
         <extracomment>F is the key that switches fast-forward; keep the letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fait monter la fusée quatre fois plus vite. Touche : F</translation>
     </message>
     <message>
         <source>Orbit reached: &amp;continue to the Moon &gt;</source>
         <extracomment>A button of 330 pixels over the scene; &amp; marks the Alt letter, which must differ from the others&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orbite atteinte : continuer vers la &amp;Lune &gt;</translation>
     </message>
     <message>
         <source>Orbit reached: continue to the Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbite atteinte : continuer vers la Lune</translation>
     </message>
     <message>
         <source>Rocket image file not found: %1. Keep the Assets folder next to the program.</source>
         <extracomment>%1 is the picture&apos;s path inside the program&apos;s folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Image de la fusée introuvable : %1. Garde le dossier Assets à côté du programme.</translation>
     </message>
 </context>
 <context>
