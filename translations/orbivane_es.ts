@@ -128,11 +128,11 @@
     </message>
     <message>
         <source>not a plain file</source>
-        <translation>no es un archivo normal</translation>
+        <translation>algo que no es un archivo normal</translation>
     </message>
     <message>
         <source>not a file that can be read</source>
-        <translation>no es un archivo que se pueda leer</translation>
+        <translation>un archivo que no se puede leer</translation>
     </message>
     <message>
         <source>a link that loops back on itself</source>
@@ -150,11 +150,11 @@
     <message>
         <source>not readable (%1)</source>
         <extracomment>%1 is the system&apos;s own reason, such as &quot;Permission denied&quot;.</extracomment>
-        <translation>no se puede leer (%1)</translation>
+        <translation>ilegible (%1)</translation>
     </message>
     <message>
         <source>missing</source>
-        <translation>no existe</translation>
+        <translation>inexistente</translation>
     </message>
 </context>
 <context>

@@ -128,11 +128,11 @@
     </message>
     <message>
         <source>not a plain file</source>
-        <translation>pas un fichier ordinaire</translation>
+        <translation>autre chose qu&apos;un fichier ordinaire</translation>
     </message>
     <message>
         <source>not a file that can be read</source>
-        <translation>pas un fichier lisible</translation>
+        <translation>un fichier qui ne peut pas être lu</translation>
     </message>
     <message>
         <source>a link that loops back on itself</source>

@@ -128,11 +128,11 @@
     </message>
     <message>
         <source>not a plain file</source>
-        <translation>non un file normale</translation>
+        <translation>qualcosa che non è un file normale</translation>
     </message>
     <message>
         <source>not a file that can be read</source>
-        <translation>non un file leggibile</translation>
+        <translation>un file che non si può leggere</translation>
     </message>
     <message>
         <source>a link that loops back on itself</source>
@@ -150,7 +150,7 @@
     <message>
         <source>not readable (%1)</source>
         <extracomment>%1 is the system&apos;s own reason, such as &quot;Permission denied&quot;.</extracomment>
-        <translation>non leggibile (%1)</translation>
+        <translation>illeggibile (%1)</translation>
     </message>
     <message>
         <source>missing</source>

@@ -128,11 +128,11 @@
     </message>
     <message>
         <source>not a plain file</source>
-        <translation>não é um arquivo comum</translation>
+        <translation>algo que não é um arquivo comum</translation>
     </message>
     <message>
         <source>not a file that can be read</source>
-        <translation>não é um arquivo que possa ser lido</translation>
+        <translation>um arquivo que não pode ser lido</translation>
     </message>
     <message>
         <source>a link that loops back on itself</source>
@@ -150,11 +150,11 @@
     <message>
         <source>not readable (%1)</source>
         <extracomment>%1 is the system&apos;s own reason, such as &quot;Permission denied&quot;.</extracomment>
-        <translation>não pode ser lido (%1)</translation>
+        <translation>ilegível (%1)</translation>
     </message>
     <message>
         <source>missing</source>
-        <translation>não existe</translation>
+        <translation>inexistente</translation>
     </message>
 </context>
 <context>
