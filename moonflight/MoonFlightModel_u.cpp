@@ -136,9 +136,18 @@ TKeyResponse TMoonFlightModel::KeyDown(int Key) {
   if (FPaused && Key != vkEscape) {
     return krNone;
   }
+  const TKeyResponse Response = CommandKeyDown(Key);
+  if (bool* Held = HeldKey(Key)) {
+    *Held = true;
+  }
+  return Response;
+}
+
+TKeyResponse TMoonFlightModel::CommandKeyDown(int Key) {
+  const bool Ended = FStage == fsLanded || FStage == fsCrashed;
   switch (Key) {
   case vkReturn:
-    if (FStage == fsLanded || FStage == fsCrashed) {
+    if (Ended) {
       return krCloseAccepted;
     }
     if (FStage == fsReady) {
@@ -154,34 +163,18 @@ TKeyResponse TMoonFlightModel::KeyDown(int Key) {
     }
     return krCloseRejected;
   case vkSpace:
-    FSpaceDown = true;
     if (FStage == fsReady) {
       StartMission();
     }
-    break;
-  case vkLeft:
-  case vkA:
-    FLeftDown = true;
-    break;
-  case vkUp:
-    FUpDown = true;
-    break;
-  case vkRight:
-  case vkD:
-    FRightDown = true;
-    break;
-  case vkDown:
-    FDownDown = true;
     break;
   case vkM:
     if (FStage == fsLanding && !FModeKeyDown) {
       FLandingMode = FLandingMode == lmManual ? lmAutomatic : lmManual;
       Mark(FLandingMode == lmAutomatic ? ekLandingModeAutomatic : ekLandingModeManual);
     }
-    FModeKeyDown = true;
     break;
   case vkR:
-    if (FStage == fsLanded || FStage == fsCrashed) {
+    if (Ended) {
       ResetMission();
       return krRestartClock;
     }
@@ -192,33 +185,32 @@ TKeyResponse TMoonFlightModel::KeyDown(int Key) {
   return krNone;
 }
 
-void TMoonFlightModel::KeyUp(int Key) {
+bool* TMoonFlightModel::HeldKey(int Key) {
   switch (Key) {
   case vkSpace:
-    FSpaceDown = false;
-    break;
+    return &FSpaceDown;
   case vkLeft:
   case vkA:
-    FLeftDown = false;
-    break;
+    return &FLeftDown;
   case vkUp:
-    FUpDown = false;
-    break;
+    return &FUpDown;
   case vkRight:
   case vkD:
-    FRightDown = false;
-    break;
+    return &FRightDown;
   case vkDown:
-    FDownDown = false;
-    break;
+    return &FDownDown;
   case vkM:
-    FModeKeyDown = false;
-    break;
+    return &FModeKeyDown;
   case vkP:
-    FPauseKeyDown = false;
-    break;
+    return &FPauseKeyDown;
   default:
-    break;
+    return nullptr;
+  }
+}
+
+void TMoonFlightModel::KeyUp(int Key) {
+  if (bool* Held = HeldKey(Key)) {
+    *Held = false;
   }
 }
 

@@ -114,6 +114,10 @@ private:
   TKeyResponse PauseKeyDown();
   void AskToLeave();
   TKeyResponse AnswerLeaveQuestion(int Key);
+  // What a key does when it goes down, apart from being held: start, close, restart, switch mode.
+  TKeyResponse CommandKeyDown(int Key);
+  // The flag that says whether Key is held, or null for a key that is not held for anything.
+  bool* HeldKey(int Key);
   void LaunchStep(double DeltaTime);
   void OrbitStep(double DeltaTime);
   // What the keys held now do to the radial speed (km/s^2): nothing without fuel or with both held.

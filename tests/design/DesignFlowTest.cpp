@@ -321,62 +321,90 @@ TEST_F(DesignFlow, ClosingTheDesignWindowEndsTheProgram) {
   EXPECT_EQ(QApplication::exec(), 0);
 }
 
-TEST(WholeRun, FromTheStartScreenToTheReportAndBackToTheDesign) {
+// The whole run as a player makes it, a step at a time; each step keeps a picture of its window.
+class WholeRun : public ::testing::Test {
+protected:
+  // From the start screen to a GO design that two players signed off, handed to the launch.
+  void DesignAndLaunch() {
+    TfrmStart& Start = Windows.Start;
+    Start.show();
+    Windows.FinishLoading();
+    KeepPicture(&Start, QStringLiteral("1-start"));
+    Start.btnStart->click();
+    ASSERT_TRUE(Game.isVisible());
+    ASSERT_FALSE(Start.isVisible());
+
+    Game.FMissionCombo->setCurrentIndex(0);
+    Game.FBoosterCombo->setCurrentIndex(0);
+    Game.FCrewCombo->setCurrentIndex(1);
+    ASSERT_EQ(Caption(Game.btnLaunch), QStringLiteral("LAUNCH"));
+    TickEveryLine(Game.FSignOffBox);
+    KeepPicture(&Game, QStringLiteral("2-design"));
+    Game.btnLaunch->click();
+    ASSERT_TRUE(Launch.isVisible());
+  }
+
+  // The countdown, the climb to booster separation and on to the Moon flight's window.
+  void FlyToSeparationAndContinue() {
+    TLaunchPilot Pilot(Launch);
+    Pilot.CountDown();
+    ASSERT_TRUE(Pilot.FlyUntil([this]() { return IsShown(Launch, "ContinueButton"); }));
+    EXPECT_TRUE(Launch.Flight().ThrustersDetached());
+    KeepPicture(&Launch, QStringLiteral("3-launch-separation"));
+
+    Launch.ContinueClick();
+    Flight = qobject_cast<TForm1*>(QApplication::activeModalWidget());
+    ASSERT_NE(Flight, nullptr) << "the Moon flight window did not come up";
+    EXPECT_FALSE(Game.isVisible());
+  }
+
+  // The Moon flight to a touchdown on the pad, confirmed with Enter, which brings up the report.
+  void LandOnTheMoon() {
+    TMoonPilot Moon(*Flight,
+                    [this](int Key, bool Down) { Down ? Flight->FormKeyDown(Key) : Flight->FormKeyUp(Key); });
+    Moon.FlyToTouchdown();
+    ASSERT_EQ(Flight->Flight().Stage(), fsLanded)
+        << "the flight ended in stage " << Flight->Flight().StageName();
+    KeepPicture(Flight, QStringLiteral("4-moon-touchdown"));
+    FuelLeft = Flight->Outcome().FuelLeft;
+    Flight->FormKeyDown(vkReturn);
+    Report = qobject_cast<TReportForm*>(QApplication::activeModalWidget());
+    ASSERT_NE(Report, nullptr) << "no report followed the flight";
+  }
+
+  // The report's text and what its plots describe, read before it is saved as a PDF and closed.
+  void ReadSaveAndCloseTheReport() {
+    ASSERT_NE(Report->findChild<QPlainTextEdit*>(), nullptr);
+    Text = Report->findChild<QPlainTextEdit*>()->toPlainText();
+    const auto* PlotsView = Report->findChild<QWidget*>(QStringLiteral("FlightPlots"));
+    ASSERT_NE(PlotsView, nullptr);
+    Plots = PlotsView->accessibleDescription();
+    KeepPicture(Report, QStringLiteral("5-report"));
+    const QTemporaryDir Folder;
+    const QString Pdf = Folder.filePath(QStringLiteral("report.pdf"));
+    QString Error;
+    EXPECT_TRUE(Report->SaveReport(Pdf, Error)) << Error.toStdString();
+    EXPECT_TRUE(IsWholePdf(Pdf));
+    KeepFile(Pdf);
+    Report->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
   TGameWindows Windows;
-  TfrmStart& Start = Windows.Start;
   TfrmGame& Game = Windows.Game;
   TfrmLaunch& Launch = Windows.Launch;
-  Start.show();
-  Windows.FinishLoading();
-  KeepPicture(&Start, QStringLiteral("1-start"));
-  Start.btnStart->click();
-  ASSERT_TRUE(Game.isVisible());
-  ASSERT_FALSE(Start.isVisible());
+  TForm1* Flight = nullptr;
+  TReportForm* Report = nullptr;
+  double FuelLeft = 0;
+  QString Text;
+  QString Plots;
+};
 
-  Game.FMissionCombo->setCurrentIndex(0);
-  Game.FBoosterCombo->setCurrentIndex(0);
-  Game.FCrewCombo->setCurrentIndex(1);
-  ASSERT_EQ(Caption(Game.btnLaunch), QStringLiteral("LAUNCH"));
-  TickEveryLine(Game.FSignOffBox);
-  KeepPicture(&Game, QStringLiteral("2-design"));
-  Game.btnLaunch->click();
-  ASSERT_TRUE(Launch.isVisible());
-
-  TLaunchPilot Pilot(Launch);
-  Pilot.CountDown();
-  ASSERT_TRUE(Pilot.FlyUntil([&Launch]() { return IsShown(Launch, "ContinueButton"); }));
-  EXPECT_TRUE(Launch.Flight().ThrustersDetached());
-  KeepPicture(&Launch, QStringLiteral("3-launch-separation"));
-
-  Launch.ContinueClick();
-  auto* Flight = qobject_cast<TForm1*>(QApplication::activeModalWidget());
-  ASSERT_NE(Flight, nullptr) << "the Moon flight window did not come up";
-  EXPECT_FALSE(Game.isVisible());
-  TMoonPilot Moon(*Flight,
-                  [Flight](int Key, bool Down) { Down ? Flight->FormKeyDown(Key) : Flight->FormKeyUp(Key); });
-  Moon.FlyToTouchdown();
-  ASSERT_EQ(Flight->Flight().Stage(), fsLanded)
-      << "the flight ended in stage " << Flight->Flight().StageName();
-  KeepPicture(Flight, QStringLiteral("4-moon-touchdown"));
-  const double FuelLeft = Flight->Outcome().FuelLeft;
-  Flight->FormKeyDown(vkReturn);
-
-  auto* Report = qobject_cast<TReportForm*>(QApplication::activeModalWidget());
-  ASSERT_NE(Report, nullptr) << "no report followed the flight";
-  ASSERT_NE(Report->findChild<QPlainTextEdit*>(), nullptr);
-  const QString Text = Report->findChild<QPlainTextEdit*>()->toPlainText();
-  const auto* PlotsView = Report->findChild<QWidget*>(QStringLiteral("FlightPlots"));
-  ASSERT_NE(PlotsView, nullptr);
-  const QString Plots = PlotsView->accessibleDescription();
-  KeepPicture(Report, QStringLiteral("5-report"));
-  const QTemporaryDir Folder;
-  const QString Pdf = Folder.filePath(QStringLiteral("report.pdf"));
-  QString Error;
-  EXPECT_TRUE(Report->SaveReport(Pdf, Error)) << Error.toStdString();
-  EXPECT_TRUE(IsWholePdf(Pdf));
-  KeepFile(Pdf);
-  Report->close();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+TEST_F(WholeRun, FromTheStartScreenToTheReportAndBackToTheDesign) {
+  ASSERT_NO_FATAL_FAILURE(DesignAndLaunch());
+  ASSERT_NO_FATAL_FAILURE(FlyToSeparationAndContinue());
+  ASSERT_NO_FATAL_FAILURE(LandOnTheMoon());
+  ASSERT_NO_FATAL_FAILURE(ReadSaveAndCloseTheReport());
 
   std::string Grade;
   const int Score = FinalScore(Game.Plan(), true, true, FuelLeft, Grade);

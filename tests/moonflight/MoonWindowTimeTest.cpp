@@ -72,7 +72,21 @@ struct TPauseCase {
   bool Autopilot;
 };
 
-class PauseTest : public ::testing::TestWithParam<TPauseCase> {};
+class PauseTest : public ::testing::TestWithParam<TPauseCase> {
+protected:
+  static void PressAndReleaseP(TMoonFlight& Flight) {
+    PressKey(&Flight.Form(), Qt::Key_P);
+    ReleaseKey(&Flight.Form(), Qt::Key_P);
+  }
+
+  static void ExpectSameValues(const TFlightValues& Seen, const TFlightValues& Expected) {
+    EXPECT_EQ(Seen.Altitude, Expected.Altitude);
+    EXPECT_EQ(Seen.VerticalSpeed, Expected.VerticalSpeed);
+    EXPECT_EQ(Seen.HorizontalPosition, Expected.HorizontalPosition);
+    EXPECT_EQ(Seen.HorizontalSpeed, Expected.HorizontalSpeed);
+    EXPECT_EQ(Seen.Fuel, Expected.Fuel);
+  }
+};
 
 // Two flights fly alike; one of them pauses while its clock runs on, by ticks and by a jump.
 TEST_P(PauseTest, WhilePausedTheClockMovesNothingAndTheFlightGoesOnFromWhereItWas) {
@@ -96,8 +110,7 @@ TEST_P(PauseTest, WhilePausedTheClockMovesNothingAndTheFlightGoesOnFromWhereItWa
     Reference.Tick();
   }
 
-  PressKey(&Paused.Form(), Qt::Key_P);
-  ReleaseKey(&Paused.Form(), Qt::Key_P);
+  PressAndReleaseP(Paused);
   ASSERT_TRUE(Paused->Flight().Paused());
   const TFlightValues AtPause = Paused->Flight().FlightValues();
   const double TimeAtPause = Paused->Flight().FlightTime();
@@ -107,18 +120,13 @@ TEST_P(PauseTest, WhilePausedTheClockMovesNothingAndTheFlightGoesOnFromWhereItWa
   }
   Paused.Now += 10000; // the timer stalled: no tick for ten seconds
   Paused.Tick();
-  const TFlightValues WhilePaused = Paused->Flight().FlightValues();
-  EXPECT_EQ(WhilePaused.Altitude, AtPause.Altitude);
-  EXPECT_EQ(WhilePaused.VerticalSpeed, AtPause.VerticalSpeed);
-  EXPECT_EQ(WhilePaused.HorizontalPosition, AtPause.HorizontalPosition);
-  EXPECT_EQ(WhilePaused.Fuel, AtPause.Fuel);
+  ExpectSameValues(Paused->Flight().FlightValues(), AtPause);
   EXPECT_EQ(Paused->Flight().FlightTime(), TimeAtPause);
   EXPECT_EQ(Paused->Flight().Record().Samples.size(), SamplesAtPause);
   EXPECT_EQ(Paused->Flight().Stage(), Case.Stage);
 
   Paused.Now += 5000; // and a while before P
-  PressKey(&Paused.Form(), Qt::Key_P);
-  ReleaseKey(&Paused.Form(), Qt::Key_P);
+  PressAndReleaseP(Paused);
   EXPECT_FALSE(Paused->Flight().Paused());
   if (Case.HeldKey != 0) {
     Paused.Press(Case.HeldKey); // pausing let go of the keys
@@ -127,13 +135,7 @@ TEST_P(PauseTest, WhilePausedTheClockMovesNothingAndTheFlightGoesOnFromWhereItWa
     Paused.Tick();
     Reference.Tick();
   }
-  const TFlightValues After = Paused->Flight().FlightValues();
-  const TFlightValues Expected = Reference->Flight().FlightValues();
-  EXPECT_EQ(After.Altitude, Expected.Altitude);
-  EXPECT_EQ(After.VerticalSpeed, Expected.VerticalSpeed);
-  EXPECT_EQ(After.HorizontalPosition, Expected.HorizontalPosition);
-  EXPECT_EQ(After.HorizontalSpeed, Expected.HorizontalSpeed);
-  EXPECT_EQ(After.Fuel, Expected.Fuel);
+  ExpectSameValues(Paused->Flight().FlightValues(), Reference->Flight().FlightValues());
   EXPECT_EQ(Paused->Flight().FlightTime(), Reference->Flight().FlightTime());
   EXPECT_EQ(Paused->Flight().Record().Samples.size(), Reference->Flight().Record().Samples.size());
 }
