@@ -134,7 +134,7 @@ TEST_F(LaunchTest, TheCountdownIsToldInEveryFrameThatShowsIt) {
   Prepare(1000, 20000, 10, 1);
   Launch->CountdownTimerTimer();
   ASSERT_TRUE(Launch->Flight().CountdownVisible());
-  const QString Count = QString::fromStdString(CountdownText(Launch->Flight()));
+  const QString Count = QString::fromStdString(EnglishText(CountdownText(Launch->Flight())));
   for (int Frame = 0; Frame < 2; ++Frame) {
     THeardTexts Heard;
     const QImage& Scene = Launch->ComposeSceneFrame();
