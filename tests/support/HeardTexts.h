@@ -9,10 +9,13 @@
 #include <optional>
 #include <vector>
 
-// A painted text and the panel it lies on: the last panel painted under it before it, if any.
+// A painted text and the panel it lies on: the last panel painted under it before it, if any; with
+// the order in which both were painted.
 struct TTextOnPanel {
   TPaintedText Text;
   std::optional<QRectF> Panel;
+  std::size_t Order = 0;
+  std::size_t PanelOrder = 0;
 };
 
 class THeardTexts {
@@ -28,16 +31,17 @@ public:
   std::vector<TPaintedText> Panels() const { return Heard(true); }
   std::vector<TTextOnPanel> TextsOnPanels() const {
     std::vector<TTextOnPanel> Found;
-    std::vector<TPaintedText> PanelsSoFar;
-    for (const TPaintedText& Heard : FHeard) {
+    for (std::size_t I = 0; I < FHeard.size(); ++I) {
+      const TPaintedText& Heard = FHeard[I];
       if (Heard.Text.isEmpty()) {
-        PanelsSoFar.push_back(Heard);
         continue;
       }
-      TTextOnPanel On{Heard, std::nullopt};
-      for (const TPaintedText& Panel : PanelsSoFar) {
-        if (Panel.Device == Heard.Device && Panel.Box.intersects(Heard.Box)) {
+      TTextOnPanel On{Heard, std::nullopt, I, 0};
+      for (std::size_t P = 0; P < I; ++P) {
+        const TPaintedText& Panel = FHeard[P];
+        if (Panel.Text.isEmpty() && Panel.Device == Heard.Device && Panel.Box.intersects(Heard.Box)) {
           On.Panel = Panel.Box;
+          On.PanelOrder = P;
         }
       }
       Found.push_back(On);

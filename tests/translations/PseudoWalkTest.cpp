@@ -1,0 +1,132 @@
+// The game walked in the pseudo-language at 1024 x 600, every window in every state a pupil meets:
+// each shown or painted text must come out translated, whole, and clear of the others. The same
+// walk runs on a screen of one and of two device pixels per pixel.
+#include "Game.h"
+#include "GameWindows.h"
+#include "Language_u.h"
+#include "LaunchPilot.h"
+#include "QtTestSupport.h"
+#include "Translate_u.h"
+#include "WindowReading.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+const QString TeamName = QStringLiteral("Comets");
+
+// Figures and units are data already; so are the program's name, what a player types and each
+// language's name in itself, which the language list shows in every language.
+QStringList Data() {
+  QStringList Data{QStringLiteral("Orbivane"), TeamName};
+  for (const TPickableLanguage& Language : PickableLanguages(ShippedLanguages())) {
+    Data.append(QString::fromStdString(Language.Name));
+  }
+  return Data;
+}
+
+void TickEveryLine(QListWidget* SignOff) {
+  for (int Row = 0; Row < SignOff->count(); ++Row) {
+    SignOff->item(Row)->setCheckState(Qt::Checked);
+  }
+}
+
+class PseudoWalk : public testing::Test {
+protected:
+  static void SetUpTestSuite() { InstallTranslations("en_XA"); }
+  static void TearDownTestSuite() { InstallTranslations(SourceLanguage); }
+
+  void TearDown() override {
+    std::string Faults;
+    for (const std::string& Fault : Reader.Faults()) {
+      Faults += Fault + "\n";
+    }
+    KeepFaults(Faults);
+    EXPECT_TRUE(Reader.Faults().empty()) << Reader.Faults().size() << " faults:\n" << Faults;
+  }
+
+  void Read(QWidget& Window, const QString& Name, const QString& State) { Reader.Read(Window, Name, State); }
+  static void Size(QWidget& Window, const QString& Name) {
+    const QString NotSized = SizeForTheWalk(Window);
+    if (!NotSized.isEmpty()) {
+      ADD_FAILURE() << Name.toStdString() << " | " << NotSized.toStdString();
+    }
+  }
+  // Reads the message box or dialog that the next step opens, and closes it.
+  std::shared_ptr<bool> ReadNextModal(const QString& Name, const QString& State) {
+    auto Read = std::make_shared<bool>(false);
+    AnswerNextModal([this, Name, State, Read](QWidget* Modal) {
+      Reader.Read(*Modal, Name, State);
+      *Read = true;
+      Modal->close();
+    });
+    return Read;
+  }
+
+  // Up to the design window, with the walk's size.
+  void Begin(TGameWindows& Windows) {
+    Windows.Start.show();
+    Windows.FinishLoading();
+    Windows.Start.btnStart->click();
+    ASSERT_TRUE(Windows.Game.isVisible());
+    Size(Windows.Game, QStringLiteral("design window"));
+  }
+  // A ready design, signed off, launched.
+  void Launch(TGameWindows& Windows) {
+    Begin(Windows);
+    TickEveryLine(Windows.Game.FSignOffBox);
+    Windows.Game.btnLaunch->click();
+    ASSERT_TRUE(Windows.Launch.isVisible());
+    Size(Windows.Launch, QStringLiteral("launch"));
+  }
+
+  // With ORBIVANE_WALK_FAULTS naming a file, the faults are added to it too, for the list of what
+  // still fails.
+  static void KeepFaults(const std::string& Faults) {
+    const QString File = qEnvironmentVariable("ORBIVANE_WALK_FAULTS");
+    QFile Out(File);
+    if (!File.isEmpty() && !Faults.empty() && Out.open(QIODevice::Append)) {
+      Out.write(Faults.c_str());
+    }
+  }
+
+  TWindowReader Reader{Data()};
+};
+
+TEST_F(PseudoWalk, LaunchOnThePadClimbingPausedAndAtSeparation) {
+  TGameWindows Windows;
+  Launch(Windows);
+  TfrmLaunch& Launch = Windows.Launch;
+  TLaunchPilot Pilot(Launch);
+  Launch.CountdownTimerTimer();
+  Read(Launch, QStringLiteral("launch"), QStringLiteral("on the pad, counting down"));
+  Pilot.CountDown();
+  int Steps = 0;
+  Pilot.FlyUntil([&Steps]() { return ++Steps > 40; });
+  Read(Launch, QStringLiteral("launch"), QStringLiteral("climbing"));
+  Launch.StartButtonClick();
+  ASSERT_TRUE(Launch.Flight().Paused());
+  Read(Launch, QStringLiteral("launch"), QStringLiteral("paused"));
+  Launch.StartButtonClick();
+  ASSERT_TRUE(Pilot.FlyUntil([&Launch]() { return IsShown(Launch, "ContinueButton"); }));
+  Read(Launch, QStringLiteral("launch"), QStringLiteral("at separation"));
+}
+
+TEST_F(PseudoWalk, AMissingPictureIsToldInAMessageBox) {
+  TGameWindows Windows;
+  Begin(Windows);
+  Windows.Launch.SetAssetLookup([](const std::string& RelPath) { return "/nowhere/" + RelPath; });
+  TickEveryLine(Windows.Game.FSignOffBox);
+  const auto Answered =
+      ReadNextModal(QStringLiteral("message box"), QStringLiteral("launch picture missing"));
+  Windows.Game.btnLaunch->click();
+  EXPECT_TRUE(*Answered);
+}
+
+} // namespace
