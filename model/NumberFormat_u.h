@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 struct TNumberFormat {
@@ -19,6 +20,10 @@ inline const TNumberFormat FixedNumberFormat{};
 // locale, which names no grouping character, gives "," and ".". On Windows those of the user's
 // regional settings.
 TNumberFormat UserNumberFormat();
+// From now on UserNumberFormat gives Fmt whatever the system's settings, or asks the system again
+// for std::nullopt: a run in another country's format on a machine that has not generated that
+// country's locale. Chosen before any window is built, since windows may keep the format they read.
+void ChooseUserNumberFormat(std::optional<TNumberFormat> Fmt);
 
 #ifdef _WIN32
 // The separators of a Windows locale ("de-DE"; LOCALE_NAME_USER_DEFAULT for the user's regional

@@ -2,6 +2,9 @@
 // regional settings on Windows, where a program's C locale never follows them.
 #include "NumberFormat_u.h"
 
+#include <optional>
+#include <utility>
+
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
@@ -58,9 +61,13 @@ TNumberFormat NumberFormatOfLocale(const wchar_t* LocaleName) {
   return WithSeparators(LocaleText(LocaleName, LOCALE_SDECIMAL), LocaleText(LocaleName, LOCALE_STHOUSAND));
 }
 
-TNumberFormat UserNumberFormat() {
+namespace {
+
+TNumberFormat SystemNumberFormat() {
   return NumberFormatOfLocale(LOCALE_NAME_USER_DEFAULT);
 }
+
+} // namespace
 
 #else
 
@@ -106,7 +113,9 @@ std::string SeparatorInUtf8(const char* Bytes, const std::string& Charset) {
 
 } // namespace
 
-TNumberFormat UserNumberFormat() {
+namespace {
+
+TNumberFormat SystemNumberFormat() {
   const std::lconv* Conv = std::localeconv();
   if (Conv == nullptr) {
     return TNumberFormat{};
@@ -116,4 +125,24 @@ TNumberFormat UserNumberFormat() {
                         SeparatorInUtf8(Conv->thousands_sep, Charset));
 }
 
+} // namespace
+
 #endif
+
+namespace {
+
+std::optional<TNumberFormat>& ChosenNumberFormat() {
+  static std::optional<TNumberFormat> Chosen;
+  return Chosen;
+}
+
+} // namespace
+
+void ChooseUserNumberFormat(std::optional<TNumberFormat> Fmt) {
+  ChosenNumberFormat() = std::move(Fmt);
+}
+
+TNumberFormat UserNumberFormat() {
+  const std::optional<TNumberFormat>& Chosen = ChosenNumberFormat();
+  return Chosen ? *Chosen : SystemNumberFormat();
+}

@@ -98,6 +98,25 @@ TEST(PrintfFormatting, BoundsWidthAndPrecision) {
   EXPECT_THROW(FormatFloat("#,##0." + std::string(31, '0'), 1, English), std::invalid_argument);
 }
 
+// A run in another country's format without that country's locale on the machine: the chosen
+// separators serve every text without its own, and forgetting them asks the system again.
+TEST(UserNumberFormat, AChosenFormatServesUntilItIsForgotten) {
+  const TNumberFormat System = UserNumberFormat();
+  const TNumberFormat Other = System.DecimalSeparator == "," ? English : German;
+  ChooseUserNumberFormat(Other);
+  const TNumberFormat Chosen = UserNumberFormat();
+  const std::string Grouped = FormatFloat("#,##0.0", 1234.56);
+  const std::string Printed = Format("%.2f s", {2.5});
+  ChooseUserNumberFormat(std::nullopt);
+  EXPECT_EQ(Chosen.DecimalSeparator, Other.DecimalSeparator);
+  EXPECT_EQ(Chosen.ThousandSeparator, Other.ThousandSeparator);
+  EXPECT_EQ(Grouped, FormatFloat("#,##0.0", 1234.56, Other));
+  EXPECT_EQ(Printed, Format("%.2f s", {2.5}, Other));
+  EXPECT_NE(Grouped, FormatFloat("#,##0.0", 1234.56, System)) << "the system's separators still served";
+  EXPECT_EQ(UserNumberFormat().DecimalSeparator, System.DecimalSeparator);
+  EXPECT_EQ(UserNumberFormat().ThousandSeparator, System.ThousandSeparator);
+}
+
 #ifdef _WIN32
 
 struct TLocaleCase {
