@@ -222,6 +222,15 @@ TEST(GermanRun, FromTheStartScreenToTheSavedReportInGermanWithGermanFigures) {
   TLaunchPilot Pilot(Launch);
   Pilot.CountDown();
   ASSERT_TRUE(Pilot.FlyUntil([&Launch]() { return IsShown(Launch, "ContinueButton"); }));
+  const QString LaunchTexts = ShownTexts(Launch);
+  for (const char* Source :
+       {"Orbivane | Launch", "Orbit reached: &continue to the Moon >", "< &Back to design"}) {
+    EXPECT_TRUE(ShowsGerman(LaunchTexts, "TfrmLaunch", Source));
+  }
+  EXPECT_TRUE(ShowsGerman(LaunchTexts, "LaunchPresenter", "Booster separation: on the way to orbit"));
+  for (const char* Source : {"Distance up: %1 ft", "Fuel: %1 / %2 US gal"}) {
+    EXPECT_TRUE(HasGermanFigures(LineShowing(LaunchTexts, "LaunchPresenter", Source))) << Source;
+  }
   EXPECT_TRUE(ShowsGerman(SpokenTexts(), "Callouts", "Booster separation: on the way to orbit"));
   KeepPicture(&Launch, QStringLiteral("de-3-launch-separation"));
 
