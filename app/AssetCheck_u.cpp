@@ -6,14 +6,17 @@
 #include "PartFileCheck_u.h"
 #include "PartSelection_u.h"
 #include "Pictures_u.h"
+#include "Translate_u.h"
 #include "Unit1.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QImage>
 
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <system_error>
@@ -44,25 +47,32 @@ std::string PathToCheck(const std::string& RelPath, const std::string& ProgramFo
   return InExistingFolder != Candidates.end() ? *InExistingFolder : Candidates.front();
 }
 
+// One line of the check: the file's full path, then what is wrong with it in the player's language.
+void AddProblem(const std::string& Path, const TMessage& Problem, TAssetCheck& Check) {
+  Check.Problems.push_back(Path + ": " + TranslatedText(Problem).toStdString());
+}
+
 void CheckPicture(const std::string& Path, TAssetCheck& Check) {
   ++Check.FilesChecked;
-  const std::string Problem = Path.starts_with(":/") ? std::string() : FileProblem(Path);
-  if (!Problem.empty()) {
-    Check.Problems.push_back(Path + ": " + Problem);
+  const std::optional<TMessage> Problem = Path.starts_with(":/") ? std::nullopt : FileProblemMessage(Path);
+  if (Problem) {
+    AddProblem(Path, *Problem, Check);
   } else if (ReadPictureFile(Path).isNull()) {
-    Check.Problems.push_back(Path + ": not a picture that can be read");
+    AddProblem(Path, Message(ORBIVANE_TR("AssetCheck", "not a picture that can be read")), Check);
   }
 }
 
 // Read as strictly as the game reads it, so --check passes exactly the files the game can use.
 void CheckPartFile(const std::string& Path, TPartKind Kind, TAssetCheck& Check) {
   ++Check.FilesChecked;
-  const std::string Problem = FileProblem(Path);
+  const std::optional<TMessage> Problem = FileProblemMessage(Path);
   const TStrictPartRead Read = ReadPartFileStrictly(Path, Kind);
-  if (!Problem.empty()) {
-    Check.Problems.push_back(Path + ": " + Problem);
+  if (Problem) {
+    AddProblem(Path, *Problem, Check);
   } else if (!Read.Spec) {
-    Check.Problems.push_back(Path + ": not a usable part file: " + Read.Reason);
+    //: %1 is why, such as: line 2: the mass "16,5 t" has a comma
+    AddProblem(Path, Message(ORBIVANE_TR("AssetCheck", "not a usable part file: %1"), {Read.ReasonMessage}),
+               Check);
   }
 }
 
@@ -116,9 +126,17 @@ int RunAssetCheck(std::ostream& Out) {
     Out << Problem << '\n';
   }
   if (Check.Problems.empty()) {
-    Out << "All " << Check.FilesChecked << " pictures and part files were found and read.\n";
+    Out << QCoreApplication::translate("AssetCheck", "All %n pictures and part files were found and read.",
+                                       nullptr, Check.FilesChecked)
+               .toStdString()
+        << '\n';
     return ExitOk;
   }
-  Out << Check.Problems.size() << " of " << Check.FilesChecked << " files are missing or broken.\n";
+  //: %1 is how many files are missing or broken, %n how many were checked.
+  Out << QCoreApplication::translate("AssetCheck", "%1 of %n files are missing or broken.", nullptr,
+                                     Check.FilesChecked)
+             .arg(Check.Problems.size())
+             .toStdString()
+      << '\n';
   return ExitCheckFailed;
 }

@@ -1,5 +1,6 @@
 #include "CommandLine_u.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -9,8 +10,10 @@
 
 namespace {
 
-std::string PointerToHelp() {
-  return " (see 'orbivane --help')";
+// A usage error points to the help, whose command keeps its spelling.
+TMessage UsageLine(TMessage Why) {
+  //: A wrong command line: %1 says what is wrong, %2 is the command that shows the help.
+  return Message(ORBIVANE_TR("CommandLine", "%1 (see '%2')"), {std::move(Why), Verbatim("orbivane --help")});
 }
 
 std::string Escaped(unsigned char Byte) {
@@ -56,11 +59,17 @@ std::vector<std::string> ShownCharacters(const std::string& Argument) {
   return Shown;
 }
 
-TCommandLine Wrong(const std::string& Why) {
+TCommandLine Wrong(TMessage Why) {
   TCommandLine Line;
   Line.Command = TCommand::cmWrong;
-  Line.Error = "orbivane: " + Why + PointerToHelp();
+  Line.ErrorMessage = UsageLine(std::move(Why));
+  Line.Error = ErrorLine(Line.ErrorMessage);
   return Line;
+}
+
+// A usage error about Option, which the message names as it is spelt.
+TCommandLine WrongOption(TMessageTemplate Why, const std::string& Option) {
+  return Wrong(Message(Why, {Verbatim(Option)}));
 }
 
 // The options that stand alone, and how many values each of the others takes.
@@ -105,6 +114,66 @@ bool Apply(const std::string& Option, const std::vector<std::string>& Values, TC
   return true;
 }
 
+struct THelpOption {
+  const char* Option; // as it is typed, with its values
+  TMessageTemplate Says;
+};
+
+// Where an option's description starts; an option that reaches it has its description on the next line.
+constexpr std::size_t GameOptionColumn = 20;
+constexpr std::size_t ClassOptionColumn = 25;
+
+// The translators keep each description's lines under 60 characters, as the English does.
+std::vector<THelpOption> GameOptions() {
+  return {
+      {"--mute", ORBIVANE_TR("CommandLine", "start the game without sound, whatever the settings say")},
+      //: Ctrl+M is a key.
+      {"--audio-guidance",
+       ORBIVANE_TR("CommandLine", "start the game with audio guidance: the flights' tones and\n"
+                                  "spoken callouts (Ctrl+M turns all sound on and off)")},
+      //: CODE stands for a language code; keep "de" and "pt_BR".
+      {"--lang CODE",
+       ORBIVANE_TR("CommandLine", "speak the language CODE (such as de or pt_BR) instead of the\n"
+                                  "one the system's settings ask for")},
+      {"--check", ORBIVANE_TR("CommandLine", "check that every picture and part file is found and can be\n"
+                                             "read; print one line for each file that cannot, then exit")},
+      {"--help", ORBIVANE_TR("CommandLine", "show this help and exit")},
+      {"--version", ORBIVANE_TR("CommandLine", "show the version and exit")},
+  };
+}
+
+std::vector<THelpOption> ClassOptions() {
+  return {
+      //: DIR stands for a folder.
+      {"--results-folder DIR",
+       ORBIVANE_TR("CommandLine", "start the game with DIR as the class results folder\n"
+                                  "(instead of the folder the settings give, if any)")},
+      //: NAME stands for the team's name.
+      {"--team NAME", ORBIVANE_TR("CommandLine", "start the game with NAME as the team name")},
+      {"--class-results DIR", ORBIVANE_TR("CommandLine", "show the class results saved in DIR")},
+      //: DIR stands for a folder, FILE.csv for the file written.
+      {"--export-results DIR FILE.csv",
+       ORBIVANE_TR("CommandLine", "write the results saved in DIR to FILE.csv and exit")},
+  };
+}
+
+// Each option indented by two, its description from Column on, each further line of it too.
+std::string OptionLines(const std::vector<THelpOption>& Options, std::size_t Column, const TSay& Say) {
+  const std::string Indent(Column, ' ');
+  std::string Text;
+  for (const THelpOption& Each : Options) {
+    std::string Line = "  " + std::string(Each.Option);
+    Line += Line.size() + 2 <= Column ? std::string(Column - Line.size(), ' ') : "\n" + Indent;
+    const std::string Says = Say(Message(Each.Says));
+    for (std::size_t Start = 0; Start <= Says.size();) {
+      const std::size_t End = std::min(Says.find('\n', Start), Says.size());
+      Text += (Start == 0 ? Line : Indent) + Says.substr(Start, End - Start) + "\n";
+      Start = End + 1;
+    }
+  }
+  return Text;
+}
+
 } // namespace
 
 TCommandLine ParseCommandLine(const std::vector<std::string>& Args) {
@@ -116,58 +185,56 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Args) {
   TCommandLine Line;
   for (std::size_t I = 0; I < Args.size();) {
     const std::string& Option = Args[I];
+    //: %1 is an option such as --check, which stands alone on the command line.
     if (AloneOptions.count(Option))
-      return Wrong("give " + Option + " alone");
+      return WrongOption(ORBIVANE_TR("CommandLine", "give %1 alone"), Option);
     const auto Count = ValueCounts.find(Option);
+    //: %1 is what was typed, as a terminal can show it.
     if (Count == ValueCounts.end())
-      return Wrong("unknown option '" + ShownArgument(Option) + "'");
+      return WrongOption(ORBIVANE_TR("CommandLine", "unknown option '%1'"), ShownArgument(Option));
     if (Args.size() - I - 1 < Count->second)
-      return Wrong(Option + " needs " + (Count->second == 1 ? "a value" : "two values"));
+      return WrongOption(Count->second == 1 ? ORBIVANE_TR("CommandLine", "%1 needs a value")
+                                            : ORBIVANE_TR("CommandLine", "%1 needs two values"),
+                         Option);
     const std::vector<std::string> Values(Args.begin() + static_cast<std::ptrdiff_t>(I + 1),
                                           Args.begin() + static_cast<std::ptrdiff_t>(I + 1 + Count->second));
     if (Option == "--lang" && Values[0].empty())
-      return Wrong("--lang needs a language code");
+      return WrongOption(ORBIVANE_TR("CommandLine", "%1 needs a language code"), Option);
     if (!Apply(Option, Values, Line))
-      return Wrong(Option + " does not go with the options before it");
+      return WrongOption(ORBIVANE_TR("CommandLine", "%1 does not go with the options before it"), Option);
     I += 1 + Count->second;
   }
   if (Line.Command == TCommand::cmGame && !Line.Team.empty() &&
       Line.Team.find_first_not_of(" \t") == std::string::npos)
-    return Wrong("--team needs a name");
+    return WrongOption(ORBIVANE_TR("CommandLine", "%1 needs a name"), "--team");
   return Line;
 }
 
-std::string HelpText() {
-  return "Usage: orbivane [OPTION]\n"
-         "Design a Moon rocket, launch it and land it on the Moon.\n"
-         "Without an option the game starts.\n"
-         "\n"
-         "  --mute            start the game without sound, whatever the settings say\n"
-         "  --audio-guidance  start the game with audio guidance: the flights' tones and\n"
-         "                    spoken callouts (Ctrl+M turns all sound on and off)\n"
-         "  --lang CODE       speak the language CODE (such as de or pt_BR) instead of the\n"
-         "                    one the system's settings ask for\n"
-         "  --check           check that every picture and part file is found and can be\n"
-         "                    read; print one line for each file that cannot, then exit\n"
-         "  --help            show this help and exit\n"
-         "  --version         show the version and exit\n"
-         "\n"
-         "Class results (see the README's \"For teachers\"):\n"
-         "  --results-folder DIR   start the game with DIR as the class results folder\n"
-         "                         (instead of the folder the settings give, if any)\n"
-         "  --team NAME            start the game with NAME as the team name\n"
-         "  --class-results DIR    show the class results saved in DIR\n"
-         "  --export-results DIR FILE.csv\n"
-         "                         write the results saved in DIR to FILE.csv and exit\n"
-         "\n"
-         "Exit status: 0 when all is well; 1 when --check finds a missing or broken file,\n"
-         "when --export-results cannot read DIR or write FILE.csv, when the output cannot be\n"
-         "written, or without a graphical display; 2 for a wrong option.\n";
+std::string HelpText(const TSay& Say) {
+  //: The help's opening lines. Keep "orbivane"; no line longer than 80 characters.
+  std::string Text =
+      Say(Message(ORBIVANE_TR("CommandLine", "Usage: orbivane [OPTION]\n"
+                                             "Design a Moon rocket, launch it and land it on "
+                                             "the Moon.\nWithout an option the game starts."))) +
+      "\n\n";
+  Text += OptionLines(GameOptions(), GameOptionColumn, Say) + "\n";
+  //: Keep the quoted title: it is the README's own.
+  Text +=
+      Say(Message(ORBIVANE_TR("CommandLine", "Class results (see the README's \"For teachers\"):"))) + "\n";
+  Text += OptionLines(ClassOptions(), ClassOptionColumn, Say) + "\n";
+  //: The help's last lines. Keep the options as they are; no line longer than 80 characters.
+  return Text +
+         Say(Message(ORBIVANE_TR("CommandLine",
+                                 "Exit status: 0 when all is well; 1 when --check finds a missing or "
+                                 "broken file,\nwhen --export-results cannot read DIR or write FILE.csv, "
+                                 "when the output cannot be\nwritten, or without a graphical display; 2 "
+                                 "for a wrong option."))) +
+         "\n";
 }
 
 std::string RunLanguage(const TCommandLine& Line, const std::string& Picked,
                         const TLanguageEnvironment& Environment, const std::vector<std::string>& Shipped,
-                        std::string& Error) {
+                        TMessage& Error) {
   if (Line.Language.empty()) {
     const std::string PickedShipped = MatchLanguage(Picked, Shipped);
     return PickedShipped.empty() ? SystemLanguage(Environment, Shipped) : PickedShipped;
@@ -178,10 +245,26 @@ std::string RunLanguage(const TCommandLine& Line, const std::string& Picked,
     for (const std::string& Each : Shipped) {
       Known += (Known.empty() ? "" : ", ") + Each;
     }
-    Error = "orbivane: unknown language '" + ShownArgument(Line.Language) + "'; the game speaks " + Known +
-            PointerToHelp();
+    //: %1 is the code asked for, %2 the list of codes the game has, such as: en, de, fr
+    Error = UsageLine(Message(ORBIVANE_TR("CommandLine", "unknown language '%1'; the game speaks %2"),
+                              {Verbatim(ShownArgument(Line.Language)), Verbatim(Known)}));
   }
   return Language;
+}
+
+std::string RunLanguage(const TCommandLine& Line, const std::string& Picked,
+                        const TLanguageEnvironment& Environment, const std::vector<std::string>& Shipped,
+                        std::string& Error) {
+  TMessage Why;
+  const std::string Language = RunLanguage(Line, Picked, Environment, Shipped, Why);
+  if (Language.empty()) {
+    Error = ErrorLine(Why);
+  }
+  return Language;
+}
+
+std::string ErrorLine(const TMessage& Error, const TSay& Say) {
+  return "orbivane: " + Say(Error);
 }
 
 std::string VersionText() {

@@ -3,6 +3,9 @@
 #pragma once
 
 #include "Language_u.h"
+#include "Message_u.h"
+
+#include <functional>
 
 #include <ostream>
 #include <string>
@@ -12,7 +15,8 @@ enum class TCommand { cmGame, cmHelp, cmVersion, cmCheck, cmClassResults, cmExpo
 
 struct TCommandLine {
   TCommand Command = TCommand::cmGame;
-  std::string Error; // the one-line message for cmWrong
+  std::string Error;     // the one-line message for cmWrong, in English
+  TMessage ErrorMessage; // the same without the program's name, for the player's language
   // The game's own options, for this run only: silence, and the flights' tones and callouts.
   bool Mute = false;
   bool AudioGuidance = false;
@@ -25,14 +29,22 @@ struct TCommandLine {
 
 // Args are the program's arguments without the program name.
 TCommandLine ParseCommandLine(const std::vector<std::string>& Args);
-std::string HelpText();
+// How a message of the command line is said: in English, or in the run's language.
+using TSay = std::function<std::string(const TMessage&)>;
+std::string HelpText(const TSay& Say = EnglishText);
 // The language the run speaks: the shipped language that --lang names; without --lang the one the
 // player picked in the start screen's list (Picked, "" for none) while it is still shipped, or else
 // the one the system's settings ask for. Empty, with the one-line Error, when --lang names none of
 // Shipped.
 std::string RunLanguage(const TCommandLine& Line, const std::string& Picked,
                         const TLanguageEnvironment& Environment, const std::vector<std::string>& Shipped,
+                        TMessage& Error);
+// The same with the error in English.
+std::string RunLanguage(const TCommandLine& Line, const std::string& Picked,
+                        const TLanguageEnvironment& Environment, const std::vector<std::string>& Shipped,
                         std::string& Error);
+// A usage error as the terminal shows it: the program's name, then the error as Say says it.
+std::string ErrorLine(const TMessage& Error, const TSay& Say = EnglishText);
 std::string VersionText();
 // An argument as a terminal may show it: control characters and bytes that are not UTF-8 written
 // as \xNN, and cut to MaxShownArgument characters (ending in "...").

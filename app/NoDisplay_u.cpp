@@ -7,11 +7,16 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
 // A message handler is a plain function, so what it needs lives here while a guard is alive.
 QtMessageHandler PreviousHandler = nullptr;
+std::string& NoDisplayLine() {
+  static std::string Line;
+  return Line;
+}
 struct THeldMessage {
   QtMsgType Type;
   QString Text;
@@ -23,7 +28,7 @@ QList<THeldMessage>& HeldMessages() {
 
 void HoldMessage(QtMsgType Type, const QMessageLogContext& /*Context*/, const QString& Text) {
   if (Type == QtFatalMsg) {
-    std::fprintf(stderr, "%s\n", NoDisplayText);
+    std::fprintf(stderr, "%s\n", NoDisplayLine().c_str());
     std::fflush(stderr);
     std::_Exit(ExitNoDisplay);
   }
@@ -32,7 +37,14 @@ void HoldMessage(QtMsgType Type, const QMessageLogContext& /*Context*/, const QS
 
 } // namespace
 
-TDisplayGuard::TDisplayGuard() {
+TMessage NoDisplayMessage() {
+  //: Printed in a terminal; keep orbivane, DISPLAY and WAYLAND_DISPLAY as they are.
+  return Message(
+      ORBIVANE_TR("NoDisplay", "orbivane needs a graphical display; set DISPLAY or WAYLAND_DISPLAY"));
+}
+
+TDisplayGuard::TDisplayGuard(std::string Line) {
+  NoDisplayLine() = std::move(Line);
   PreviousHandler = qInstallMessageHandler(HoldMessage);
 }
 

@@ -22,10 +22,36 @@
 namespace {
 
 std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv, const std::string& Language) {
-  const TDisplayGuard Guard;
+  const TDisplayGuard Guard(TranslatedTextIn(Language, NoDisplayMessage()).toStdString());
   auto App = std::make_unique<QApplication>(argc, argv);
   InstallTranslations(Language);
   return App;
+}
+
+// An application without a display that speaks Language, for what the program prints.
+std::unique_ptr<QCoreApplication> MakeTextApplication(int& argc, char** argv, const std::string& Language) {
+  auto App = std::make_unique<QCoreApplication>(argc, argv);
+  InstallTranslations(Language);
+  return App;
+}
+
+std::string Said(const TMessage& M) {
+  return TranslatedText(M).toStdString();
+}
+
+// The help, in the language the run speaks.
+int RunHelp(int& argc, char** argv, const std::string& Language) {
+  const std::unique_ptr<QCoreApplication> App = MakeTextApplication(argc, argv, Language);
+  std::cout << HelpText(Said);
+  return Written(std::cout, ExitOk);
+}
+
+// A wrong command line is said in one line, in Language.
+int RunWrong(const std::string& Language, const TMessage& Error) {
+  std::cerr << ErrorLine(Error, [&Language](const TMessage& M) {
+    return TranslatedTextIn(Language, M).toStdString();
+  }) << '\n';
+  return ExitWrongOption;
 }
 
 int RunGame(int& argc, char** argv, const TCommandLine& Line, const std::string& Language,
@@ -44,8 +70,8 @@ int RunGame(int& argc, char** argv, const TCommandLine& Line, const std::string&
 }
 
 // The check decodes pictures, which needs Qt's image plug-ins but no display.
-int RunCheck(int& argc, char** argv) {
-  const QCoreApplication App(argc, argv);
+int RunCheck(int& argc, char** argv, const std::string& Language) {
+  const std::unique_ptr<QCoreApplication> App = MakeTextApplication(argc, argv, Language);
   return Written(std::cout, RunAssetCheck(std::cout));
 }
 
@@ -59,8 +85,8 @@ int RunClassResults(int& argc, char** argv, const std::string& Folder, const std
   return QApplication::exec();
 }
 
-int RunExport(int& argc, char** argv, const TCommandLine& Line) {
-  const QCoreApplication App(argc, argv);
+int RunExport(int& argc, char** argv, const TCommandLine& Line, const std::string& Language) {
+  const std::unique_ptr<QCoreApplication> App = MakeTextApplication(argc, argv, Language);
   return Written(std::cout, RunResultsExport(Line.ResultsFolder, Line.CsvFile, std::cout, std::cerr));
 }
 
@@ -74,32 +100,32 @@ int main(int argc, char** argv) {
     UseParentConsole();
   }
 #endif
-  std::string LanguageError;
+  // An unknown --lang is told in the language the run speaks without it.
+  TMessage LanguageError;
   const std::string Picked = PickedLanguage();
-  const std::string Language =
-      RunLanguage(Line, Picked, LanguageEnvironment(), ShippedLanguages(), LanguageError);
+  const TLanguageEnvironment Environment = LanguageEnvironment();
+  const std::vector<std::string> Shipped = ShippedLanguages();
+  const std::string Language = RunLanguage(Line, Picked, Environment, Shipped, LanguageError);
   if (Language.empty()) {
-    std::cerr << LanguageError << '\n';
-    return ExitWrongOption;
+    TMessage None;
+    return RunWrong(RunLanguage(TCommandLine{}, Picked, Environment, Shipped, None), LanguageError);
   }
   switch (Line.Command) {
   case TCommand::cmGame:
     return RunGame(argc, argv, Line, Language, Picked);
   case TCommand::cmHelp:
-    std::cout << HelpText();
-    return Written(std::cout, ExitOk);
+    return RunHelp(argc, argv, Language);
   case TCommand::cmVersion:
     std::cout << VersionText();
     return Written(std::cout, ExitOk);
   case TCommand::cmCheck:
-    return RunCheck(argc, argv);
+    return RunCheck(argc, argv, Language);
   case TCommand::cmClassResults:
     return RunClassResults(argc, argv, Line.ResultsFolder, Language);
   case TCommand::cmExportResults:
-    return RunExport(argc, argv, Line);
+    return RunExport(argc, argv, Line, Language);
   case TCommand::cmWrong:
     break;
   }
-  std::cerr << Line.Error << '\n';
-  return ExitWrongOption;
+  return RunWrong(Language, Line.ErrorMessage);
 }

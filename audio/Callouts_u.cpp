@@ -40,7 +40,7 @@ QString SignedStatus(TCallout Callout, size_t Index, const char* Positive, const
 QString EventText(TCalloutId Id) {
   switch (Id) {
   case ciLiftoff:
-    return Tr(QT_TRANSLATE_NOOP(QT_TRANSLATE_NOOP("Callouts", "Callouts"), "Lift-off"));
+    return Tr(QT_TRANSLATE_NOOP("Callouts", "Lift-off"));
   case ciNoLiftoff:
     return Tr(QT_TRANSLATE_NOOP("Callouts", "No lift-off: thrust too low"));
   case ciEngineCutOff:

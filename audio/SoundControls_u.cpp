@@ -35,15 +35,13 @@ protected:
 } // namespace
 
 TSoundControls::TSoundControls(QWidget* Parent) : QWidget(Parent) {
-  chkSound = new QCheckBox(QStringLiteral("Sound"), this);
-  chkSound->setToolTip(QStringLiteral("Ctrl+M turns sound on and off in every window"));
+  chkSound = new QCheckBox(this);
   trkVolume = new QSlider(Qt::Horizontal, this);
   trkVolume->setRange(0, 100);
   trkVolume->setPageStep(10);
-  trkVolume->setAccessibleName(QStringLiteral("Volume"));
   trkVolume->setMinimumWidth(Sc(this, 80));
-  chkGuidance = new QCheckBox(QStringLiteral("Audio guidance"), this);
-  chkGuidance->setToolTip(QStringLiteral("Tones and spoken callouts to fly by ear; S speaks the status"));
+  chkGuidance = new QCheckBox(this);
+  RetranslateUi();
   auto* Row = new QHBoxLayout(this);
   Row->setContentsMargins(Sc(this, 6), Sc(this, 2), Sc(this, 6), Sc(this, 2));
   Row->addWidget(chkSound);
@@ -54,6 +52,22 @@ TSoundControls::TSoundControls(QWidget* Parent) : QWidget(Parent) {
   connect(trkVolume, &QSlider::valueChanged, this, &TSoundControls::trkVolumeValueChanged);
   connect(chkGuidance, &QCheckBox::toggled, this, &TSoundControls::chkGuidanceToggled);
   connect(&SoundMixer(), &TSoundMixer::SettingsChanged, this, &TSoundControls::ShowSettings);
+}
+
+void TSoundControls::RetranslateUi() {
+  chkSound->setText(tr("Sound"));
+  //: Ctrl+M is the key; M alone is the landing mode key in the Moon flight.
+  chkSound->setToolTip(tr("Ctrl+M turns sound on and off in every window"));
+  trkVolume->setAccessibleName(tr("Volume"));
+  chkGuidance->setText(tr("Audio guidance"));
+  //: S is the key that speaks the flight's status.
+  chkGuidance->setToolTip(tr("Tones and spoken callouts to fly by ear; S speaks the status"));
+}
+
+void TSoundControls::changeEvent(QEvent* Event) {
+  if (Event->type() == QEvent::LanguageChange)
+    RetranslateUi();
+  QWidget::changeEvent(Event);
 }
 
 void TSoundControls::ShowSettings() {

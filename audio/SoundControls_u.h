@@ -18,7 +18,11 @@ public:
   QSlider* trkVolume = nullptr;
   QCheckBox* chkGuidance = nullptr;
 
+protected:
+  void changeEvent(QEvent* Event) override;
+
 private:
+  void RetranslateUi();
   void ShowSettings();
   void chkSoundToggled(bool Checked);
   void trkVolumeValueChanged(int Value);

@@ -1,22 +1,30 @@
 #include "Voice_u.h"
 
+#include "Translate_u.h"
+
 #include <QLocale>
 #include <QTextToSpeech>
 
 #include <iostream>
+#include <optional>
 
 namespace {
 
 class TQtVoice : public TVoice {
 public:
   explicit TQtVoice(std::unique_ptr<QTextToSpeech> Engine) : FEngine(std::move(Engine)) {
-    FEngine->setLocale(QLocale());
     connect(FEngine.get(), &QTextToSpeech::stateChanged, this, &TQtVoice::EngineStateChanged);
   }
 
   bool Speaking() const override { return FSpeaking; }
 
+  // The texts are in the game's language, which the player may change between two callouts.
   void Speak(const QString& Text) override {
+    const QLocale Language = SpokenLocale();
+    if (!FAsked || *FAsked != Language) {
+      FAsked = Language;
+      FEngine->setLocale(Language);
+    }
     FSpeaking = true;
     FEngine->say(Text);
   }
@@ -44,6 +52,8 @@ private:
 
   std::unique_ptr<QTextToSpeech> FEngine;
   bool FSpeaking = false;
+  // The language last asked of the engine, which may answer with a near one of its voices.
+  std::optional<QLocale> FAsked;
 };
 
 } // namespace

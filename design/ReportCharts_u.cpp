@@ -4,9 +4,28 @@
 #include "Launch_u.h"
 #include "Unit1.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
+
+QString Tr(const char* Text) {
+  return QCoreApplication::translate("ReportCharts", Text);
+}
+
+QString TimeAxisTitle() {
+  //: The time axis of a chart; s is seconds.
+  return Tr(QT_TRANSLATE_NOOP("ReportCharts", "Time (s)"));
+}
+
+QString NoLaunchNote() {
+  return Tr(QT_TRANSLATE_NOOP("ReportCharts", "No launch was recorded."));
+}
+
+QString NoMoonFlightNote() {
+  return Tr(QT_TRANSLATE_NOOP("ReportCharts", "The Moon flight did not start."));
+}
 
 QString Num(const char* Pattern, double Value, const TNumberFormat& Fmt) {
   return QString::fromStdString(FormatFloat(Pattern, Value, Fmt));
@@ -42,16 +61,19 @@ template <typename TValue> std::vector<QPointF> Trace(const TFlightRecord& Recor
 
 TChart LaunchClimbChart(const TFlightRecord& Launch) {
   TChart C;
-  C.Title = QStringLiteral("Launch: altitude and speed");
-  C.XTitle = QStringLiteral("Time (s)");
-  C.YTitle = QStringLiteral("Altitude (ft)");
-  C.Y2Title = QStringLiteral("Speed (m/s)");
-  C.EmptyNote = QStringLiteral("No launch was recorded.");
+  C.Title = Tr(QT_TRANSLATE_NOOP("ReportCharts", "Launch: altitude and speed"));
+  C.XTitle = TimeAxisTitle();
+  //: ft is feet.
+  C.YTitle = Tr(QT_TRANSLATE_NOOP("ReportCharts", "Altitude (ft)"));
+  //: m/s is metres per second.
+  C.Y2Title = Tr(QT_TRANSLATE_NOOP("ReportCharts", "Speed (m/s)"));
+  C.EmptyNote = NoLaunchNote();
   if (Launch.Samples.empty())
     return C;
-  C.Series.push_back({QStringLiteral("Altitude"), ChartInk::Climb, Qt::SolidLine, false,
+  C.Series.push_back({Tr(QT_TRANSLATE_NOOP("ReportCharts", "Altitude")), ChartInk::Climb, Qt::SolidLine,
+                      false,
                       Trace(Launch, [](const TFlightSample& S) { return S.AltitudeM * MetersToFeet; })});
-  C.Series.push_back({QStringLiteral("Speed"), ChartInk::Speed, Qt::DashLine, true,
+  C.Series.push_back({Tr(QT_TRANSLATE_NOOP("ReportCharts", "Speed")), ChartInk::Speed, Qt::DashLine, true,
                       Trace(Launch, [](const TFlightSample& S) { return S.VerticalSpeedMPerS; })});
   C.Markers = LaunchMarkers(Launch);
   return C;
@@ -61,12 +83,13 @@ TChart FuelChart(const TFlightRecord& Record, const QString& Title, const QStrin
                  const QString& EmptyNote, std::vector<TMarker> Markers) {
   TChart C;
   C.Title = Title;
-  C.XTitle = QStringLiteral("Time (s)");
-  C.YTitle = QStringLiteral("Fuel (%1)").arg(Unit);
+  C.XTitle = TimeAxisTitle();
+  //: The fuel axis; %1 is its unit (US gal or %).
+  C.YTitle = Tr(QT_TRANSLATE_NOOP("ReportCharts", "Fuel (%1)")).arg(Unit);
   C.EmptyNote = EmptyNote;
   if (Record.Samples.empty())
     return C;
-  C.Series.push_back({QStringLiteral("Fuel"), ChartInk::Climb, Qt::SolidLine, false,
+  C.Series.push_back({Tr(QT_TRANSLATE_NOOP("ReportCharts", "Fuel")), ChartInk::Climb, Qt::SolidLine, false,
                       Trace(Record, [](const TFlightSample& S) { return S.Fuel; })});
   C.Markers = std::move(Markers);
   return C;
@@ -78,24 +101,29 @@ bool IsStage(const TFlightSample& S, TFlightStage Stage) {
 
 TChart MoonAltitudeChart(const TFlightRecord& Moon) {
   TChart C;
-  C.Title = QStringLiteral("Moon flight: altitude");
-  C.XTitle = QStringLiteral("Time (s)");
-  C.YTitle = QStringLiteral("Altitude (km)");
-  C.EmptyNote = QStringLiteral("The Moon flight did not start.");
+  C.Title = Tr(QT_TRANSLATE_NOOP("ReportCharts", "Moon flight: altitude"));
+  C.XTitle = TimeAxisTitle();
+  //: km is kilometres.
+  C.YTitle = Tr(QT_TRANSLATE_NOOP("ReportCharts", "Altitude (km)"));
+  C.EmptyNote = NoMoonFlightNote();
   if (Moon.Samples.empty())
     return C;
-  C.Series.push_back({QStringLiteral("Altitude"), ChartInk::Climb, Qt::SolidLine, false,
-                      Trace(Moon, [](const TFlightSample& S) { return S.AltitudeM / 1000; })});
+  C.Series.push_back({Tr(QT_TRANSLATE_NOOP("ReportCharts", "Altitude")), ChartInk::Climb, Qt::SolidLine,
+                      false, Trace(Moon, [](const TFlightSample& S) { return S.AltitudeM / 1000; })});
   C.Markers = MoonMarkers(Moon);
   const auto InOrbit = [](const TFlightSample& S) { return IsStage(S, fsOrbit); };
   const auto First = std::find_if(Moon.Samples.begin(), Moon.Samples.end(), InOrbit);
   const auto Last = std::find_if(Moon.Samples.rbegin(), Moon.Samples.rend(), InOrbit);
   if (First != Moon.Samples.end()) {
     // The band and the target belong to the orbit: shaded only while the orbit was flown.
-    C.Bands.push_back({First->TimeS, Last->TimeS, OrbitSafeMinimum, OrbitSafeMaximum,
-                       QStringLiteral("safe %1-%2 km").arg(OrbitSafeMinimum).arg(OrbitSafeMaximum)});
+    C.Bands.push_back(
+        {First->TimeS, Last->TimeS, OrbitSafeMinimum, OrbitSafeMaximum,
+         //: The band of safe orbit heights: %1 and %2 are its lowest and highest kilometres.
+         Tr(QT_TRANSLATE_NOOP("ReportCharts", "safe %1-%2 km")).arg(OrbitSafeMinimum).arg(OrbitSafeMaximum)});
     C.Levels.push_back({OrbitTargetAltitude, First->TimeS, Last->TimeS,
-                        QStringLiteral("target %1 km").arg(OrbitTargetAltitude), ChartInk::Target});
+                        //: The target orbit height in kilometres.
+                        Tr(QT_TRANSLATE_NOOP("ReportCharts", "target %1 km")).arg(OrbitTargetAltitude),
+                        ChartInk::Target});
   }
   return C;
 }
@@ -110,13 +138,16 @@ const TFlightEvent* LandingEnd(const TFlightRecord& Moon) {
 
 TChart LandingChart(const TFlightRecord& Moon, const TNumberFormat& Fmt) {
   TChart C;
-  C.Title = QStringLiteral("Landing: descent speed over height");
-  C.XTitle = QStringLiteral("Height above the pad (m)");
-  C.YTitle = QStringLiteral("Descent speed (m/s)");
-  C.EmptyNote = QStringLiteral("The landing was not reached.");
+  C.Title = Tr(QT_TRANSLATE_NOOP("ReportCharts", "Landing: descent speed over height"));
+  //: m is metres.
+  C.XTitle = Tr(QT_TRANSLATE_NOOP("ReportCharts", "Height above the pad (m)"));
+  //: m/s is metres per second.
+  C.YTitle = Tr(QT_TRANSLATE_NOOP("ReportCharts", "Descent speed (m/s)"));
+  C.EmptyNote = Tr(QT_TRANSLATE_NOOP("ReportCharts", "The landing was not reached."));
   C.ReverseX = true;
   C.YFloor = MaxTouchdownSpeedMPerS * 1.3;
-  TSeries Descent{QStringLiteral("Descent"), ChartInk::Climb, Qt::SolidLine, false, {}};
+  TSeries Descent{
+      Tr(QT_TRANSLATE_NOOP("ReportCharts", "Descent")), ChartInk::Climb, Qt::SolidLine, false, {}};
   double TopM = 0;
   for (const TFlightSample& S : Moon.Samples)
     if (IsStage(S, fsLanding)) {
@@ -131,51 +162,67 @@ TChart LandingChart(const TFlightRecord& Moon, const TNumberFormat& Fmt) {
     Descent.Points.push_back(At);
     const bool Good = End->Kind == ekTouchdown;
     C.Spots.push_back(
-        {At, QStringLiteral("%1 %2 m/s").arg(FlightEventName(End->Kind), Num("#,##0.0", At.y(), Fmt)), Good});
+        //: The touchdown's mark: %1 is Touchdown or Crash, %2 the descent speed in metres per second.
+        {At,
+         Tr(QT_TRANSLATE_NOOP("ReportCharts", "%1 %2 m/s"))
+             .arg(FlightEventName(End->Kind), Num("#,##0.0", At.y(), Fmt)),
+         Good});
   }
   C.Series.push_back(std::move(Descent));
-  C.Levels.push_back({MaxTouchdownSpeedMPerS, 0, TopM,
-                      QStringLiteral("limit %1 m/s").arg(Num("#,##0", MaxTouchdownSpeedMPerS, Fmt)),
-                      ChartInk::Limit});
+  C.Levels.push_back(
+      {MaxTouchdownSpeedMPerS, 0, TopM,
+       //: The highest safe touchdown speed in metres per second.
+       Tr(QT_TRANSLATE_NOOP("ReportCharts", "limit %1 m/s")).arg(Num("#,##0", MaxTouchdownSpeedMPerS, Fmt)),
+       ChartInk::Limit});
   return C;
 }
 
 } // namespace
 
+// Short: each names a marker line on a chart.
 QString FlightEventName(TFlightEventKind Kind) {
   switch (Kind) {
   case ekLiftOff:
-    return QStringLiteral("Lift-off");
+    return Tr(QT_TRANSLATE_NOOP("ReportCharts", "Lift-off"));
   case ekEngineCutOff:
-    return QStringLiteral("Cut-off");
+    //: The engines stopped.
+    return Tr(QT_TRANSLATE_NOOP("ReportCharts", "Cut-off"));
   case ekFallBack:
-    return QStringLiteral("Fall-back");
+    //: The rocket fell back.
+    return Tr(QT_TRANSLATE_NOOP("ReportCharts", "Fall-back"));
   case ekBoosterSeparation:
-    return QStringLiteral("Separation");
+    //: The boosters separated.
+    return Tr(QT_TRANSLATE_NOOP("ReportCharts", "Separation"));
   case ekOrbitStart:
-    return QStringLiteral("Orbit");
+    //: The orbit began.
+    return Tr(QT_TRANSLATE_NOOP("ReportCharts", "Orbit"));
   case ekOrbitCaptured:
-    return QStringLiteral("Captured");
+    //: The orbit was captured.
+    return Tr(QT_TRANSLATE_NOOP("ReportCharts", "Captured"));
   case ekOrbitLost:
-    return QStringLiteral("Orbit lost");
+    return Tr(QT_TRANSLATE_NOOP("ReportCharts", "Orbit lost"));
   case ekLandingModeAutomatic:
-    return QStringLiteral("Auto");
+    //: The automatic landing mode was chosen.
+    return Tr(QT_TRANSLATE_NOOP("ReportCharts", "Auto"));
   case ekLandingModeManual:
-    return QStringLiteral("Manual");
+    //: The manual landing mode was chosen.
+    return Tr(QT_TRANSLATE_NOOP("ReportCharts", "Manual"));
   case ekTouchdown:
-    return QStringLiteral("Touchdown");
+    return Tr(QT_TRANSLATE_NOOP("ReportCharts", "Touchdown"));
   case ekCrash:
-    return QStringLiteral("Crash");
+    return Tr(QT_TRANSLATE_NOOP("ReportCharts", "Crash"));
   }
   return {};
 }
 
 std::array<TChart, ReportChartCount> ReportCharts(const TReportFlights& Flights, const TNumberFormat& Fmt) {
   return {LaunchClimbChart(Flights.Launch),
-          FuelChart(Flights.Launch, QStringLiteral("Launch: fuel"), QStringLiteral("US gal"),
-                    QStringLiteral("No launch was recorded."), LaunchMarkers(Flights.Launch)),
+          //: US gal is US gallons.
+          FuelChart(Flights.Launch, Tr(QT_TRANSLATE_NOOP("ReportCharts", "Launch: fuel")),
+                    Tr(QT_TRANSLATE_NOOP("ReportCharts", "US gal")), NoLaunchNote(),
+                    LaunchMarkers(Flights.Launch)),
           MoonAltitudeChart(Flights.Moon),
-          FuelChart(Flights.Moon, QStringLiteral("Moon flight: fuel"), QStringLiteral("%"),
-                    QStringLiteral("The Moon flight did not start."), MoonMarkers(Flights.Moon)),
+          FuelChart(Flights.Moon, Tr(QT_TRANSLATE_NOOP("ReportCharts", "Moon flight: fuel")),
+                    QStringLiteral("%"), NoMoonFlightNote(), MoonMarkers(Flights.Moon)),
           LandingChart(Flights.Moon, Fmt)};
 }

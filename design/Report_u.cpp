@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <QDate>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFont>
 #include <QHBoxLayout>
@@ -126,6 +127,16 @@ void TFlightPlotsView::paintEvent(QPaintEvent* /*Event*/) {
     FPainted = PaintedPlots(Ratio);
   QPainter Painter(this);
   Painter.drawImage(0, 0, FPainted);
+}
+
+// The charts' texts are made as they are painted, so a new language paints them anew.
+void TFlightPlotsView::changeEvent(QEvent* Event) {
+  if (Event->type() == QEvent::LanguageChange) {
+    FPainted = QImage();
+    setAccessibleDescription(FlightPlotsSummary(FFlights, UserNumberFormat()));
+    update();
+  }
+  QWidget::changeEvent(Event);
 }
 
 QString FlightPlotsSummary(const TReportFlights& Flights, const TNumberFormat& Fmt) {

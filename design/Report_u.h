@@ -47,6 +47,7 @@ public:
 
 protected:
   void paintEvent(QPaintEvent* Event) override;
+  void changeEvent(QEvent* Event) override;
 
 private:
   QImage PaintedPlots(double Ratio) const;

@@ -1,8 +1,10 @@
 #include "ClassPlots_u.h"
 
+#include "ClassTable_u.h"
 #include "FlightPlots_u.h"
 #include "Fonts_u.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
@@ -27,6 +29,10 @@ constexpr int LabelPixels = 11;
 constexpr double Gap = 8;
 constexpr int MaxDesignScore = 60;
 constexpr int MaxFinalScore = 100;
+
+QString Tr(const char* Text, int Count = -1) {
+  return QCoreApplication::translate("ClassPlots", Text, nullptr, Count);
+}
 
 QString Num(int Value) {
   return QString::fromStdString(FormatFloat("#,##0", Value));
@@ -74,7 +80,8 @@ double YOf(const TFrame& F, double Value) {
 
 void PaintEmptyNote(QPainter& P, const QRectF& Body) {
   P.setPen(Ink);
-  P.drawText(Body, Qt::AlignCenter, QStringLiteral("No results yet."));
+  P.drawText(Body, Qt::AlignCenter | Qt::TextWordWrap,
+             Tr(QT_TRANSLATE_NOOP("ClassPlots", "No results yet.")));
 }
 
 void PaintGradeLegend(QPainter& P, const QRectF& Row) {
@@ -91,7 +98,7 @@ void PaintGradeLegend(QPainter& P, const QRectF& Row) {
 
 void PaintGradesPerMission(QPainter& P, const QRectF& Cell, const TClassSummary& S,
                            const TNumberFormat& Fmt) {
-  const QRectF Body = PaintTitle(P, Cell, QStringLiteral("Grades per mission"));
+  const QRectF Body = PaintTitle(P, Cell, Tr(QT_TRANSLATE_NOOP("ClassPlots", "Grades per mission")));
   if (S.GradesPerMission.empty())
     return PaintEmptyNote(P, Body);
   const double LineH = QFontMetricsF(P.font()).height();
@@ -112,14 +119,15 @@ void PaintGradesPerMission(QPainter& P, const QRectF& Cell, const TClassSummary&
     }
     P.setPen(Ink);
     P.drawText(QRectF(GroupLeft, F.Plot.bottom() + 2, GroupW, 2 * LineH),
-               Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, QString::fromStdString(M.Mission));
+               Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, ShownMission(M.Mission));
   }
   PaintGradeLegend(P, QRectF(F.Plot.left(), Body.bottom() - LineH, F.Plot.width(), LineH));
 }
 
 void PaintDesignAgainstFinal(QPainter& P, const QRectF& Cell, const TClassSummary& S,
                              const TNumberFormat& Fmt) {
-  const QRectF Body = PaintTitle(P, Cell, QStringLiteral("Design score against final score"));
+  const QRectF Body =
+      PaintTitle(P, Cell, Tr(QT_TRANSLATE_NOOP("ClassPlots", "Design score against final score")));
   const double LineH = QFontMetricsF(P.font()).height();
   const TFrame F = PaintYAxis(P, Body, MaxFinalScore, 2 * LineH, Fmt);
   const TAxisTicks X = AxisTicks(0, MaxDesignScore, Fmt);
@@ -129,7 +137,8 @@ void PaintDesignAgainstFinal(QPainter& P, const QRectF& Cell, const TClassSummar
     P.drawText(QRectF(XOf(X.Values[I]) - 20, F.Plot.bottom() + 2, 40, LineH), Qt::AlignHCenter | Qt::AlignTop,
                X.Labels[static_cast<qsizetype>(I)]);
   P.drawText(QRectF(F.Plot.left(), F.Plot.bottom() + 2 + LineH, F.Plot.width(), LineH),
-             Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("design score (dot size: how many teams)"));
+             Qt::AlignHCenter | Qt::AlignTop,
+             Tr(QT_TRANSLATE_NOOP("ClassPlots", "design score (dot size: how many teams)")));
   P.setRenderHint(QPainter::Antialiasing, true);
   P.setPen(Qt::NoPen);
   P.setBrush(DotColour);
@@ -151,7 +160,9 @@ void PaintDesignBar(QPainter& P, const QRectF& Row, const TDesignTally& T, int M
     Left += Unit * Count;
   }
   P.setPen(Ink);
-  const QString Label = QStringLiteral("%1: %2 flown, %3 landed, mean score %4")
+  //: A design's bar: %1 is the design's name, %2 how often it flew, %3 how often it landed, %4 its
+  //: mean final score.
+  const QString Label = Tr(QT_TRANSLATE_NOOP("ClassPlots", "%1: %2 flown, %3 landed, mean score %4"))
                             .arg(QString::fromStdString(T.Design), Num(T.Flown), Num(T.Landed),
                                  Num(static_cast<int>(std::lround(T.MeanFinalScore))));
   P.drawText(QRectF(Row.left(), Row.top(), Row.width(), Metrics.height()), Qt::AlignLeft | Qt::AlignTop,
@@ -159,15 +170,15 @@ void PaintDesignBar(QPainter& P, const QRectF& Row, const TDesignTally& T, int M
 }
 
 void PaintMostFlown(QPainter& P, const QRectF& Cell, const TClassSummary& S) {
-  const QRectF Body = PaintTitle(P, Cell, QStringLiteral("Most flown designs"));
+  const QRectF Body = PaintTitle(P, Cell, Tr(QT_TRANSLATE_NOOP("ClassPlots", "Most flown designs")));
   if (S.MostFlown.empty())
     return PaintEmptyNote(P, Body);
   const double LineH = QFontMetricsF(P.font()).height();
   const QRectF Legend(Body.left(), Body.bottom() - LineH, Body.width(), LineH);
   double Left = Legend.left();
-  for (const auto& [Word, Colour] : {std::pair{QStringLiteral("landed"), LandedColour},
-                                     std::pair{QStringLiteral("crashed"), CrashedColour},
-                                     std::pair{QStringLiteral("abandoned"), AbandonedColour}}) {
+  for (const auto& [Word, Colour] : {std::pair{ShownOutcome(TResultOutcome::roLanded), LandedColour},
+                                     std::pair{ShownOutcome(TResultOutcome::roCrashed), CrashedColour},
+                                     std::pair{ShownOutcome(TResultOutcome::roAbandoned), AbandonedColour}}) {
     P.fillRect(QRectF(Left, Legend.center().y() - 5, 10, 10), Colour);
     P.setPen(Ink);
     P.drawText(QRectF(Left + 14, Legend.top(), 100, LineH), Qt::AlignLeft | Qt::AlignVCenter, Word);
@@ -206,14 +217,15 @@ void PaintClassSummary(QPainter& Painter, const QRectF& Area, const TClassSummar
 }
 
 QString ClassSummaryText(const TClassSummary& Summary) {
-  QStringList Lines{QStringLiteral("%1 results.").arg(Num(Summary.Results))};
+  QStringList Lines{Tr(QT_TRANSLATE_N_NOOP("ClassPlots", "%n results."), Summary.Results)};
   for (const TMissionGrades& M : Summary.GradesPerMission)
-    Lines.append(QStringLiteral("%1: %2 A, %3 B, %4 C, %5 D.")
-                     .arg(QString::fromStdString(M.Mission), Num(M.Grades[0]), Num(M.Grades[1]),
-                          Num(M.Grades[2]), Num(M.Grades[3])));
+    //: A mission's grades: %1 is the mission, %2 to %5 how many teams got each grade.
+    Lines.append(Tr(QT_TRANSLATE_NOOP("ClassPlots", "%1: %2 A, %3 B, %4 C, %5 D."))
+                     .arg(ShownMission(M.Mission), Num(M.Grades[0]), Num(M.Grades[1]), Num(M.Grades[2]),
+                          Num(M.Grades[3])));
   if (!Summary.MostFlown.empty())
-    Lines.append(QStringLiteral("Most flown: %1 (%2 times).")
-                     .arg(QString::fromStdString(Summary.MostFlown.front().Design),
-                          Num(Summary.MostFlown.front().Flown)));
+    Lines.append(
+        Tr(QT_TRANSLATE_N_NOOP("ClassPlots", "Most flown: %1 (%n times)."), Summary.MostFlown.front().Flown)
+            .arg(QString::fromStdString(Summary.MostFlown.front().Design)));
   return Lines.join(QLatin1Char(' '));
 }

@@ -1,5 +1,8 @@
 #include "ClassTable_u.h"
 
+#include "MissionCatalogue_u.h"
+#include "Translate_u.h"
+
 #include <QDateTime>
 
 namespace {
@@ -30,13 +33,13 @@ QVariant TClassTableModel::Shown(const TClassResult& R, int Column) const {
   case clTeam:
     return S(R.Team);
   case clMission:
-    return S(R.Mission);
+    return ShownMission(R.Mission);
   case clDesign:
     return S(DesignName(R));
   case clDesignScore:
     return R.DesignScore;
   case clOutcome:
-    return S(OutcomeWord(R.Outcome));
+    return ShownOutcome(R.Outcome);
   case clFinalScore:
     return R.FinalScore;
   case clGrade:
@@ -55,7 +58,7 @@ QVariant TClassTableModel::data(const QModelIndex& Index, int Role) const {
     return Shown(R, Index.column());
   // The table shows the grade's letter; its words are the tool tip.
   if (Role == Qt::ToolTipRole && Index.column() == clGrade)
-    return QString::fromStdString(R.Grade);
+    return ShownGrade(R.Grade);
   if (Role == SortRole)
     return Index.column() == clTime ? QVariant(WrittenAt(R)) : Shown(R, Index.column());
   if (Role == Qt::TextAlignmentRole && (Index.column() == clDesignScore || Index.column() == clFinalScore))
@@ -64,11 +67,38 @@ QVariant TClassTableModel::data(const QModelIndex& Index, int Role) const {
 }
 
 QVariant TClassTableModel::headerData(int Section, Qt::Orientation Orientation, int Role) const {
-  static const std::array<QString, ClassColumnCount> Titles = {
-      QStringLiteral("Team"),         QStringLiteral("Mission"), QStringLiteral("Design"),
-      QStringLiteral("Design score"), QStringLiteral("Outcome"), QStringLiteral("Final score"),
-      QStringLiteral("Grade"),        QStringLiteral("Time")};
+  const std::array<QString, ClassColumnCount> Titles = {tr("Team"),         tr("Mission"), tr("Design"),
+                                                        tr("Design score"), tr("Outcome"), tr("Final score"),
+                                                        tr("Grade"),        tr("Time")};
   if (Orientation != Qt::Horizontal || Role != Qt::DisplayRole || Section < 0 || Section >= ClassColumnCount)
     return QAbstractTableModel::headerData(Section, Orientation, Role);
   return Titles.at(static_cast<std::size_t>(Section));
+}
+
+void TClassTableModel::Retranslate() {
+  emit headerDataChanged(Qt::Horizontal, 0, ClassColumnCount - 1);
+  if (!FResults.empty())
+    emit dataChanged(index(0, 0), index(rowCount() - 1, ClassColumnCount - 1));
+}
+
+QString ShownMission(const std::string& Mission) {
+  return TranslatedText(CatalogueText(Mission));
+}
+
+QString ShownOutcome(TResultOutcome Outcome) {
+  switch (Outcome) {
+  case TResultOutcome::roLanded:
+    //: How a mission ended, in the class table; the saved files keep the English word.
+    return TClassTableModel::tr("landed");
+  case TResultOutcome::roCrashed:
+    return TClassTableModel::tr("crashed");
+  case TResultOutcome::roAbandoned:
+    break;
+  }
+  return TClassTableModel::tr("abandoned");
+}
+
+// A result keeps the report's English grade, which the report's own catalogue translates.
+QString ShownGrade(const std::string& Grade) {
+  return TranslatedText(TMessage{"MissionReport", Grade, {}, -1});
 }

@@ -23,11 +23,19 @@ public:
   int columnCount(const QModelIndex& Parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& Index, int Role = Qt::DisplayRole) const override;
   QVariant headerData(int Section, Qt::Orientation Orientation, int Role = Qt::DisplayRole) const override;
+  // The headers and the words of the rows again, in the language now loaded.
+  void Retranslate();
 
 private:
   QVariant Shown(const TClassResult& R, int Column) const;
   std::vector<TFoundResult> FResults;
 };
+
+// What the class view shows of a saved result's English words: the mission's name, the outcome and
+// the grade in the player's language (a name the catalogue does not know stays as saved).
+QString ShownMission(const std::string& Mission);
+QString ShownOutcome(TResultOutcome Outcome);
+QString ShownGrade(const std::string& Grade);
 
 // The role that sorts: numbers for scores, the time itself for times, the text otherwise.
 inline constexpr int SortRole = Qt::UserRole + 1;

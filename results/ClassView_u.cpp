@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileSystemWatcher>
 #include <QFontMetricsF>
@@ -35,7 +36,8 @@ constexpr int PdfResolution = 300;
 constexpr int SplitShare = 450;
 
 QString ChooseWithDialog(QWidget* Parent, const QString& Suggested, const QString& Filter) {
-  return QFileDialog::getSaveFileName(Parent, QStringLiteral("Export class results"), Suggested, Filter);
+  return QFileDialog::getSaveFileName(Parent, TfrmClassResults::tr("Export class results"), Suggested,
+                                      Filter);
 }
 
 // The header of the summary page, in logical pixels.
@@ -46,7 +48,6 @@ constexpr double HeaderHeight = 110;
 
 TClassSummaryView::TClassSummaryView(QWidget* Parent) : QWidget(Parent) {
   setObjectName(QStringLiteral("ClassSummary"));
-  setAccessibleName(QStringLiteral("Class summary"));
   setMinimumSize(360, 420);
 }
 
@@ -65,8 +66,8 @@ void TClassSummaryView::paintEvent(QPaintEvent* /*Event*/) {
 TfrmClassResults::TfrmClassResults(const QString& Folder, QWidget* Parent)
     : QWidget(Parent), ChooseFile(ChooseWithDialog), FFolder(Folder) {
   setObjectName(QStringLiteral("frmClassResults"));
-  setWindowTitle(QStringLiteral("Orbivane | Class results"));
   BuildLayout();
+  RetranslateUi();
   FWatcher = new QFileSystemWatcher(this);
   FWatcher->addPath(Folder);
   connect(FWatcher, &QFileSystemWatcher::directoryChanged, this, &TfrmClassResults::FolderChanged);
@@ -90,12 +91,10 @@ void TfrmClassResults::BuildLayout() {
   lblFolder = new QLabel(this);
   lblFolder->setTextInteractionFlags(Qt::TextSelectableByMouse);
   edtFilter = new QLineEdit(this);
-  edtFilter->setPlaceholderText(QStringLiteral("Filter by team, mission, design, outcome or grade"));
-  edtFilter->setAccessibleName(QStringLiteral("Filter"));
   edtFilter->setClearButtonEnabled(true);
   connect(edtFilter, &QLineEdit::textChanged, this, &TfrmClassResults::edtFilterChanged);
-  btnExportCsv = new QPushButton(QStringLiteral("Export &CSV..."), this);
-  btnExportPdf = new QPushButton(QStringLiteral("Export summary &PDF..."), this);
+  btnExportCsv = new QPushButton(this);
+  btnExportPdf = new QPushButton(this);
   connect(btnExportCsv, &QPushButton::clicked, this, &TfrmClassResults::btnExportCsvClick);
   connect(btnExportPdf, &QPushButton::clicked, this, &TfrmClassResults::btnExportPdfClick);
 
@@ -107,7 +106,6 @@ void TfrmClassResults::BuildLayout() {
   FProxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
   tblResults = new QTableView(this);
   tblResults->setObjectName(QStringLiteral("ClassTable"));
-  tblResults->setAccessibleName(QStringLiteral("Class results"));
   tblResults->setModel(FProxy);
   tblResults->setSortingEnabled(true);
   tblResults->sortByColumn(clTime, Qt::DescendingOrder);
@@ -120,7 +118,6 @@ void TfrmClassResults::BuildLayout() {
   SummaryView = new TClassSummaryView(this);
   memSkipped = new QPlainTextEdit(this);
   memSkipped->setReadOnly(true);
-  memSkipped->setAccessibleName(QStringLiteral("Skipped files"));
   memSkipped->setMaximumHeight(90);
 
   auto* Top = new QHBoxLayout;
@@ -145,6 +142,28 @@ void TfrmClassResults::BuildLayout() {
   Layout->addWidget(Split, 1);
 }
 
+void TfrmClassResults::RetranslateUi() {
+  setWindowTitle(tr("Orbivane | Class results"));
+  //: The filter looks through every column of the table.
+  edtFilter->setPlaceholderText(tr("Filter by team, mission, design, outcome or grade"));
+  edtFilter->setAccessibleName(tr("Filter"));
+  btnExportCsv->setText(tr("Export &CSV..."));
+  btnExportPdf->setText(tr("Export summary &PDF..."));
+  tblResults->setAccessibleName(tr("Class results"));
+  SummaryView->setAccessibleName(tr("Class summary"));
+  memSkipped->setAccessibleName(tr("Skipped files"));
+  FModel->Retranslate();
+}
+
+// The folder's line, the skipped files' reasons and the summary are made again in the new language.
+void TfrmClassResults::changeEvent(QEvent* Event) {
+  if (Event->type() == QEvent::LanguageChange) {
+    RetranslateUi();
+    Reload();
+  }
+  QWidget::changeEvent(Event);
+}
+
 void TfrmClassResults::Reload() {
   TResultFolder Known{FModel->Results(), {}, {}};
   const TResultFolder Read = ReadResultFolder(FFolder, Known);
@@ -160,11 +179,13 @@ void TfrmClassResults::Reload() {
 void TfrmClassResults::ShowFolderState(const TResultFolder& Read) {
   const QString Where = QDir::toNativeSeparators(FFolder);
   lblFolder->setText(Read.Problem.isEmpty()
-                         ? QStringLiteral("%1 results in %2").arg(Read.Results.size()).arg(Where)
+                         //: %n is how many results, %1 the folder.
+                         ? tr("%n results in %1", nullptr, static_cast<int>(Read.Results.size())).arg(Where)
                          : Read.Problem);
   QStringList Lines;
   for (const TSkippedFile& Skipped : Read.Skipped)
-    Lines.append(QStringLiteral("Skipped %1: %2.").arg(Skipped.FileName, Skipped.Why));
+    //: %1 is the file's name, %2 why it was not read.
+    Lines.append(tr("Skipped %1: %2.").arg(Skipped.FileName, Skipped.Why));
   memSkipped->setPlainText(Lines.join(QLatin1Char('\n')));
   memSkipped->setVisible(!Lines.isEmpty());
 }
@@ -196,7 +217,7 @@ void TfrmClassResults::tblResultsActivated(const QModelIndex& Index) {
   TClassResult Full;
   QString Why;
   if (!ReadResultFile(QDir(FFolder).filePath(Found.FileName), Full, Why))
-    return Warn(QStringLiteral("The result %1 cannot be read: %2.").arg(Found.FileName, Why));
+    return Warn(tr("The result %1 cannot be read: %2.").arg(Found.FileName, Why));
   TMissionReport Shown{QString::fromStdString(Full.Mission),
                        {},
                        TReportFlights{Full.Launch, Full.Moon},
@@ -205,8 +226,8 @@ void TfrmClassResults::tblResultsActivated(const QModelIndex& Index) {
     Shown.Lines.append(QString::fromStdString(Line));
   auto* Report = new TReportForm(Shown, this);
   Report->setAttribute(Qt::WA_DeleteOnClose);
-  Report->setWindowTitle(
-      QStringLiteral("Orbivane | Mission Report | %1").arg(QString::fromStdString(Full.Team)));
+  //: %1 is the team's name.
+  Report->setWindowTitle(tr("Orbivane | Mission Report | %1").arg(QString::fromStdString(Full.Team)));
   Report->open();
 }
 
@@ -220,31 +241,29 @@ void TfrmClassResults::PollTimerTimer() {
 }
 
 QString TfrmClassResults::SuggestedExport(const QString& Suffix) const {
-  const QString Name = QStringLiteral("Orbivane class results - %1.%2")
-                           .arg(QDate::currentDate().toString(Qt::ISODate), Suffix);
+  //: The file name offered for an export: %1 is the date, %2 the file's ending (csv, pdf).
+  const QString Name =
+      tr("Orbivane class results - %1.%2").arg(QDate::currentDate().toString(Qt::ISODate), Suffix);
   return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(Name);
 }
 
 void TfrmClassResults::Warn(const QString& Text) {
-  QMessageBox::warning(this, QStringLiteral("Warning"), Text);
+  QMessageBox::warning(this, tr("Warning"), Text);
 }
 
 void TfrmClassResults::btnExportCsvClick() {
-  const QString FileName =
-      ChooseFile(this, SuggestedExport(QStringLiteral("csv")), QStringLiteral("CSV table (*.csv)"));
+  const QString FileName = ChooseFile(this, SuggestedExport(QStringLiteral("csv")), tr("CSV table (*.csv)"));
   QString Error;
   if (!FileName.isEmpty() && !WriteResultsCsv(FileName, ShownResults(), Error))
-    Warn(QStringLiteral("The table could not be saved to %1: %2.")
-             .arg(QDir::toNativeSeparators(FileName), Error));
+    Warn(tr("The table could not be saved to %1: %2.").arg(QDir::toNativeSeparators(FileName), Error));
 }
 
 void TfrmClassResults::btnExportPdfClick() {
   const QString FileName =
-      ChooseFile(this, SuggestedExport(QStringLiteral("pdf")), QStringLiteral("PDF document (*.pdf)"));
+      ChooseFile(this, SuggestedExport(QStringLiteral("pdf")), tr("PDF document (*.pdf)"));
   QString Error;
   if (!FileName.isEmpty() && !ExportSummaryPdf(FileName, Error))
-    Warn(QStringLiteral("The summary could not be saved to %1: %2.")
-             .arg(QDir::toNativeSeparators(FileName), Error));
+    Warn(tr("The summary could not be saved to %1: %2.").arg(QDir::toNativeSeparators(FileName), Error));
 }
 
 // The page's title, the folder, the filter when one is set, and the summary in words.
@@ -253,12 +272,12 @@ void TfrmClassResults::PaintPdfHeader(QPainter& Painter, const QRectF& Area,
   Painter.setPen(Qt::black);
   Painter.setFont(SegoeFont(18, true));
   const double TitleH = QFontMetricsF(Painter.font()).height();
-  Painter.drawText(
-      Area, Qt::AlignLeft | Qt::AlignTop,
-      QStringLiteral("Orbivane class results, %1").arg(QDate::currentDate().toString(Qt::ISODate)));
-  QStringList Lines{QStringLiteral("Folder: %1").arg(QDir::toNativeSeparators(FFolder))};
+  Painter.drawText(Area, Qt::AlignLeft | Qt::AlignTop,
+                   //: The summary page's title; %1 is the date.
+                   tr("Orbivane class results, %1").arg(QDate::currentDate().toString(Qt::ISODate)));
+  QStringList Lines{tr("Folder: %1").arg(QDir::toNativeSeparators(FFolder))};
   if (!edtFilter->text().isEmpty())
-    Lines.append(QStringLiteral("Filter: %1").arg(edtFilter->text()));
+    Lines.append(tr("Filter: %1").arg(edtFilter->text()));
   Lines.append(ClassSummaryText(Summary));
   Painter.setFont(SegoeFont(12));
   Painter.drawText(Area.adjusted(0, TitleH + 4, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
@@ -276,11 +295,11 @@ bool TfrmClassResults::ExportSummaryPdf(const QString& FileName, QString& Error)
   Writer.setPageOrientation(QPageLayout::Landscape);
   Writer.setPageMargins(QMarginsF(0, 0, 0, 0));
   Writer.setResolution(PdfResolution);
-  Writer.setTitle(QStringLiteral("Orbivane class results"));
+  Writer.setTitle(tr("Orbivane class results"));
   Writer.setCreator(QStringLiteral("Orbivane"));
   QPainter Painter;
   if (!Painter.begin(&Writer)) {
-    Error = QStringLiteral("the page could not be drawn");
+    Error = tr("the page could not be drawn");
     File.cancelWriting();
     return false;
   }

@@ -74,8 +74,12 @@ public:
   QPushButton* btnExportCsv = nullptr;
   QPushButton* btnExportPdf = nullptr;
 
+protected:
+  void changeEvent(QEvent* Event) override;
+
 private:
   void BuildLayout();
+  void RetranslateUi();
   void ShowFolderState(const TResultFolder& Read);
   void RefreshSummary();
   void Warn(const QString& Text);

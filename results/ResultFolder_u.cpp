@@ -3,6 +3,7 @@
 #include "ResultJson_u.h"
 #include "ResultWriter_u.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,9 +24,11 @@ bool IsBeingWritten(const QString& FileName) {
 TResultRead ReadResult(const QString& Path, TClassResult& Result, bool WithTrace) {
   QFile File(Path);
   if (File.size() > MaxResultBytes)
-    return {TResultReadState::rsForeign, QStringLiteral("too large to be a class result")};
+    return {TResultReadState::rsForeign,
+            QCoreApplication::translate("ResultFolder", "too large to be a class result")};
   if (!File.open(QIODevice::ReadOnly))
-    return {TResultReadState::rsUnreadable, QStringLiteral("cannot be opened (%1)").arg(File.errorString())};
+    return {TResultReadState::rsUnreadable, //: %1 is the system's reason.
+            QCoreApplication::translate("ResultFolder", "cannot be opened (%1)").arg(File.errorString())};
   return ResultFromJson(File.readAll(), Result, WithTrace);
 }
 
@@ -35,7 +38,8 @@ TResultFolder ReadResultFolder(const QString& Folder, const TResultFolder& Known
   TResultFolder Read;
   const QDir Dir(Folder);
   if (!Dir.exists()) {
-    Read.Problem = QStringLiteral("The folder %1 does not exist.").arg(QDir::toNativeSeparators(Folder));
+    Read.Problem = QCoreApplication::translate("ResultFolder", "The folder %1 does not exist.")
+                       .arg(QDir::toNativeSeparators(Folder));
     return Read;
   }
   // Unreadable files are listed too, so that they are named; hidden ones are the system's.

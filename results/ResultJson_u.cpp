@@ -1,5 +1,6 @@
 #include "ResultJson_u.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -22,6 +23,15 @@ constexpr std::array<TResultOutcome, 3> Outcomes = {TResultOutcome::roLanded, TR
 // Figures are kept to a hundredth (times to a thousandth): plenty for the plots, and half the size.
 double Rounded(double Value, double Scale = 100) {
   return std::isfinite(Value) ? std::round(Value * Scale) / Scale : 0;
+}
+
+QString Tr(const char* Text) {
+  return QCoreApplication::translate("ResultJson", Text);
+}
+
+// The reason a field stops the reading; Key is the file's own name for the field.
+QString FieldProblem(const char* Text, const char* Key) {
+  return Tr(Text).arg(QLatin1String(Key));
 }
 
 QString Str(const std::string& Text) {
@@ -110,9 +120,11 @@ public:
   QJsonValue Field(const QJsonObject& Object, const char* Key, QJsonValue::Type Type) {
     const QJsonValue Value = Object.value(QLatin1String(Key));
     if (Problem.isEmpty() && Value.type() != Type)
+      //: %1 is the field's name in the file, as the file spells it.
       Problem = Value.isUndefined()
-                    ? QStringLiteral("the field \"%1\" is missing").arg(QLatin1String(Key))
-                    : QStringLiteral("the field \"%1\" is not what it should be").arg(QLatin1String(Key));
+                    ? FieldProblem(QT_TRANSLATE_NOOP("ResultJson", "the field \"%1\" is missing"), Key)
+                    : FieldProblem(
+                          QT_TRANSLATE_NOOP("ResultJson", "the field \"%1\" is not what it should be"), Key);
     return Problem.isEmpty() ? Value : QJsonValue();
   }
   std::string Text(const QJsonObject& O, const char* Key) {
@@ -135,7 +147,8 @@ public:
       if (Name == Names[I])
         return I;
     if (Problem.isEmpty())
-      Problem = QStringLiteral("the field \"%1\" is not what it should be").arg(QLatin1String(Key));
+      Problem =
+          FieldProblem(QT_TRANSLATE_NOOP("ResultJson", "the field \"%1\" is not what it should be"), Key);
     return std::nullopt;
   }
 };
@@ -146,7 +159,7 @@ void ReadSamples(TFieldReader& F, const QJsonObject& Samples, std::vector<TFligh
                    Stages = F.Array(Samples, "stage");
   const qsizetype Count = Times.size();
   if (Altitudes.size() != Count || Speeds.size() != Count || Fuel.size() != Count || Stages.size() != Count) {
-    F.Problem = QStringLiteral("the flight trace's columns differ in length");
+    F.Problem = Tr(QT_TRANSLATE_NOOP("ResultJson", "the flight trace's columns differ in length"));
     return;
   }
   Into.reserve(static_cast<std::size_t>(Count));
@@ -230,22 +243,27 @@ TResultRead ResultFromJson(const QByteArray& Json, TClassResult& Result, bool Wi
   const QJsonDocument Document = QJsonDocument::fromJson(Json, &Error);
   if (Document.isNull())
     return {TResultReadState::rsUnreadable,
-            Json.trimmed().isEmpty() ? QStringLiteral("the file is empty")
-                                     : QStringLiteral("not readable as JSON (%1)").arg(Error.errorString())};
+            Json.trimmed().isEmpty()
+                ? Tr(QT_TRANSLATE_NOOP("ResultJson", "the file is empty"))
+                //: %1 is the JSON reader's own reason.
+                : Tr(QT_TRANSLATE_NOOP("ResultJson", "not readable as JSON (%1)")).arg(Error.errorString())};
   const QJsonObject Root = Document.object();
   if (Root.value(QLatin1String("format")).toString() != QLatin1String(ResultFormatName))
-    return {TResultReadState::rsForeign, QStringLiteral("not an Orbivane class result")};
+    return {TResultReadState::rsForeign, Tr(QT_TRANSLATE_NOOP("ResultJson", "not an Orbivane class result"))};
   const QJsonValue Version = Root.value(QLatin1String("version"));
   if (!Version.isDouble() || Version.toDouble() != ResultFormatVersion)
-    return {TResultReadState::rsOtherVersion,
-            QStringLiteral("a class result of version %1; this Orbivane reads version %2")
-                .arg(Version.isDouble() ? QString::number(Version.toDouble()) : QStringLiteral("?"))
-                .arg(ResultFormatVersion)};
+    return {
+        TResultReadState::rsOtherVersion,
+        //: %1 and %2 are the file format's version numbers.
+        Tr(QT_TRANSLATE_NOOP("ResultJson", "a class result of version %1; this Orbivane reads version %2"))
+            .arg(Version.isDouble() ? QString::number(Version.toDouble()) : QStringLiteral("?"))
+            .arg(ResultFormatVersion)};
   TFieldReader Fields;
   TClassResult Read;
   ReadResultFields(Fields, Root, Read, WithTrace);
   if (!Fields.Problem.isEmpty())
-    return {TResultReadState::rsUnreadable, QStringLiteral("damaged: %1").arg(Fields.Problem)};
+    return {TResultReadState::rsUnreadable, //: %1 is what is wrong, such as: the field "team" is missing
+            Tr(QT_TRANSLATE_NOOP("ResultJson", "damaged: %1")).arg(Fields.Problem)};
   Result = std::move(Read);
   return {TResultReadState::rsRead, {}};
 }

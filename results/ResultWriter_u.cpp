@@ -25,9 +25,11 @@ QString SafeMachineName(const QString& Machine) {
 bool FolderIsThere(const QString& Folder, QString& Error) {
   const QFileInfo Info(Folder);
   if (!Info.exists())
-    Error = QStringLiteral("the results folder %1 does not exist").arg(QDir::toNativeSeparators(Folder));
+    Error = QCoreApplication::translate("ResultWriter", "the results folder %1 does not exist")
+                .arg(QDir::toNativeSeparators(Folder));
   else if (!Info.isDir())
-    Error = QStringLiteral("%1 is not a folder").arg(QDir::toNativeSeparators(Folder));
+    Error = QCoreApplication::translate("ResultWriter", "%1 is not a folder")
+                .arg(QDir::toNativeSeparators(Folder));
   return Error.isEmpty();
 }
 
@@ -87,5 +89,6 @@ TResultSaved WriteClassResult(const QString& Folder, TClassResult Result, const 
 }
 
 QString NotSavedLine(const TResultSaved& Saved) {
-  return QStringLiteral("Your class result was not saved: %1.").arg(Saved.Error);
+  //: %1 is the reason, such as: the results folder /srv/class does not exist
+  return QCoreApplication::translate("ResultWriter", "Your class result was not saved: %1.").arg(Saved.Error);
 }

@@ -7,6 +7,8 @@
 #include <utility>
 
 void ShowErrorReport(const std::string& Message);
+// The report of an error that brings no message of its own.
+void ShowUnexpectedErrorReport();
 
 // Runs Handler and reports what it throws. Every handler that can raise goes through this.
 template <typename THandler> void RunGuarded(THandler&& Handler) {
@@ -15,6 +17,6 @@ template <typename THandler> void RunGuarded(THandler&& Handler) {
   } catch (const std::exception& Error) {
     ShowErrorReport(Error.what());
   } catch (...) {
-    ShowErrorReport("An unexpected error occurred.");
+    ShowUnexpectedErrorReport();
   }
 }

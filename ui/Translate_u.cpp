@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QTranslator>
 
 namespace {
@@ -12,6 +14,13 @@ namespace {
 const QString TranslationFolder = QStringLiteral(":/i18n");
 const QString GameTranslationPrefix = QStringLiteral("orbivane_");
 const QString GameTranslatorName = QStringLiteral("OrbivaneTranslator");
+
+// The language installed last; the speech thread asks for it too.
+QMutex InstalledMutex;
+std::string& InstalledLanguage() {
+  static std::string Language = SourceLanguage;
+  return Language;
+}
 
 // Loads File into a translator that the application owns and asks; nothing when there is none.
 void InstallTranslator(const QString& File, const QString& Folder) {
@@ -22,6 +31,19 @@ void InstallTranslator(const QString& File, const QString& Folder) {
   } else {
     delete Translator;
   }
+}
+
+// M with its template and each argument's put into words by Translate, then filled.
+template <typename TTranslate> QString TranslatedWith(const TMessage& M, const TTranslate& Translate) {
+  if (M.Context.empty()) {
+    return QString::fromStdString(M.Source);
+  }
+  std::vector<std::string> Args;
+  Args.reserve(M.Args.size());
+  for (const TMessage& Arg : M.Args) {
+    Args.push_back(TranslatedWith(Arg, Translate).toStdString());
+  }
+  return QString::fromStdString(FillTemplate(Translate(M).toStdString(), Args, M.Count));
 }
 
 } // namespace
@@ -42,6 +64,10 @@ void InstallTranslations(const std::string& Language) {
     QCoreApplication::removeTranslator(Old);
     delete Old;
   }
+  {
+    const QMutexLocker Lock(&InstalledMutex);
+    InstalledLanguage() = Language;
+  }
   if (Language == SourceLanguage) {
     return;
   }
@@ -50,15 +76,25 @@ void InstallTranslations(const std::string& Language) {
   InstallTranslator(GameTranslationPrefix + Name, TranslationFolder);
 }
 
+QLocale SpokenLocale() {
+  const QMutexLocker Lock(&InstalledMutex);
+  return QLocale(QString::fromStdString(InstalledLanguage()));
+}
+
 QString TranslatedText(const TMessage& M) {
-  if (M.Context.empty()) {
-    return QString::fromStdString(M.Source);
+  return TranslatedWith(M, [](const TMessage& Each) {
+    return QCoreApplication::translate(Each.Context.c_str(), Each.Source.c_str(), nullptr, Each.Count);
+  });
+}
+
+QString TranslatedTextIn(const std::string& Language, const TMessage& M) {
+  QTranslator Translator;
+  if (Language == SourceLanguage ||
+      !Translator.load(GameTranslationPrefix + QString::fromStdString(Language), TranslationFolder)) {
+    return QString::fromStdString(EnglishText(M));
   }
-  std::vector<std::string> Args;
-  Args.reserve(M.Args.size());
-  for (const TMessage& Arg : M.Args) {
-    Args.push_back(TranslatedText(Arg).toStdString());
-  }
-  const QString Template = QCoreApplication::translate(M.Context.c_str(), M.Source.c_str(), nullptr, M.Count);
-  return QString::fromStdString(FillTemplate(Template.toStdString(), Args, M.Count));
+  return TranslatedWith(M, [&Translator](const TMessage& Each) {
+    const QString Text = Translator.translate(Each.Context.c_str(), Each.Source.c_str(), nullptr, Each.Count);
+    return Text.isEmpty() ? QString::fromStdString(Each.Source) : Text;
+  });
 }

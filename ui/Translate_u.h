@@ -4,6 +4,7 @@
 
 #include "Message_u.h"
 
+#include <QLocale>
 #include <QString>
 
 #include <string>
@@ -14,5 +15,10 @@ std::vector<std::string> ShippedLanguages();
 // Makes Language (one of ShippedLanguages) the language of every text translated from now on, Qt's
 // own dialogs and buttons included; a language chosen before is let go.
 void InstallTranslations(const std::string& Language);
+// The language the game speaks now, for a voice that reads its texts aloud. Any thread may ask.
+QLocale SpokenLocale();
 // M translated into the loaded language, then filled with its arguments, translated the same way.
 QString TranslatedText(const TMessage& M);
+// M in Language (one of ShippedLanguages) without the application's translators: for what the
+// program says before its application object exists.
+QString TranslatedTextIn(const std::string& Language, const TMessage& M);

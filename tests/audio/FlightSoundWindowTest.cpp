@@ -3,13 +3,17 @@
 // paused or muted, nothing stacked at fast-forward, and the status spoken on S.
 #include "../launch/LaunchFixture.h"
 #include "../moonflight/MoonTestSupport.h"
+#include "Callouts_u.h"
+#include "Language_u.h"
 #include "MoonPilot.h"
 #include "RecordedSound.h"
 #include "SoundControls_u.h"
 #include "SoundMixer_u.h"
+#include "Translate_u.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QSlider>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -142,6 +146,30 @@ TEST_F(FlightSounds, TheSoundRowFollowsTheMixerInEveryWindowAndSetsIt) {
   SoundMixer().ChooseGuidance(true);
   EXPECT_TRUE(First.chkGuidance->isChecked());
   EXPECT_TRUE(Second.chkGuidance->isChecked());
+}
+
+// The sound row's words and every callout in the language loaded; the row follows a switch at once.
+TEST(SoundInAnotherLanguage, TheRowAndEveryCalloutSpeakIt) {
+  QWidget Window;
+  const TSoundControls Row(&Window);
+  const auto RowTexts = [&Row]() {
+    return QStringList{Row.chkSound->text(), Row.chkSound->toolTip(), Row.trkVolume->accessibleName(),
+                       Row.chkGuidance->text(), Row.chkGuidance->toolTip()};
+  };
+  const QStringList English = RowTexts();
+  InstallTranslations("en_XA");
+  QCoreApplication::sendPostedEvents();
+  QStringList Said = RowTexts();
+  // Every figure a callout may carry; a quiet status says nothing.
+  const std::vector<double> Figures = {1, -2, 3, 4};
+  for (int Id = ciLiftoff; Id <= ciStatusEnded; ++Id)
+    if (Id != ciStatusQuiet)
+      Said.append(CalloutText({static_cast<TCalloutId>(Id), Figures}));
+  InstallTranslations(SourceLanguage);
+  QCoreApplication::sendPostedEvents();
+  for (const QString& Text : Said)
+    EXPECT_TRUE(Text.startsWith(QLatin1Char('['))) << Text.toStdString();
+  EXPECT_EQ(RowTexts(), English);
 }
 
 TEST_F(FlightSounds, MoonFlightAnnouncesItsStagesAndSpeaksTheStatusWhilePaused) {

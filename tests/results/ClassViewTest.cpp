@@ -3,13 +3,17 @@
 #include "ClassPlots_u.h"
 #include "ClassTable_u.h"
 #include "ClassView_u.h"
+#include "Language_u.h"
 #include "QtTestSupport.h"
 #include "Report_u.h"
 #include "ResultJson_u.h"
 #include "ResultWriter_u.h"
 #include "SampleResults.h"
+#include "Translate_u.h"
 #include "Windows_u.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -53,6 +57,52 @@ TEST_F(ClassView, ShowsEveryGoodResultAndNamesTheFileItSkipped) {
   EXPECT_TRUE(View->memSkipped->toPlainText().contains(QStringLiteral("cut.json")));
   EXPECT_EQ(View->SummaryView->Summary().Results, 12);
   EXPECT_TRUE(View->lblFolder->text().contains(QStringLiteral("12")));
+}
+
+namespace {
+
+// Every text the teacher reads in the view, the table's words and the summary's sentences included.
+QStringList ShownTexts(const TfrmClassResults& View) {
+  const QAbstractItemModel* Table = View.tblResults->model();
+  QStringList Texts{View.windowTitle(),
+                    View.edtFilter->placeholderText(),
+                    View.edtFilter->accessibleName(),
+                    Caption(View.btnExportCsv),
+                    Caption(View.btnExportPdf),
+                    View.tblResults->accessibleName(),
+                    View.SummaryView->accessibleName(),
+                    View.SummaryView->accessibleDescription(),
+                    View.memSkipped->accessibleName(),
+                    View.memSkipped->toPlainText(),
+                    View.lblFolder->text(),
+                    Table->index(0, clMission).data().toString(),
+                    Table->index(0, clOutcome).data().toString(),
+                    Table->index(0, clGrade).data(Qt::ToolTipRole).toString()};
+  for (int Column = 0; Column < ClassColumnCount; ++Column)
+    Texts.append(Table->headerData(Column, Qt::Horizontal).toString());
+  return Texts;
+}
+
+void SwitchLanguage(const std::string& Language) {
+  InstallTranslations(Language);
+  QCoreApplication::sendPostedEvents();
+}
+
+} // namespace
+
+TEST_F(ClassView, SpeaksTheLanguageChosenAndSwitchesBackWhole) {
+  const QStringList English = ShownTexts(*View);
+  SwitchLanguage("en_XA");
+  const QStringList Pseudo = ShownTexts(*View);
+  EXPECT_TRUE(View->lblFolder->text().contains(QDir::toNativeSeparators(Dir.path())))
+      << "the folder as it is";
+  EXPECT_TRUE(View->memSkipped->toPlainText().contains(QStringLiteral("cut.json"))) << "the file as it is";
+  SwitchLanguage(SourceLanguage);
+  ASSERT_EQ(Pseudo.size(), English.size());
+  for (qsizetype I = 0; I < English.size(); ++I)
+    EXPECT_TRUE(Pseudo[I].startsWith(QLatin1Char('[')))
+        << English[I].toStdString() << ": " << Pseudo[I].toStdString();
+  EXPECT_EQ(ShownTexts(*View), English);
 }
 
 TEST_F(ClassView, SortsScoresAsNumbers) {

@@ -121,4 +121,33 @@ TEST_F(PseudoLanguageTest, EnglishAgainGivesTheModelsOwnTextAndATeachersTextStay
   EXPECT_EQ(TranslatedText(Line).toStdString(), EnglishText(Line));
 }
 
+// Said before the application's translators exist (no display yet), a message reads as it does once
+// they are installed; English is the model's own text.
+TEST_F(PseudoLanguageTest, AMessageSaidBeforeTheApplicationReadsAsAfter) {
+  const TMessage Nested = Message(ORBIVANE_TR("MissionReport", "Team: %1"),
+                                  {Message(ORBIVANE_TR("MissionCatalogue", "Lunar Science Orbiter"))});
+  const TMessage Counted = CountMessage(ORBIVANE_TR_N("ClassPlots", "%n results."), 3);
+  for (const TMessage& M : {Nested, Counted}) {
+    EXPECT_EQ(TranslatedTextIn(PseudoLanguage, M), TranslatedText(M));
+    EXPECT_TRUE(Pseudo(TranslatedTextIn(PseudoLanguage, M)));
+    EXPECT_EQ(TranslatedTextIn(SourceLanguage, M).toStdString(), EnglishText(M));
+  }
+}
+
+// A voice reads the game's texts in the language installed last.
+TEST(SpokenLocale, FollowsTheLanguageInstalled) {
+  struct TCase {
+    std::string Language;
+    QLocale::Language Spoken;
+  };
+  for (const TCase& C : {TCase{"de", QLocale::German}, TCase{"pt_BR", QLocale::Portuguese},
+                         TCase{"pl", QLocale::Polish}, TCase{SourceLanguage, QLocale::English}}) {
+    InstallTranslations(C.Language);
+    EXPECT_EQ(SpokenLocale().language(), C.Spoken) << C.Language;
+  }
+  InstallTranslations("pt_BR");
+  EXPECT_EQ(SpokenLocale().territory(), QLocale::Brazil);
+  InstallTranslations(SourceLanguage);
+}
+
 } // namespace
