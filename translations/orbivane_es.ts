@@ -5,26 +5,26 @@
     <name>AssetCheck</name>
     <message>
         <source>not a picture that can be read</source>
-        <translation type="unfinished"></translation>
+        <translation>no es una imagen que se pueda leer</translation>
     </message>
     <message>
         <source>not a usable part file: %1</source>
         <extracomment>%1 is why, such as: line 2: the mass &quot;16,5 t&quot; has a comma</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo de pieza válido: %1</translation>
     </message>
     <message numerus="yes">
         <source>All %n pictures and part files were found and read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se ha encontrado y leído el único archivo (%n imagen o archivo de pieza).</numerusform>
+            <numerusform>Se han encontrado y leído las %n imágenes y archivos de piezas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n files are missing or broken.</source>
         <extracomment>%1 is how many files are missing or broken, %n how many were checked.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Falta o está dañado %1 de %n archivo.</numerusform>
+            <numerusform>Faltan o están dañados %1 de %n archivos.</numerusform>
         </translation>
     </message>
 </context>
@@ -148,53 +148,53 @@
     </message>
     <message>
         <source>Lift-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Despegue</translation>
     </message>
 </context>
 <context>
     <name>ClassPlots</name>
     <message>
         <source>No results yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no hay resultados.</translation>
     </message>
     <message>
         <source>Grades per mission</source>
-        <translation type="unfinished"></translation>
+        <translation>Calificaciones por misión</translation>
     </message>
     <message>
         <source>Design score against final score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación del diseño frente a puntuación final</translation>
     </message>
     <message>
         <source>design score (dot size: how many teams)</source>
-        <translation type="unfinished"></translation>
+        <translation>puntuación del diseño (tamaño del punto: cuántos equipos)</translation>
     </message>
     <message>
         <source>%1: %2 flown, %3 landed, mean score %4</source>
         <extracomment>A design&apos;s bar: %1 is the design&apos;s name, %2 how often it flew, %3 how often it landed, %4 its mean final score.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 vuelos, %3 alunizajes, puntuación media %4</translation>
     </message>
     <message>
         <source>Most flown designs</source>
-        <translation type="unfinished"></translation>
+        <translation>Diseños más volados</translation>
     </message>
     <message numerus="yes">
         <source>%n results.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n resultado.</numerusform>
+            <numerusform>%n resultados.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2 A, %3 B, %4 C, %5 D.</source>
         <extracomment>A mission&apos;s grades: %1 is the mission, %2 to %5 how many teams got each grade.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 A, %3 B, %4 C, %5 D.</translation>
     </message>
     <message numerus="yes">
         <source>Most flown: %1 (%n times).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El más volado: %1 (%n vez).</numerusform>
+            <numerusform>El más volado: %1 (%n veces).</numerusform>
         </translation>
     </message>
 </context>
@@ -203,26 +203,26 @@
     <message>
         <source>orbivane: skipped %1: %2</source>
         <extracomment>%1 is a file of the results folder, %2 why it was not read. Keep orbivane.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>orbivane: se omite %1: %2</translation>
     </message>
     <message>
         <source>orbivane: cannot write %1: %2</source>
         <extracomment>%1 is the file, %2 the system&apos;s reason. Keep orbivane.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>orbivane: no se puede escribir %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>Wrote %n results to %1.</source>
         <extracomment>%n is how many results, %1 the file written.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n resultado escrito en %1.</numerusform>
+            <numerusform>%n resultados escritos en %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Wrote %n results to %1; some files were skipped (see above).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n resultado escrito en %1; se omitieron algunos archivos (ver arriba).</numerusform>
+            <numerusform>%n resultados escritos en %1; se omitieron algunos archivos (ver arriba).</numerusform>
         </translation>
     </message>
 </context>
@@ -231,117 +231,129 @@
     <message>
         <source>%1 (see &apos;%2&apos;)</source>
         <extracomment>A wrong command line: %1 says what is wrong, %2 is the command that shows the help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ver &apos;%2&apos;)</translation>
     </message>
     <message>
         <source>start the game without sound, whatever the settings say</source>
-        <translation type="unfinished"></translation>
+        <translation>inicia el juego sin sonido, sea cual sea la configuración</translation>
     </message>
     <message>
         <source>start the game with audio guidance: the flights&apos; tones and
 spoken callouts (Ctrl+M turns all sound on and off)</source>
         <extracomment>Ctrl+M is a key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>inicia el juego con guía de audio: los tonos del vuelo y
+los avisos hablados (Ctrl+M activa y quita todo el sonido)</translation>
     </message>
     <message>
         <source>speak the language CODE (such as de or pt_BR) instead of the
 one the system&apos;s settings ask for</source>
         <extracomment>CODE stands for a language code; keep &quot;de&quot; and &quot;pt_BR&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>habla el idioma CODE (por ejemplo de o pt_BR) en lugar del
+que pide la configuración del sistema</translation>
     </message>
     <message>
         <source>check that every picture and part file is found and can be
 read; print one line for each file that cannot, then exit</source>
-        <translation type="unfinished"></translation>
+        <translation>comprueba que cada imagen y cada archivo de pieza existe y
+se puede leer; escribe una línea por cada archivo que
+falle y termina</translation>
     </message>
     <message>
         <source>show this help and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>muestra esta ayuda y termina</translation>
     </message>
     <message>
         <source>show the version and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>muestra la versión y termina</translation>
     </message>
     <message>
         <source>start the game with DIR as the class results folder
 (instead of the folder the settings give, if any)</source>
         <extracomment>DIR stands for a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>inicia el juego con DIR como carpeta de resultados de
+la clase (en lugar de la carpeta de la configuración,
+si la hay)</translation>
     </message>
     <message>
         <source>start the game with NAME as the team name</source>
         <extracomment>NAME stands for the team&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>inicia el juego con NAME como nombre del equipo</translation>
     </message>
     <message>
         <source>show the class results saved in DIR</source>
-        <translation type="unfinished"></translation>
+        <translation>muestra los resultados de la clase guardados en DIR</translation>
     </message>
     <message>
         <source>write the results saved in DIR to FILE.csv and exit</source>
         <extracomment>DIR stands for a folder, FILE.csv for the file written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>escribe los resultados guardados en DIR en FILE.csv
+y termina</translation>
     </message>
     <message>
         <source>give %1 alone</source>
         <extracomment>%1 is an option such as --check, which stands alone on the command line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>usa %1 solo</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <extracomment>%1 is what was typed, as a terminal can show it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>opción desconocida &apos;%1&apos;</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita un valor</translation>
     </message>
     <message>
         <source>%1 needs two values</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita dos valores</translation>
     </message>
     <message>
         <source>%1 needs a language code</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita un código de idioma</translation>
     </message>
     <message>
         <source>%1 does not go with the options before it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se puede combinar con las opciones anteriores</translation>
     </message>
     <message>
         <source>%1 needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita un nombre</translation>
     </message>
     <message>
         <source>Usage: orbivane [OPTION]
 Design a Moon rocket, launch it and land it on the Moon.
 Without an option the game starts.</source>
         <extracomment>The help&apos;s opening lines. Keep &quot;orbivane&quot;; no line longer than 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: orbivane [OPCIÓN]
+Diseña un cohete lunar, lánzalo y haz que alunice.
+Sin opciones, empieza el juego.</translation>
     </message>
     <message>
         <source>Class results (see the README&apos;s &quot;For teachers&quot;):</source>
         <extracomment>Keep the quoted title: it is the README&apos;s own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Resultados de la clase (ver &quot;For teachers&quot; en el README):</translation>
     </message>
     <message>
         <source>Exit status: 0 when all is well; 1 when --check finds a missing or broken file,
 when --export-results cannot read DIR or write FILE.csv, when the output cannot be
 written, or without a graphical display; 2 for a wrong option.</source>
         <extracomment>The help&apos;s last lines. Keep the options as they are; no line longer than 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Estado de salida: 0 si todo va bien; 1 si --check encuentra un archivo que
+falta o está dañado, si --export-results no puede leer DIR o escribir
+FILE.csv, si no se puede escribir la salida o si no hay pantalla gráfica;
+2 si una opción es incorrecta.</translation>
     </message>
     <message>
         <source>unknown language &apos;%1&apos;; the game speaks %2</source>
         <extracomment>%1 is the code asked for, %2 the list of codes the game has, such as: en, de, fr</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>idioma desconocido &apos;%1&apos;; el juego habla %2</translation>
     </message>
 </context>
 <context>
     <name>ErrorReport</name>
     <message>
         <source>An unexpected error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error inesperado.</translation>
     </message>
 </context>
 <context>
@@ -788,7 +800,7 @@ written, or without a graphical display; 2 for a wrong option.</source>
     <message>
         <source>orbivane needs a graphical display; set DISPLAY or WAYLAND_DISPLAY</source>
         <extracomment>Printed in a terminal; keep orbivane, DISPLAY and WAYLAND_DISPLAY as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>orbivane necesita una pantalla gráfica; define DISPLAY o WAYLAND_DISPLAY</translation>
     </message>
 </context>
 <context>
@@ -971,177 +983,177 @@ written, or without a graphical display; 2 for a wrong option.</source>
     <message>
         <source>Time (s)</source>
         <extracomment>The time axis of a chart; s is seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo (s)</translation>
     </message>
     <message>
         <source>No launch was recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se registró ningún lanzamiento.</translation>
     </message>
     <message>
         <source>The Moon flight did not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>El vuelo a la Luna no empezó.</translation>
     </message>
     <message>
         <source>Launch: altitude and speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanzamiento: altura y velocidad</translation>
     </message>
     <message>
         <source>Altitude (ft)</source>
         <extracomment>ft is feet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Altura (ft)</translation>
     </message>
     <message>
         <source>Speed (m/s)</source>
         <extracomment>m/s is metres per second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad (m/s)</translation>
     </message>
     <message>
         <source>Altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <source>Fuel (%1)</source>
         <extracomment>The fuel axis; %1 is its unit (US gal or %).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Combustible (%1)</translation>
     </message>
     <message>
         <source>Fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Combustible</translation>
     </message>
     <message>
         <source>Moon flight: altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelo a la Luna: altitud</translation>
     </message>
     <message>
         <source>Altitude (km)</source>
         <extracomment>km is kilometres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Altitud (km)</translation>
     </message>
     <message>
         <source>safe %1-%2 km</source>
         <extracomment>The band of safe orbit heights: %1 and %2 are its lowest and highest kilometres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>segura %1-%2 km</translation>
     </message>
     <message>
         <source>target %1 km</source>
         <extracomment>The target orbit height in kilometres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>objetivo %1 km</translation>
     </message>
     <message>
         <source>Landing: descent speed over height</source>
-        <translation type="unfinished"></translation>
+        <translation>Alunizaje: velocidad de descenso según la altura</translation>
     </message>
     <message>
         <source>Height above the pad (m)</source>
         <extracomment>m is metres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Altura sobre la plataforma (m)</translation>
     </message>
     <message>
         <source>Descent speed (m/s)</source>
         <extracomment>m/s is metres per second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de descenso (m/s)</translation>
     </message>
     <message>
         <source>The landing was not reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se llegó al alunizaje.</translation>
     </message>
     <message>
         <source>Descent</source>
-        <translation type="unfinished"></translation>
+        <translation>Descenso</translation>
     </message>
     <message>
         <source>%1 %2 m/s</source>
         <extracomment>The touchdown&apos;s mark: %1 is Touchdown or Crash, %2 the descent speed in metres per second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 m/s</translation>
     </message>
     <message>
         <source>limit %1 m/s</source>
         <extracomment>The highest safe touchdown speed in metres per second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>límite %1 m/s</translation>
     </message>
     <message>
         <source>Lift-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Despegue</translation>
     </message>
     <message>
         <source>Cut-off</source>
         <extracomment>The engines stopped.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Apagado</translation>
     </message>
     <message>
         <source>Fall-back</source>
         <extracomment>The rocket fell back.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Caída</translation>
     </message>
     <message>
         <source>Separation</source>
         <extracomment>The boosters separated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Separación</translation>
     </message>
     <message>
         <source>Orbit</source>
         <extracomment>The orbit began.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Órbita</translation>
     </message>
     <message>
         <source>Captured</source>
         <extracomment>The orbit was captured.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fijada</translation>
     </message>
     <message>
         <source>Orbit lost</source>
-        <translation type="unfinished">Órbita perdida</translation>
+        <translation>Órbita perdida</translation>
     </message>
     <message>
         <source>Auto</source>
         <extracomment>The automatic landing mode was chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Manual</source>
         <extracomment>The manual landing mode was chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Touchdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacto</translation>
     </message>
     <message>
         <source>Crash</source>
-        <translation type="unfinished"></translation>
+        <translation>Choque</translation>
     </message>
     <message>
         <source>Launch: fuel</source>
         <extracomment>US gal is US gallons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lanzamiento: combustible</translation>
     </message>
     <message>
         <source>US gal</source>
-        <translation type="unfinished"></translation>
+        <translation>US gal</translation>
     </message>
     <message>
         <source>Moon flight: fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelo a la Luna: combustible</translation>
     </message>
 </context>
 <context>
     <name>ResultFolder</name>
     <message>
         <source>too large to be a class result</source>
-        <translation type="unfinished"></translation>
+        <translation>demasiado grande para ser un resultado de la clase</translation>
     </message>
     <message>
         <source>cannot be opened (%1)</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir (%1)</translation>
     </message>
     <message>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta %1 no existe.</translation>
     </message>
 </context>
 <context>
@@ -1149,54 +1161,54 @@ written, or without a graphical display; 2 for a wrong option.</source>
     <message>
         <source>the field &quot;%1&quot; is missing</source>
         <extracomment>%1 is the field&apos;s name in the file, as the file spells it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>falta el campo «%1»</translation>
     </message>
     <message>
         <source>the field &quot;%1&quot; is not what it should be</source>
-        <translation type="unfinished"></translation>
+        <translation>el campo «%1» no tiene la forma correcta</translation>
     </message>
     <message>
         <source>the flight trace&apos;s columns differ in length</source>
-        <translation type="unfinished"></translation>
+        <translation>las columnas del registro del vuelo no tienen la misma longitud</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo está vacío</translation>
     </message>
     <message>
         <source>not readable as JSON (%1)</source>
         <extracomment>%1 is the JSON reader&apos;s own reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer como JSON (%1)</translation>
     </message>
     <message>
         <source>not an Orbivane class result</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un resultado de clase de Orbivane</translation>
     </message>
     <message>
         <source>a class result of version %1; this Orbivane reads version %2</source>
         <extracomment>%1 and %2 are the file format&apos;s version numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>un resultado de clase de la versión %1; este Orbivane lee la versión %2</translation>
     </message>
     <message>
         <source>damaged: %1</source>
         <extracomment>%1 is what is wrong, such as: the field &quot;team&quot; is missing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dañado: %1</translation>
     </message>
 </context>
 <context>
     <name>ResultWriter</name>
     <message>
         <source>the results folder %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta de resultados %1 no existe</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una carpeta</translation>
     </message>
     <message>
         <source>Your class result was not saved: %1.</source>
         <extracomment>%1 is the reason, such as: the results folder /srv/class does not exist</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu resultado de clase no se ha guardado: %1.</translation>
     </message>
 </context>
 <context>
@@ -1349,180 +1361,180 @@ written, or without a graphical display; 2 for a wrong option.</source>
     <name>TClassTableModel</name>
     <message>
         <source>Team</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipo</translation>
     </message>
     <message>
         <source>Mission</source>
-        <translation type="unfinished"></translation>
+        <translation>Misión</translation>
     </message>
     <message>
         <source>Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Diseño</translation>
     </message>
     <message>
         <source>Design score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación del diseño</translation>
     </message>
     <message>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>Final score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación final</translation>
     </message>
     <message>
         <source>Grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Calificación</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>landed</source>
         <extracomment>How a mission ended, in the class table; the saved files keep the English word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>alunizado</translation>
     </message>
     <message>
         <source>crashed</source>
-        <translation type="unfinished"></translation>
+        <translation>estrellado</translation>
     </message>
     <message>
         <source>abandoned</source>
-        <translation type="unfinished"></translation>
+        <translation>abandonado</translation>
     </message>
 </context>
 <context>
     <name>TSoundControls</name>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido</translation>
     </message>
     <message>
         <source>Ctrl+M turns sound on and off in every window</source>
         <extracomment>Ctrl+M is the key; M alone is the landing mode key in the Moon flight.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+M activa y quita el sonido en todas las ventanas</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen</translation>
     </message>
     <message>
         <source>Audio guidance</source>
-        <translation type="unfinished"></translation>
+        <translation>Guía de audio</translation>
     </message>
     <message>
         <source>Tones and spoken callouts to fly by ear; S speaks the status</source>
         <extracomment>S is the key that speaks the flight&apos;s status.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tonos y avisos hablados para volar de oído; S dice el estado</translation>
     </message>
 </context>
 <context>
     <name>TfrmClassResults</name>
     <message>
         <source>Export class results</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar los resultados de la clase</translation>
     </message>
     <message>
         <source>Orbivane | Class results</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbivane | Resultados de la clase</translation>
     </message>
     <message>
         <source>Filter by team, mission, design, outcome or grade</source>
         <extracomment>The filter looks through every column of the table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar por equipo, misión, diseño, resultado o calificación</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <source>Export &amp;CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar &amp;CSV...</translation>
     </message>
     <message>
         <source>Export summary &amp;PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar resumen en &amp;PDF...</translation>
     </message>
     <message>
         <source>Class results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados de la clase</translation>
     </message>
     <message>
         <source>Class summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen de la clase</translation>
     </message>
     <message>
         <source>Skipped files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos omitidos</translation>
     </message>
     <message numerus="yes">
         <source>%n results in %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n resultado en %1</numerusform>
+            <numerusform>%n resultados en %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Skipped %1: %2.</source>
         <extracomment>%1 is the file&apos;s name, %2 why it was not read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se omitió %1: %2.</translation>
     </message>
     <message>
         <source>The result %1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el resultado %1: %2.</translation>
     </message>
     <message>
         <source>Orbivane | Mission Report | %1</source>
         <extracomment>%1 is the team&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orbivane | Informe de la misión | %1</translation>
     </message>
     <message>
         <source>Orbivane class results - %1.%2</source>
         <extracomment>The file name offered for an export: %1 is the date, %2 the file&apos;s ending (csv, pdf).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orbivane resultados de la clase - %1.%2</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>CSV table (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla CSV (*.csv)</translation>
     </message>
     <message>
         <source>The table could not be saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la tabla en %1: %2.</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The summary could not be saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el resumen en %1: %2.</translation>
     </message>
     <message>
         <source>Orbivane class results, %1</source>
         <extracomment>The summary page&apos;s title; %1 is the date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orbivane, resultados de la clase, %1</translation>
     </message>
     <message>
         <source>Folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta: %1</translation>
     </message>
     <message>
         <source>Filter: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro: %1</translation>
     </message>
     <message>
         <source>Orbivane class results</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbivane, resultados de la clase</translation>
     </message>
     <message>
         <source>the page could not be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo dibujar la página</translation>
     </message>
 </context>
 <context>

@@ -5,26 +5,26 @@
     <name>AssetCheck</name>
     <message>
         <source>not a picture that can be read</source>
-        <translation type="unfinished"></translation>
+        <translation>pas une image lisible</translation>
     </message>
     <message>
         <source>not a usable part file: %1</source>
         <extracomment>%1 is why, such as: line 2: the mass &quot;16,5 t&quot; has a comma</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pas un fichier de composant utilisable : %1</translation>
     </message>
     <message numerus="yes">
         <source>All %n pictures and part files were found and read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le seul fichier (%n image ou fichier de composant) a été trouvé et lu.</numerusform>
+            <numerusform>Les %n images et fichiers de composant ont tous été trouvés et lus.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n files are missing or broken.</source>
         <extracomment>%1 is how many files are missing or broken, %n how many were checked.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 fichier sur %n est absent ou abîmé.</numerusform>
+            <numerusform>%1 fichiers sur %n sont absents ou abîmés.</numerusform>
         </translation>
     </message>
 </context>
@@ -148,53 +148,53 @@
     </message>
     <message>
         <source>Lift-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Décollage</translation>
     </message>
 </context>
 <context>
     <name>ClassPlots</name>
     <message>
         <source>No results yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de résultats.</translation>
     </message>
     <message>
         <source>Grades per mission</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentions par mission</translation>
     </message>
     <message>
         <source>Design score against final score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score de conception et score final</translation>
     </message>
     <message>
         <source>design score (dot size: how many teams)</source>
-        <translation type="unfinished"></translation>
+        <translation>score de conception (taille du point : nombre d&apos;équipes)</translation>
     </message>
     <message>
         <source>%1: %2 flown, %3 landed, mean score %4</source>
         <extracomment>A design&apos;s bar: %1 is the design&apos;s name, %2 how often it flew, %3 how often it landed, %4 its mean final score.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 vols, %3 alunissages, score moyen %4</translation>
     </message>
     <message>
         <source>Most flown designs</source>
-        <translation type="unfinished"></translation>
+        <translation>Conceptions les plus pilotées</translation>
     </message>
     <message numerus="yes">
         <source>%n results.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n résultat.</numerusform>
+            <numerusform>%n résultats.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2 A, %3 B, %4 C, %5 D.</source>
         <extracomment>A mission&apos;s grades: %1 is the mission, %2 to %5 how many teams got each grade.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 A, %3 B, %4 C, %5 D.</translation>
     </message>
     <message numerus="yes">
         <source>Most flown: %1 (%n times).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La plus pilotée : %1 (%n fois).</numerusform>
+            <numerusform>La plus pilotée : %1 (%n fois).</numerusform>
         </translation>
     </message>
 </context>
@@ -203,26 +203,26 @@
     <message>
         <source>orbivane: skipped %1: %2</source>
         <extracomment>%1 is a file of the results folder, %2 why it was not read. Keep orbivane.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>orbivane : %1 ignoré : %2</translation>
     </message>
     <message>
         <source>orbivane: cannot write %1: %2</source>
         <extracomment>%1 is the file, %2 the system&apos;s reason. Keep orbivane.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>orbivane : impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message numerus="yes">
         <source>Wrote %n results to %1.</source>
         <extracomment>%n is how many results, %1 the file written.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n résultat écrit dans %1.</numerusform>
+            <numerusform>%n résultats écrits dans %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Wrote %n results to %1; some files were skipped (see above).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n résultat écrit dans %1 ; certains fichiers ont été ignorés (voir plus haut).</numerusform>
+            <numerusform>%n résultats écrits dans %1 ; certains fichiers ont été ignorés (voir plus haut).</numerusform>
         </translation>
     </message>
 </context>
@@ -231,117 +231,128 @@
     <message>
         <source>%1 (see &apos;%2&apos;)</source>
         <extracomment>A wrong command line: %1 says what is wrong, %2 is the command that shows the help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (voir &apos;%2&apos;)</translation>
     </message>
     <message>
         <source>start the game without sound, whatever the settings say</source>
-        <translation type="unfinished"></translation>
+        <translation>lance le jeu sans son, quels que soient les réglages</translation>
     </message>
     <message>
         <source>start the game with audio guidance: the flights&apos; tones and
 spoken callouts (Ctrl+M turns all sound on and off)</source>
         <extracomment>Ctrl+M is a key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lance le jeu avec le guidage audio : les sons du vol et les
+annonces parlées (Ctrl+M coupe et remet tout le son)</translation>
     </message>
     <message>
         <source>speak the language CODE (such as de or pt_BR) instead of the
 one the system&apos;s settings ask for</source>
         <extracomment>CODE stands for a language code; keep &quot;de&quot; and &quot;pt_BR&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>parle la langue CODE (par exemple de ou pt_BR) au lieu de
+celle que demandent les réglages du système</translation>
     </message>
     <message>
         <source>check that every picture and part file is found and can be
 read; print one line for each file that cannot, then exit</source>
-        <translation type="unfinished"></translation>
+        <translation>vérifie que chaque image et chaque fichier de composant
+est trouvé et lisible ; écrit une ligne par fichier en
+défaut, puis quitte</translation>
     </message>
     <message>
         <source>show this help and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>affiche cette aide et quitte</translation>
     </message>
     <message>
         <source>show the version and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>affiche la version et quitte</translation>
     </message>
     <message>
         <source>start the game with DIR as the class results folder
 (instead of the folder the settings give, if any)</source>
         <extracomment>DIR stands for a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lance le jeu avec DIR comme dossier des résultats de la
+classe (au lieu du dossier des réglages, s&apos;il existe)</translation>
     </message>
     <message>
         <source>start the game with NAME as the team name</source>
         <extracomment>NAME stands for the team&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lance le jeu avec NAME comme nom d&apos;équipe</translation>
     </message>
     <message>
         <source>show the class results saved in DIR</source>
-        <translation type="unfinished"></translation>
+        <translation>affiche les résultats de la classe enregistrés dans DIR</translation>
     </message>
     <message>
         <source>write the results saved in DIR to FILE.csv and exit</source>
         <extracomment>DIR stands for a folder, FILE.csv for the file written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>écrit les résultats enregistrés dans DIR dans
+FILE.csv et quitte</translation>
     </message>
     <message>
         <source>give %1 alone</source>
         <extracomment>%1 is an option such as --check, which stands alone on the command line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 s&apos;utilise seul</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <extracomment>%1 is what was typed, as a terminal can show it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue &apos;%1&apos;</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 demande une valeur</translation>
     </message>
     <message>
         <source>%1 needs two values</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 demande deux valeurs</translation>
     </message>
     <message>
         <source>%1 needs a language code</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 demande un code de langue</translation>
     </message>
     <message>
         <source>%1 does not go with the options before it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne va pas avec les options placées avant</translation>
     </message>
     <message>
         <source>%1 needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 demande un nom</translation>
     </message>
     <message>
         <source>Usage: orbivane [OPTION]
 Design a Moon rocket, launch it and land it on the Moon.
 Without an option the game starts.</source>
         <extracomment>The help&apos;s opening lines. Keep &quot;orbivane&quot;; no line longer than 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : orbivane [OPTION]
+Conçois une fusée lunaire, lance-la et pose-la sur la Lune.
+Sans option, le jeu démarre.</translation>
     </message>
     <message>
         <source>Class results (see the README&apos;s &quot;For teachers&quot;):</source>
         <extracomment>Keep the quoted title: it is the README&apos;s own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Résultats de la classe (voir &quot;For teachers&quot; dans le README) :</translation>
     </message>
     <message>
         <source>Exit status: 0 when all is well; 1 when --check finds a missing or broken file,
 when --export-results cannot read DIR or write FILE.csv, when the output cannot be
 written, or without a graphical display; 2 for a wrong option.</source>
         <extracomment>The help&apos;s last lines. Keep the options as they are; no line longer than 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Code de sortie : 0 si tout va bien ; 1 si --check trouve un fichier absent
+ou abîmé, si --export-results ne peut pas lire DIR ou écrire FILE.csv, si
+la sortie ne peut pas être écrite ou sans affichage graphique ; 2 pour une
+mauvaise option.</translation>
     </message>
     <message>
         <source>unknown language &apos;%1&apos;; the game speaks %2</source>
         <extracomment>%1 is the code asked for, %2 the list of codes the game has, such as: en, de, fr</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>langue inconnue &apos;%1&apos; ; le jeu parle %2</translation>
     </message>
 </context>
 <context>
     <name>ErrorReport</name>
     <message>
         <source>An unexpected error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur inattendue s&apos;est produite.</translation>
     </message>
 </context>
 <context>
@@ -788,7 +799,7 @@ written, or without a graphical display; 2 for a wrong option.</source>
     <message>
         <source>orbivane needs a graphical display; set DISPLAY or WAYLAND_DISPLAY</source>
         <extracomment>Printed in a terminal; keep orbivane, DISPLAY and WAYLAND_DISPLAY as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>orbivane a besoin d&apos;un affichage graphique ; définis DISPLAY ou WAYLAND_DISPLAY</translation>
     </message>
 </context>
 <context>
@@ -971,177 +982,177 @@ written, or without a graphical display; 2 for a wrong option.</source>
     <message>
         <source>Time (s)</source>
         <extracomment>The time axis of a chart; s is seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Temps (s)</translation>
     </message>
     <message>
         <source>No launch was recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun lancement n&apos;a été enregistré.</translation>
     </message>
     <message>
         <source>The Moon flight did not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le vol vers la Lune n&apos;a pas commencé.</translation>
     </message>
     <message>
         <source>Launch: altitude and speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancement : altitude et vitesse</translation>
     </message>
     <message>
         <source>Altitude (ft)</source>
         <extracomment>ft is feet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Altitude (ft)</translation>
     </message>
     <message>
         <source>Speed (m/s)</source>
         <extracomment>m/s is metres per second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse (m/s)</translation>
     </message>
     <message>
         <source>Altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitude</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse</translation>
     </message>
     <message>
         <source>Fuel (%1)</source>
         <extracomment>The fuel axis; %1 is its unit (US gal or %).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Carburant (%1)</translation>
     </message>
     <message>
         <source>Fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Carburant</translation>
     </message>
     <message>
         <source>Moon flight: altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol vers la Lune : altitude</translation>
     </message>
     <message>
         <source>Altitude (km)</source>
         <extracomment>km is kilometres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Altitude (km)</translation>
     </message>
     <message>
         <source>safe %1-%2 km</source>
         <extracomment>The band of safe orbit heights: %1 and %2 are its lowest and highest kilometres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sûr %1-%2 km</translation>
     </message>
     <message>
         <source>target %1 km</source>
         <extracomment>The target orbit height in kilometres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cible %1 km</translation>
     </message>
     <message>
         <source>Landing: descent speed over height</source>
-        <translation type="unfinished"></translation>
+        <translation>Alunissage : vitesse de descente selon la hauteur</translation>
     </message>
     <message>
         <source>Height above the pad (m)</source>
         <extracomment>m is metres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur au-dessus de la zone (m)</translation>
     </message>
     <message>
         <source>Descent speed (m/s)</source>
         <extracomment>m/s is metres per second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de descente (m/s)</translation>
     </message>
     <message>
         <source>The landing was not reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;alunissage n&apos;a pas été atteint.</translation>
     </message>
     <message>
         <source>Descent</source>
-        <translation type="unfinished"></translation>
+        <translation>Descente</translation>
     </message>
     <message>
         <source>%1 %2 m/s</source>
         <extracomment>The touchdown&apos;s mark: %1 is Touchdown or Crash, %2 the descent speed in metres per second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 m/s</translation>
     </message>
     <message>
         <source>limit %1 m/s</source>
         <extracomment>The highest safe touchdown speed in metres per second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>limite %1 m/s</translation>
     </message>
     <message>
         <source>Lift-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Décollage</translation>
     </message>
     <message>
         <source>Cut-off</source>
         <extracomment>The engines stopped.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt moteurs</translation>
     </message>
     <message>
         <source>Fall-back</source>
         <extracomment>The rocket fell back.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Retombée</translation>
     </message>
     <message>
         <source>Separation</source>
         <extracomment>The boosters separated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Séparation</translation>
     </message>
     <message>
         <source>Orbit</source>
         <extracomment>The orbit began.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orbite</translation>
     </message>
     <message>
         <source>Captured</source>
         <extracomment>The orbit was captured.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verrouillée</translation>
     </message>
     <message>
         <source>Orbit lost</source>
-        <translation type="unfinished">Orbite perdue</translation>
+        <translation>Orbite perdue</translation>
     </message>
     <message>
         <source>Auto</source>
         <extracomment>The automatic landing mode was chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Manual</source>
         <extracomment>The manual landing mode was chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Manuel</translation>
     </message>
     <message>
         <source>Touchdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact</translation>
     </message>
     <message>
         <source>Crash</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrasement</translation>
     </message>
     <message>
         <source>Launch: fuel</source>
         <extracomment>US gal is US gallons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lancement : carburant</translation>
     </message>
     <message>
         <source>US gal</source>
-        <translation type="unfinished"></translation>
+        <translation>US gal</translation>
     </message>
     <message>
         <source>Moon flight: fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol vers la Lune : carburant</translation>
     </message>
 </context>
 <context>
     <name>ResultFolder</name>
     <message>
         <source>too large to be a class result</source>
-        <translation type="unfinished"></translation>
+        <translation>trop grand pour être un résultat de la classe</translation>
     </message>
     <message>
         <source>cannot be opened (%1)</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible à ouvrir (%1)</translation>
     </message>
     <message>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 n&apos;existe pas.</translation>
     </message>
 </context>
 <context>
@@ -1149,54 +1160,54 @@ written, or without a graphical display; 2 for a wrong option.</source>
     <message>
         <source>the field &quot;%1&quot; is missing</source>
         <extracomment>%1 is the field&apos;s name in the file, as the file spells it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le champ « %1 » manque</translation>
     </message>
     <message>
         <source>the field &quot;%1&quot; is not what it should be</source>
-        <translation type="unfinished"></translation>
+        <translation>le champ « %1 » n&apos;a pas la bonne forme</translation>
     </message>
     <message>
         <source>the flight trace&apos;s columns differ in length</source>
-        <translation type="unfinished"></translation>
+        <translation>les colonnes de l&apos;enregistrement du vol n&apos;ont pas la même longueur</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est vide</translation>
     </message>
     <message>
         <source>not readable as JSON (%1)</source>
         <extracomment>%1 is the JSON reader&apos;s own reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>illisible en JSON (%1)</translation>
     </message>
     <message>
         <source>not an Orbivane class result</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un résultat de classe d&apos;Orbivane</translation>
     </message>
     <message>
         <source>a class result of version %1; this Orbivane reads version %2</source>
         <extracomment>%1 and %2 are the file format&apos;s version numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>un résultat de classe de version %1 ; cet Orbivane lit la version %2</translation>
     </message>
     <message>
         <source>damaged: %1</source>
         <extracomment>%1 is what is wrong, such as: the field &quot;team&quot; is missing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>abîmé : %1</translation>
     </message>
 </context>
 <context>
     <name>ResultWriter</name>
     <message>
         <source>the results folder %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier des résultats %1 n&apos;existe pas</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un dossier</translation>
     </message>
     <message>
         <source>Your class result was not saved: %1.</source>
         <extracomment>%1 is the reason, such as: the results folder /srv/class does not exist</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ton résultat de classe n&apos;a pas été enregistré : %1.</translation>
     </message>
 </context>
 <context>
@@ -1349,180 +1360,180 @@ written, or without a graphical display; 2 for a wrong option.</source>
     <name>TClassTableModel</name>
     <message>
         <source>Team</source>
-        <translation type="unfinished"></translation>
+        <translation>Équipe</translation>
     </message>
     <message>
         <source>Mission</source>
-        <translation type="unfinished"></translation>
+        <translation>Mission</translation>
     </message>
     <message>
         <source>Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Conception</translation>
     </message>
     <message>
         <source>Design score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score de conception</translation>
     </message>
     <message>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Issue</translation>
     </message>
     <message>
         <source>Final score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score final</translation>
     </message>
     <message>
         <source>Grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Mention</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>landed</source>
         <extracomment>How a mission ended, in the class table; the saved files keep the English word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aluni</translation>
     </message>
     <message>
         <source>crashed</source>
-        <translation type="unfinished"></translation>
+        <translation>écrasé</translation>
     </message>
     <message>
         <source>abandoned</source>
-        <translation type="unfinished"></translation>
+        <translation>abandonné</translation>
     </message>
 </context>
 <context>
     <name>TSoundControls</name>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son</translation>
     </message>
     <message>
         <source>Ctrl+M turns sound on and off in every window</source>
         <extracomment>Ctrl+M is the key; M alone is the landing mode key in the Moon flight.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+M coupe et remet le son dans toutes les fenêtres</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Audio guidance</source>
-        <translation type="unfinished"></translation>
+        <translation>Guidage audio</translation>
     </message>
     <message>
         <source>Tones and spoken callouts to fly by ear; S speaks the status</source>
         <extracomment>S is the key that speaks the flight&apos;s status.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Des sons et des annonces parlées pour piloter à l&apos;oreille ; S annonce l&apos;état du vol</translation>
     </message>
 </context>
 <context>
     <name>TfrmClassResults</name>
     <message>
         <source>Export class results</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les résultats de la classe</translation>
     </message>
     <message>
         <source>Orbivane | Class results</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbivane | Résultats de la classe</translation>
     </message>
     <message>
         <source>Filter by team, mission, design, outcome or grade</source>
         <extracomment>The filter looks through every column of the table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer par équipe, mission, conception, issue ou mention</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre</translation>
     </message>
     <message>
         <source>Export &amp;CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en &amp;CSV...</translation>
     </message>
     <message>
         <source>Export summary &amp;PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le résumé en &amp;PDF...</translation>
     </message>
     <message>
         <source>Class results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats de la classe</translation>
     </message>
     <message>
         <source>Class summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé de la classe</translation>
     </message>
     <message>
         <source>Skipped files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers ignorés</translation>
     </message>
     <message numerus="yes">
         <source>%n results in %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n résultat dans %1</numerusform>
+            <numerusform>%n résultats dans %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Skipped %1: %2.</source>
         <extracomment>%1 is the file&apos;s name, %2 why it was not read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ignoré : %2.</translation>
     </message>
     <message>
         <source>The result %1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le résultat %1 ne peut pas être lu : %2.</translation>
     </message>
     <message>
         <source>Orbivane | Mission Report | %1</source>
         <extracomment>%1 is the team&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orbivane | Rapport de mission | %1</translation>
     </message>
     <message>
         <source>Orbivane class results - %1.%2</source>
         <extracomment>The file name offered for an export: %1 is the date, %2 the file&apos;s ending (csv, pdf).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orbivane résultats de la classe - %1.%2</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention</translation>
     </message>
     <message>
         <source>CSV table (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau CSV (*.csv)</translation>
     </message>
     <message>
         <source>The table could not be saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tableau n&apos;a pas pu être enregistré dans %1 : %2.</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Document PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The summary could not be saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le résumé n&apos;a pas pu être enregistré dans %1 : %2.</translation>
     </message>
     <message>
         <source>Orbivane class results, %1</source>
         <extracomment>The summary page&apos;s title; %1 is the date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orbivane, résultats de la classe, %1</translation>
     </message>
     <message>
         <source>Folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier : %1</translation>
     </message>
     <message>
         <source>Filter: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre : %1</translation>
     </message>
     <message>
         <source>Orbivane class results</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbivane, résultats de la classe</translation>
     </message>
     <message>
         <source>the page could not be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>la page n&apos;a pas pu être dessinée</translation>
     </message>
 </context>
 <context>

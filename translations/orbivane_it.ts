@@ -5,26 +5,26 @@
     <name>AssetCheck</name>
     <message>
         <source>not a picture that can be read</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un&apos;immagine leggibile</translation>
     </message>
     <message>
         <source>not a usable part file: %1</source>
         <extracomment>%1 is why, such as: line 2: the mass &quot;16,5 t&quot; has a comma</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>non è un file dei componenti utilizzabile: %1</translation>
     </message>
     <message numerus="yes">
         <source>All %n pictures and part files were found and read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;unico file (%n immagine o file dei componenti) è stato trovato e letto.</numerusform>
+            <numerusform>Tutti i %n file di immagini e componenti sono stati trovati e letti.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n files are missing or broken.</source>
         <extracomment>%1 is how many files are missing or broken, %n how many were checked.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 file su %n manca o è danneggiato.</numerusform>
+            <numerusform>%1 file su %n mancano o sono danneggiati.</numerusform>
         </translation>
     </message>
 </context>
@@ -148,53 +148,53 @@
     </message>
     <message>
         <source>Lift-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Decollo</translation>
     </message>
 </context>
 <context>
     <name>ClassPlots</name>
     <message>
         <source>No results yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessun risultato.</translation>
     </message>
     <message>
         <source>Grades per mission</source>
-        <translation type="unfinished"></translation>
+        <translation>Giudizi per missione</translation>
     </message>
     <message>
         <source>Design score against final score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio del progetto e punteggio finale a confronto</translation>
     </message>
     <message>
         <source>design score (dot size: how many teams)</source>
-        <translation type="unfinished"></translation>
+        <translation>punteggio del progetto (grandezza del punto: quante squadre)</translation>
     </message>
     <message>
         <source>%1: %2 flown, %3 landed, mean score %4</source>
         <extracomment>A design&apos;s bar: %1 is the design&apos;s name, %2 how often it flew, %3 how often it landed, %4 its mean final score.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 voli, %3 allunaggi, punteggio medio %4</translation>
     </message>
     <message>
         <source>Most flown designs</source>
-        <translation type="unfinished"></translation>
+        <translation>Progetti più volati</translation>
     </message>
     <message numerus="yes">
         <source>%n results.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n risultato.</numerusform>
+            <numerusform>%n risultati.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2 A, %3 B, %4 C, %5 D.</source>
         <extracomment>A mission&apos;s grades: %1 is the mission, %2 to %5 how many teams got each grade.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 A, %3 B, %4 C, %5 D.</translation>
     </message>
     <message numerus="yes">
         <source>Most flown: %1 (%n times).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il più volato: %1 (%n volta).</numerusform>
+            <numerusform>Il più volato: %1 (%n volte).</numerusform>
         </translation>
     </message>
 </context>
@@ -203,26 +203,26 @@
     <message>
         <source>orbivane: skipped %1: %2</source>
         <extracomment>%1 is a file of the results folder, %2 why it was not read. Keep orbivane.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>orbivane: saltato %1: %2</translation>
     </message>
     <message>
         <source>orbivane: cannot write %1: %2</source>
         <extracomment>%1 is the file, %2 the system&apos;s reason. Keep orbivane.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>orbivane: impossibile scrivere %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>Wrote %n results to %1.</source>
         <extracomment>%n is how many results, %1 the file written.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n risultato scritto in %1.</numerusform>
+            <numerusform>%n risultati scritti in %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Wrote %n results to %1; some files were skipped (see above).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n risultato scritto in %1; alcuni file sono stati saltati (vedi sopra).</numerusform>
+            <numerusform>%n risultati scritti in %1; alcuni file sono stati saltati (vedi sopra).</numerusform>
         </translation>
     </message>
 </context>
@@ -231,117 +231,128 @@
     <message>
         <source>%1 (see &apos;%2&apos;)</source>
         <extracomment>A wrong command line: %1 says what is wrong, %2 is the command that shows the help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (vedi &apos;%2&apos;)</translation>
     </message>
     <message>
         <source>start the game without sound, whatever the settings say</source>
-        <translation type="unfinished"></translation>
+        <translation>avvia il gioco senza suono, qualunque siano le impostazioni</translation>
     </message>
     <message>
         <source>start the game with audio guidance: the flights&apos; tones and
 spoken callouts (Ctrl+M turns all sound on and off)</source>
         <extracomment>Ctrl+M is a key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>avvia il gioco con la guida audio: i toni del volo e gli
+annunci a voce (Ctrl+M accende e spegne tutto il suono)</translation>
     </message>
     <message>
         <source>speak the language CODE (such as de or pt_BR) instead of the
 one the system&apos;s settings ask for</source>
         <extracomment>CODE stands for a language code; keep &quot;de&quot; and &quot;pt_BR&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>parla la lingua CODE (per esempio de o pt_BR) al posto di
+quella chiesta dalle impostazioni del sistema</translation>
     </message>
     <message>
         <source>check that every picture and part file is found and can be
 read; print one line for each file that cannot, then exit</source>
-        <translation type="unfinished"></translation>
+        <translation>controlla che ogni immagine e file dei componenti ci sia e
+si possa leggere; scrive una riga per ogni file che non
+va, poi esce</translation>
     </message>
     <message>
         <source>show this help and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>mostra questo aiuto ed esce</translation>
     </message>
     <message>
         <source>show the version and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>mostra la versione ed esce</translation>
     </message>
     <message>
         <source>start the game with DIR as the class results folder
 (instead of the folder the settings give, if any)</source>
         <extracomment>DIR stands for a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>avvia il gioco con DIR come cartella dei risultati
+della classe (al posto della cartella delle
+impostazioni, se c&apos;è)</translation>
     </message>
     <message>
         <source>start the game with NAME as the team name</source>
         <extracomment>NAME stands for the team&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>avvia il gioco con NAME come nome della squadra</translation>
     </message>
     <message>
         <source>show the class results saved in DIR</source>
-        <translation type="unfinished"></translation>
+        <translation>mostra i risultati della classe salvati in DIR</translation>
     </message>
     <message>
         <source>write the results saved in DIR to FILE.csv and exit</source>
         <extracomment>DIR stands for a folder, FILE.csv for the file written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>scrive i risultati salvati in DIR in FILE.csv ed esce</translation>
     </message>
     <message>
         <source>give %1 alone</source>
         <extracomment>%1 is an option such as --check, which stands alone on the command line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>usa %1 da solo</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <extracomment>%1 is what was typed, as a terminal can show it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>opzione sconosciuta &apos;%1&apos;</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 richiede un valore</translation>
     </message>
     <message>
         <source>%1 needs two values</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 richiede due valori</translation>
     </message>
     <message>
         <source>%1 needs a language code</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 richiede un codice di lingua</translation>
     </message>
     <message>
         <source>%1 does not go with the options before it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non va con le opzioni che lo precedono</translation>
     </message>
     <message>
         <source>%1 needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 richiede un nome</translation>
     </message>
     <message>
         <source>Usage: orbivane [OPTION]
 Design a Moon rocket, launch it and land it on the Moon.
 Without an option the game starts.</source>
         <extracomment>The help&apos;s opening lines. Keep &quot;orbivane&quot;; no line longer than 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: orbivane [OPZIONE]
+Progetta un razzo lunare, lancialo e fallo allunare.
+Senza opzioni parte il gioco.</translation>
     </message>
     <message>
         <source>Class results (see the README&apos;s &quot;For teachers&quot;):</source>
         <extracomment>Keep the quoted title: it is the README&apos;s own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Risultati della classe (vedi &quot;For teachers&quot; nel README):</translation>
     </message>
     <message>
         <source>Exit status: 0 when all is well; 1 when --check finds a missing or broken file,
 when --export-results cannot read DIR or write FILE.csv, when the output cannot be
 written, or without a graphical display; 2 for a wrong option.</source>
         <extracomment>The help&apos;s last lines. Keep the options as they are; no line longer than 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stato di uscita: 0 se va tutto bene; 1 se --check trova un file mancante o
+danneggiato, se --export-results non riesce a leggere DIR o a scrivere
+FILE.csv, se l&apos;output non si può scrivere o senza schermo grafico; 2 per
+un&apos;opzione sbagliata.</translation>
     </message>
     <message>
         <source>unknown language &apos;%1&apos;; the game speaks %2</source>
         <extracomment>%1 is the code asked for, %2 the list of codes the game has, such as: en, de, fr</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lingua sconosciuta &apos;%1&apos;; il gioco parla %2</translation>
     </message>
 </context>
 <context>
     <name>ErrorReport</name>
     <message>
         <source>An unexpected error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore imprevisto.</translation>
     </message>
 </context>
 <context>
@@ -788,7 +799,7 @@ written, or without a graphical display; 2 for a wrong option.</source>
     <message>
         <source>orbivane needs a graphical display; set DISPLAY or WAYLAND_DISPLAY</source>
         <extracomment>Printed in a terminal; keep orbivane, DISPLAY and WAYLAND_DISPLAY as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>orbivane ha bisogno di uno schermo grafico; imposta DISPLAY o WAYLAND_DISPLAY</translation>
     </message>
 </context>
 <context>
@@ -971,177 +982,177 @@ written, or without a graphical display; 2 for a wrong option.</source>
     <message>
         <source>Time (s)</source>
         <extracomment>The time axis of a chart; s is seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tempo (s)</translation>
     </message>
     <message>
         <source>No launch was recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun lancio registrato.</translation>
     </message>
     <message>
         <source>The Moon flight did not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il volo lunare non è cominciato.</translation>
     </message>
     <message>
         <source>Launch: altitude and speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancio: quota e velocità</translation>
     </message>
     <message>
         <source>Altitude (ft)</source>
         <extracomment>ft is feet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quota (ft)</translation>
     </message>
     <message>
         <source>Speed (m/s)</source>
         <extracomment>m/s is metres per second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Velocità (m/s)</translation>
     </message>
     <message>
         <source>Altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità</translation>
     </message>
     <message>
         <source>Fuel (%1)</source>
         <extracomment>The fuel axis; %1 is its unit (US gal or %).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Carburante (%1)</translation>
     </message>
     <message>
         <source>Fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Carburante</translation>
     </message>
     <message>
         <source>Moon flight: altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Volo lunare: quota</translation>
     </message>
     <message>
         <source>Altitude (km)</source>
         <extracomment>km is kilometres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quota (km)</translation>
     </message>
     <message>
         <source>safe %1-%2 km</source>
         <extracomment>The band of safe orbit heights: %1 and %2 are its lowest and highest kilometres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sicura %1-%2 km</translation>
     </message>
     <message>
         <source>target %1 km</source>
         <extracomment>The target orbit height in kilometres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>obiettivo %1 km</translation>
     </message>
     <message>
         <source>Landing: descent speed over height</source>
-        <translation type="unfinished"></translation>
+        <translation>Allunaggio: velocità di discesa secondo la quota</translation>
     </message>
     <message>
         <source>Height above the pad (m)</source>
         <extracomment>m is metres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Altezza sopra la piazzola (m)</translation>
     </message>
     <message>
         <source>Descent speed (m/s)</source>
         <extracomment>m/s is metres per second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Velocità di discesa (m/s)</translation>
     </message>
     <message>
         <source>The landing was not reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;allunaggio non è stato raggiunto.</translation>
     </message>
     <message>
         <source>Descent</source>
-        <translation type="unfinished"></translation>
+        <translation>Discesa</translation>
     </message>
     <message>
         <source>%1 %2 m/s</source>
         <extracomment>The touchdown&apos;s mark: %1 is Touchdown or Crash, %2 the descent speed in metres per second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 m/s</translation>
     </message>
     <message>
         <source>limit %1 m/s</source>
         <extracomment>The highest safe touchdown speed in metres per second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>limite %1 m/s</translation>
     </message>
     <message>
         <source>Lift-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Decollo</translation>
     </message>
     <message>
         <source>Cut-off</source>
         <extracomment>The engines stopped.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spegnimento</translation>
     </message>
     <message>
         <source>Fall-back</source>
         <extracomment>The rocket fell back.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ricaduta</translation>
     </message>
     <message>
         <source>Separation</source>
         <extracomment>The boosters separated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Separazione</translation>
     </message>
     <message>
         <source>Orbit</source>
         <extracomment>The orbit began.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orbita</translation>
     </message>
     <message>
         <source>Captured</source>
         <extracomment>The orbit was captured.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Agganciata</translation>
     </message>
     <message>
         <source>Orbit lost</source>
-        <translation type="unfinished">Orbita persa</translation>
+        <translation>Orbita persa</translation>
     </message>
     <message>
         <source>Auto</source>
         <extracomment>The automatic landing mode was chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Manual</source>
         <extracomment>The manual landing mode was chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Manuale</translation>
     </message>
     <message>
         <source>Touchdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Contatto</translation>
     </message>
     <message>
         <source>Crash</source>
-        <translation type="unfinished"></translation>
+        <translation>Schianto</translation>
     </message>
     <message>
         <source>Launch: fuel</source>
         <extracomment>US gal is US gallons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lancio: carburante</translation>
     </message>
     <message>
         <source>US gal</source>
-        <translation type="unfinished"></translation>
+        <translation>US gal</translation>
     </message>
     <message>
         <source>Moon flight: fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Volo lunare: carburante</translation>
     </message>
 </context>
 <context>
     <name>ResultFolder</name>
     <message>
         <source>too large to be a class result</source>
-        <translation type="unfinished"></translation>
+        <translation>troppo grande per essere un risultato della classe</translation>
     </message>
     <message>
         <source>cannot be opened (%1)</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>non si può aprire (%1)</translation>
     </message>
     <message>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella %1 non esiste.</translation>
     </message>
 </context>
 <context>
@@ -1149,54 +1160,54 @@ written, or without a graphical display; 2 for a wrong option.</source>
     <message>
         <source>the field &quot;%1&quot; is missing</source>
         <extracomment>%1 is the field&apos;s name in the file, as the file spells it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>manca il campo «%1»</translation>
     </message>
     <message>
         <source>the field &quot;%1&quot; is not what it should be</source>
-        <translation type="unfinished"></translation>
+        <translation>il campo «%1» non ha la forma giusta</translation>
     </message>
     <message>
         <source>the flight trace&apos;s columns differ in length</source>
-        <translation type="unfinished"></translation>
+        <translation>le colonne della registrazione del volo hanno lunghezze diverse</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>il file è vuoto</translation>
     </message>
     <message>
         <source>not readable as JSON (%1)</source>
         <extracomment>%1 is the JSON reader&apos;s own reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>non leggibile come JSON (%1)</translation>
     </message>
     <message>
         <source>not an Orbivane class result</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un risultato della classe di Orbivane</translation>
     </message>
     <message>
         <source>a class result of version %1; this Orbivane reads version %2</source>
         <extracomment>%1 and %2 are the file format&apos;s version numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>un risultato della classe della versione %1; questo Orbivane legge la versione %2</translation>
     </message>
     <message>
         <source>damaged: %1</source>
         <extracomment>%1 is what is wrong, such as: the field &quot;team&quot; is missing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>danneggiato: %1</translation>
     </message>
 </context>
 <context>
     <name>ResultWriter</name>
     <message>
         <source>the results folder %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>la cartella dei risultati %1 non esiste</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è una cartella</translation>
     </message>
     <message>
         <source>Your class result was not saved: %1.</source>
         <extracomment>%1 is the reason, such as: the results folder /srv/class does not exist</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo risultato della classe non è stato salvato: %1.</translation>
     </message>
 </context>
 <context>
@@ -1349,180 +1360,180 @@ written, or without a graphical display; 2 for a wrong option.</source>
     <name>TClassTableModel</name>
     <message>
         <source>Team</source>
-        <translation type="unfinished"></translation>
+        <translation>Squadra</translation>
     </message>
     <message>
         <source>Mission</source>
-        <translation type="unfinished"></translation>
+        <translation>Missione</translation>
     </message>
     <message>
         <source>Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Progetto</translation>
     </message>
     <message>
         <source>Design score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio del progetto</translation>
     </message>
     <message>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Esito</translation>
     </message>
     <message>
         <source>Final score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio finale</translation>
     </message>
     <message>
         <source>Grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Giudizio</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora</translation>
     </message>
     <message>
         <source>landed</source>
         <extracomment>How a mission ended, in the class table; the saved files keep the English word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>allunato</translation>
     </message>
     <message>
         <source>crashed</source>
-        <translation type="unfinished"></translation>
+        <translation>schiantato</translation>
     </message>
     <message>
         <source>abandoned</source>
-        <translation type="unfinished"></translation>
+        <translation>abbandonato</translation>
     </message>
 </context>
 <context>
     <name>TSoundControls</name>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Suono</translation>
     </message>
     <message>
         <source>Ctrl+M turns sound on and off in every window</source>
         <extracomment>Ctrl+M is the key; M alone is the landing mode key in the Moon flight.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+M accende e spegne il suono in ogni finestra</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Audio guidance</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida audio</translation>
     </message>
     <message>
         <source>Tones and spoken callouts to fly by ear; S speaks the status</source>
         <extracomment>S is the key that speaks the flight&apos;s status.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Toni e annunci a voce per volare a orecchio; S dice lo stato</translation>
     </message>
 </context>
 <context>
     <name>TfrmClassResults</name>
     <message>
         <source>Export class results</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta i risultati della classe</translation>
     </message>
     <message>
         <source>Orbivane | Class results</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbivane | Risultati della classe</translation>
     </message>
     <message>
         <source>Filter by team, mission, design, outcome or grade</source>
         <extracomment>The filter looks through every column of the table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Filtra per squadra, missione, progetto, esito o giudizio</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <source>Export &amp;CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta &amp;CSV...</translation>
     </message>
     <message>
         <source>Export summary &amp;PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta il riepilogo in &amp;PDF...</translation>
     </message>
     <message>
         <source>Class results</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultati della classe</translation>
     </message>
     <message>
         <source>Class summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Riepilogo della classe</translation>
     </message>
     <message>
         <source>Skipped files</source>
-        <translation type="unfinished"></translation>
+        <translation>File saltati</translation>
     </message>
     <message numerus="yes">
         <source>%n results in %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n risultato in %1</numerusform>
+            <numerusform>%n risultati in %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Skipped %1: %2.</source>
         <extracomment>%1 is the file&apos;s name, %2 why it was not read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Saltato %1: %2.</translation>
     </message>
     <message>
         <source>The result %1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il risultato %1 non si può leggere: %2.</translation>
     </message>
     <message>
         <source>Orbivane | Mission Report | %1</source>
         <extracomment>%1 is the team&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orbivane | Resoconto della missione | %1</translation>
     </message>
     <message>
         <source>Orbivane class results - %1.%2</source>
         <extracomment>The file name offered for an export: %1 is the date, %2 the file&apos;s ending (csv, pdf).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orbivane risultati della classe - %1.%2</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione</translation>
     </message>
     <message>
         <source>CSV table (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabella CSV (*.csv)</translation>
     </message>
     <message>
         <source>The table could not be saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile salvare la tabella in %1: %2.</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The summary could not be saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile salvare il riepilogo in %1: %2.</translation>
     </message>
     <message>
         <source>Orbivane class results, %1</source>
         <extracomment>The summary page&apos;s title; %1 is the date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orbivane, risultati della classe, %1</translation>
     </message>
     <message>
         <source>Folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella: %1</translation>
     </message>
     <message>
         <source>Filter: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro: %1</translation>
     </message>
     <message>
         <source>Orbivane class results</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbivane, risultati della classe</translation>
     </message>
     <message>
         <source>the page could not be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile disegnare la pagina</translation>
     </message>
 </context>
 <context>

@@ -5,28 +5,28 @@
     <name>AssetCheck</name>
     <message>
         <source>not a picture that can be read</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest obraz, który da się odczytać</translation>
     </message>
     <message>
         <source>not a usable part file: %1</source>
         <extracomment>%1 is why, such as: line 2: the mass &quot;16,5 t&quot; has a comma</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest użyteczny plik części: %1</translation>
     </message>
     <message numerus="yes">
         <source>All %n pictures and part files were found and read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Znaleziono i odczytano %n plik (obraz lub plik części).</numerusform>
+            <numerusform>Znaleziono i odczytano wszystkie %n pliki z obrazami i danymi części.</numerusform>
+            <numerusform>Znaleziono i odczytano wszystkie %n plików z obrazami i danymi części.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n files are missing or broken.</source>
         <extracomment>%1 is how many files are missing or broken, %n how many were checked.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Brakujące lub uszkodzone pliki: %1 z %n.</numerusform>
+            <numerusform>Brakujące lub uszkodzone pliki: %1 z %n.</numerusform>
+            <numerusform>Brakujące lub uszkodzone pliki: %1 z %n.</numerusform>
         </translation>
     </message>
 </context>
@@ -150,55 +150,55 @@
     </message>
     <message>
         <source>Lift-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
 </context>
 <context>
     <name>ClassPlots</name>
     <message>
         <source>No results yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeszcze nie ma wyników.</translation>
     </message>
     <message>
         <source>Grades per mission</source>
-        <translation type="unfinished"></translation>
+        <translation>Oceny według misji</translation>
     </message>
     <message>
         <source>Design score against final score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkty za projekt a wynik końcowy</translation>
     </message>
     <message>
         <source>design score (dot size: how many teams)</source>
-        <translation type="unfinished"></translation>
+        <translation>punkty za projekt (wielkość kropki: liczba drużyn)</translation>
     </message>
     <message>
         <source>%1: %2 flown, %3 landed, mean score %4</source>
         <extracomment>A design&apos;s bar: %1 is the design&apos;s name, %2 how often it flew, %3 how often it landed, %4 its mean final score.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: lotów: %2, lądowań: %3, średni wynik: %4</translation>
     </message>
     <message>
         <source>Most flown designs</source>
-        <translation type="unfinished"></translation>
+        <translation>Najczęściej latane projekty</translation>
     </message>
     <message numerus="yes">
         <source>%n results.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n wynik.</numerusform>
+            <numerusform>%n wyniki.</numerusform>
+            <numerusform>%n wyników.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2 A, %3 B, %4 C, %5 D.</source>
         <extracomment>A mission&apos;s grades: %1 is the mission, %2 to %5 how many teams got each grade.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 A, %3 B, %4 C, %5 D.</translation>
     </message>
     <message numerus="yes">
         <source>Most flown: %1 (%n times).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Najczęściej latany: %1 (%n raz).</numerusform>
+            <numerusform>Najczęściej latany: %1 (%n razy).</numerusform>
+            <numerusform>Najczęściej latany: %1 (%n razy).</numerusform>
         </translation>
     </message>
 </context>
@@ -207,28 +207,28 @@
     <message>
         <source>orbivane: skipped %1: %2</source>
         <extracomment>%1 is a file of the results folder, %2 why it was not read. Keep orbivane.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>orbivane: pominięto %1: %2</translation>
     </message>
     <message>
         <source>orbivane: cannot write %1: %2</source>
         <extracomment>%1 is the file, %2 the system&apos;s reason. Keep orbivane.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>orbivane: nie można zapisać %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>Wrote %n results to %1.</source>
         <extracomment>%n is how many results, %1 the file written.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zapisano %n wynik w %1.</numerusform>
+            <numerusform>Zapisano %n wyniki w %1.</numerusform>
+            <numerusform>Zapisano %n wyników w %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Wrote %n results to %1; some files were skipped (see above).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zapisano %n wynik w %1; niektóre pliki pominięto (patrz wyżej).</numerusform>
+            <numerusform>Zapisano %n wyniki w %1; niektóre pliki pominięto (patrz wyżej).</numerusform>
+            <numerusform>Zapisano %n wyników w %1; niektóre pliki pominięto (patrz wyżej).</numerusform>
         </translation>
     </message>
 </context>
@@ -237,117 +237,127 @@
     <message>
         <source>%1 (see &apos;%2&apos;)</source>
         <extracomment>A wrong command line: %1 says what is wrong, %2 is the command that shows the help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (zob. &apos;%2&apos;)</translation>
     </message>
     <message>
         <source>start the game without sound, whatever the settings say</source>
-        <translation type="unfinished"></translation>
+        <translation>uruchamia grę bez dźwięku, bez względu na ustawienia</translation>
     </message>
     <message>
         <source>start the game with audio guidance: the flights&apos; tones and
 spoken callouts (Ctrl+M turns all sound on and off)</source>
         <extracomment>Ctrl+M is a key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>uruchamia grę z przewodnikiem dźwiękowym: tony lotu i
+zapowiedzi głosowe (Ctrl+M włącza i wyłącza cały dźwięk)</translation>
     </message>
     <message>
         <source>speak the language CODE (such as de or pt_BR) instead of the
 one the system&apos;s settings ask for</source>
         <extracomment>CODE stands for a language code; keep &quot;de&quot; and &quot;pt_BR&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mówi w języku CODE (np. de lub pt_BR) zamiast w języku
+wybranym w ustawieniach systemu</translation>
     </message>
     <message>
         <source>check that every picture and part file is found and can be
 read; print one line for each file that cannot, then exit</source>
-        <translation type="unfinished"></translation>
+        <translation>sprawdza, czy każdy obraz i plik części istnieje i daje
+się odczytać; wypisuje wiersz dla każdego złego pliku
+i kończy</translation>
     </message>
     <message>
         <source>show this help and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>pokazuje tę pomoc i kończy</translation>
     </message>
     <message>
         <source>show the version and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>pokazuje wersję i kończy</translation>
     </message>
     <message>
         <source>start the game with DIR as the class results folder
 (instead of the folder the settings give, if any)</source>
         <extracomment>DIR stands for a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>uruchamia grę z DIR jako folderem wyników klasy
+(zamiast folderu z ustawień, jeśli taki jest)</translation>
     </message>
     <message>
         <source>start the game with NAME as the team name</source>
         <extracomment>NAME stands for the team&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>uruchamia grę z NAME jako nazwą drużyny</translation>
     </message>
     <message>
         <source>show the class results saved in DIR</source>
-        <translation type="unfinished"></translation>
+        <translation>pokazuje wyniki klasy zapisane w DIR</translation>
     </message>
     <message>
         <source>write the results saved in DIR to FILE.csv and exit</source>
         <extracomment>DIR stands for a folder, FILE.csv for the file written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zapisuje wyniki z DIR do FILE.csv i kończy</translation>
     </message>
     <message>
         <source>give %1 alone</source>
         <extracomment>%1 is an option such as --check, which stands alone on the command line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>podaj %1 bez innych opcji</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <extracomment>%1 is what was typed, as a terminal can show it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nieznana opcja &apos;%1&apos;</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wymaga wartości</translation>
     </message>
     <message>
         <source>%1 needs two values</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wymaga dwóch wartości</translation>
     </message>
     <message>
         <source>%1 needs a language code</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wymaga kodu języka</translation>
     </message>
     <message>
         <source>%1 does not go with the options before it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie pasuje do opcji podanych przed nią</translation>
     </message>
     <message>
         <source>%1 needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wymaga nazwy</translation>
     </message>
     <message>
         <source>Usage: orbivane [OPTION]
 Design a Moon rocket, launch it and land it on the Moon.
 Without an option the game starts.</source>
         <extracomment>The help&apos;s opening lines. Keep &quot;orbivane&quot;; no line longer than 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: orbivane [OPCJA]
+Zaprojektuj rakietę, wystartuj nią i wyląduj na Księżycu.
+Bez opcji uruchamia się gra.</translation>
     </message>
     <message>
         <source>Class results (see the README&apos;s &quot;For teachers&quot;):</source>
         <extracomment>Keep the quoted title: it is the README&apos;s own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wyniki klasy (zob. &quot;For teachers&quot; w README):</translation>
     </message>
     <message>
         <source>Exit status: 0 when all is well; 1 when --check finds a missing or broken file,
 when --export-results cannot read DIR or write FILE.csv, when the output cannot be
 written, or without a graphical display; 2 for a wrong option.</source>
         <extracomment>The help&apos;s last lines. Keep the options as they are; no line longer than 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kod wyjścia: 0, gdy wszystko w porządku; 1, gdy --check znajdzie brakujący
+lub uszkodzony plik, gdy --export-results nie może odczytać DIR lub zapisać
+FILE.csv, gdy nie da się zapisać wyjścia albo brak ekranu graficznego;
+2 przy błędnej opcji.</translation>
     </message>
     <message>
         <source>unknown language &apos;%1&apos;; the game speaks %2</source>
         <extracomment>%1 is the code asked for, %2 the list of codes the game has, such as: en, de, fr</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nieznany język &apos;%1&apos;; gra zna języki: %2</translation>
     </message>
 </context>
 <context>
     <name>ErrorReport</name>
     <message>
         <source>An unexpected error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wystąpił nieoczekiwany błąd.</translation>
     </message>
 </context>
 <context>
@@ -798,7 +808,7 @@ written, or without a graphical display; 2 for a wrong option.</source>
     <message>
         <source>orbivane needs a graphical display; set DISPLAY or WAYLAND_DISPLAY</source>
         <extracomment>Printed in a terminal; keep orbivane, DISPLAY and WAYLAND_DISPLAY as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>orbivane potrzebuje ekranu graficznego; ustaw DISPLAY lub WAYLAND_DISPLAY</translation>
     </message>
 </context>
 <context>
@@ -981,177 +991,177 @@ written, or without a graphical display; 2 for a wrong option.</source>
     <message>
         <source>Time (s)</source>
         <extracomment>The time axis of a chart; s is seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Czas (s)</translation>
     </message>
     <message>
         <source>No launch was recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zarejestrowano startu.</translation>
     </message>
     <message>
         <source>The Moon flight did not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lot na Księżyc się nie rozpoczął.</translation>
     </message>
     <message>
         <source>Launch: altitude and speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Start: wysokość i prędkość</translation>
     </message>
     <message>
         <source>Altitude (ft)</source>
         <extracomment>ft is feet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość (ft)</translation>
     </message>
     <message>
         <source>Speed (m/s)</source>
         <extracomment>m/s is metres per second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość (m/s)</translation>
     </message>
     <message>
         <source>Altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość</translation>
     </message>
     <message>
         <source>Fuel (%1)</source>
         <extracomment>The fuel axis; %1 is its unit (US gal or %).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paliwo (%1)</translation>
     </message>
     <message>
         <source>Fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Paliwo</translation>
     </message>
     <message>
         <source>Moon flight: altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Lot na Księżyc: wysokość</translation>
     </message>
     <message>
         <source>Altitude (km)</source>
         <extracomment>km is kilometres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość (km)</translation>
     </message>
     <message>
         <source>safe %1-%2 km</source>
         <extracomment>The band of safe orbit heights: %1 and %2 are its lowest and highest kilometres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bezpiecznie %1-%2 km</translation>
     </message>
     <message>
         <source>target %1 km</source>
         <extracomment>The target orbit height in kilometres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cel %1 km</translation>
     </message>
     <message>
         <source>Landing: descent speed over height</source>
-        <translation type="unfinished"></translation>
+        <translation>Lądowanie: prędkość opadania a wysokość</translation>
     </message>
     <message>
         <source>Height above the pad (m)</source>
         <extracomment>m is metres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość nad lądowiskiem (m)</translation>
     </message>
     <message>
         <source>Descent speed (m/s)</source>
         <extracomment>m/s is metres per second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość opadania (m/s)</translation>
     </message>
     <message>
         <source>The landing was not reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie doszło do lądowania.</translation>
     </message>
     <message>
         <source>Descent</source>
-        <translation type="unfinished"></translation>
+        <translation>Opadanie</translation>
     </message>
     <message>
         <source>%1 %2 m/s</source>
         <extracomment>The touchdown&apos;s mark: %1 is Touchdown or Crash, %2 the descent speed in metres per second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 m/s</translation>
     </message>
     <message>
         <source>limit %1 m/s</source>
         <extracomment>The highest safe touchdown speed in metres per second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>limit %1 m/s</translation>
     </message>
     <message>
         <source>Lift-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Cut-off</source>
         <extracomment>The engines stopped.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wyłączenie</translation>
     </message>
     <message>
         <source>Fall-back</source>
         <extracomment>The rocket fell back.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spadek</translation>
     </message>
     <message>
         <source>Separation</source>
         <extracomment>The boosters separated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Odłączenie</translation>
     </message>
     <message>
         <source>Orbit</source>
         <extracomment>The orbit began.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orbita</translation>
     </message>
     <message>
         <source>Captured</source>
         <extracomment>The orbit was captured.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ustabilizowana</translation>
     </message>
     <message>
         <source>Orbit lost</source>
-        <translation type="unfinished">Orbita utracona</translation>
+        <translation>Orbita utracona</translation>
     </message>
     <message>
         <source>Auto</source>
         <extracomment>The automatic landing mode was chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Manual</source>
         <extracomment>The manual landing mode was chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ręczne</translation>
     </message>
     <message>
         <source>Touchdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyziemienie</translation>
     </message>
     <message>
         <source>Crash</source>
-        <translation type="unfinished"></translation>
+        <translation>Katastrofa</translation>
     </message>
     <message>
         <source>Launch: fuel</source>
         <extracomment>US gal is US gallons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Start: paliwo</translation>
     </message>
     <message>
         <source>US gal</source>
-        <translation type="unfinished"></translation>
+        <translation>US gal</translation>
     </message>
     <message>
         <source>Moon flight: fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Lot na Księżyc: paliwo</translation>
     </message>
 </context>
 <context>
     <name>ResultFolder</name>
     <message>
         <source>too large to be a class result</source>
-        <translation type="unfinished"></translation>
+        <translation>za duży na wynik klasy</translation>
     </message>
     <message>
         <source>cannot be opened (%1)</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie da się otworzyć (%1)</translation>
     </message>
     <message>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder %1 nie istnieje.</translation>
     </message>
 </context>
 <context>
@@ -1159,54 +1169,54 @@ written, or without a graphical display; 2 for a wrong option.</source>
     <message>
         <source>the field &quot;%1&quot; is missing</source>
         <extracomment>%1 is the field&apos;s name in the file, as the file spells it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>brakuje pola „%1”</translation>
     </message>
     <message>
         <source>the field &quot;%1&quot; is not what it should be</source>
-        <translation type="unfinished"></translation>
+        <translation>pole „%1” ma niewłaściwą postać</translation>
     </message>
     <message>
         <source>the flight trace&apos;s columns differ in length</source>
-        <translation type="unfinished"></translation>
+        <translation>kolumny zapisu lotu mają różne długości</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>plik jest pusty</translation>
     </message>
     <message>
         <source>not readable as JSON (%1)</source>
         <extracomment>%1 is the JSON reader&apos;s own reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie da się odczytać jako JSON (%1)</translation>
     </message>
     <message>
         <source>not an Orbivane class result</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest wynik klasy z Orbivane</translation>
     </message>
     <message>
         <source>a class result of version %1; this Orbivane reads version %2</source>
         <extracomment>%1 and %2 are the file format&apos;s version numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>wynik klasy w wersji %1; ten Orbivane odczytuje wersję %2</translation>
     </message>
     <message>
         <source>damaged: %1</source>
         <extracomment>%1 is what is wrong, such as: the field &quot;team&quot; is missing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>uszkodzony: %1</translation>
     </message>
 </context>
 <context>
     <name>ResultWriter</name>
     <message>
         <source>the results folder %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>folder wyników %1 nie istnieje</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest folderem</translation>
     </message>
     <message>
         <source>Your class result was not saved: %1.</source>
         <extracomment>%1 is the reason, such as: the results folder /srv/class does not exist</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Twój wynik klasy nie został zapisany: %1.</translation>
     </message>
 </context>
 <context>
@@ -1359,181 +1369,181 @@ written, or without a graphical display; 2 for a wrong option.</source>
     <name>TClassTableModel</name>
     <message>
         <source>Team</source>
-        <translation type="unfinished"></translation>
+        <translation>Drużyna</translation>
     </message>
     <message>
         <source>Mission</source>
-        <translation type="unfinished"></translation>
+        <translation>Misja</translation>
     </message>
     <message>
         <source>Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt</translation>
     </message>
     <message>
         <source>Design score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkty za projekt</translation>
     </message>
     <message>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończenie</translation>
     </message>
     <message>
         <source>Final score</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik końcowy</translation>
     </message>
     <message>
         <source>Grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocena</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas</translation>
     </message>
     <message>
         <source>landed</source>
         <extracomment>How a mission ended, in the class table; the saved files keep the English word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>wylądował</translation>
     </message>
     <message>
         <source>crashed</source>
-        <translation type="unfinished"></translation>
+        <translation>rozbił się</translation>
     </message>
     <message>
         <source>abandoned</source>
-        <translation type="unfinished"></translation>
+        <translation>przerwany</translation>
     </message>
 </context>
 <context>
     <name>TSoundControls</name>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk</translation>
     </message>
     <message>
         <source>Ctrl+M turns sound on and off in every window</source>
         <extracomment>Ctrl+M is the key; M alone is the landing mode key in the Moon flight.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+M włącza i wyłącza dźwięk w każdym oknie</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Głośność</translation>
     </message>
     <message>
         <source>Audio guidance</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewodnik dźwiękowy</translation>
     </message>
     <message>
         <source>Tones and spoken callouts to fly by ear; S speaks the status</source>
         <extracomment>S is the key that speaks the flight&apos;s status.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tony i zapowiedzi głosowe do latania na słuch; S odczytuje stan lotu</translation>
     </message>
 </context>
 <context>
     <name>TfrmClassResults</name>
     <message>
         <source>Export class results</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj wyniki klasy</translation>
     </message>
     <message>
         <source>Orbivane | Class results</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbivane | Wyniki klasy</translation>
     </message>
     <message>
         <source>Filter by team, mission, design, outcome or grade</source>
         <extracomment>The filter looks through every column of the table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Filtruj według drużyny, misji, projektu, zakończenia lub oceny</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr</translation>
     </message>
     <message>
         <source>Export &amp;CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj &amp;CSV...</translation>
     </message>
     <message>
         <source>Export summary &amp;PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj podsumowanie do &amp;PDF...</translation>
     </message>
     <message>
         <source>Class results</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyniki klasy</translation>
     </message>
     <message>
         <source>Class summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsumowanie klasy</translation>
     </message>
     <message>
         <source>Skipped files</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięte pliki</translation>
     </message>
     <message numerus="yes">
         <source>%n results in %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n wynik w %1</numerusform>
+            <numerusform>%n wyniki w %1</numerusform>
+            <numerusform>%n wyników w %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Skipped %1: %2.</source>
         <extracomment>%1 is the file&apos;s name, %2 why it was not read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto %1: %2.</translation>
     </message>
     <message>
         <source>The result %1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie da się odczytać wyniku %1: %2.</translation>
     </message>
     <message>
         <source>Orbivane | Mission Report | %1</source>
         <extracomment>%1 is the team&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orbivane | Raport z misji | %1</translation>
     </message>
     <message>
         <source>Orbivane class results - %1.%2</source>
         <extracomment>The file name offered for an export: %1 is the date, %2 the file&apos;s ending (csv, pdf).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orbivane wyniki klasy - %1.%2</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
     <message>
         <source>CSV table (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela CSV (*.csv)</translation>
     </message>
     <message>
         <source>The table could not be saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać tabeli w %1: %2.</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The summary could not be saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać podsumowania w %1: %2.</translation>
     </message>
     <message>
         <source>Orbivane class results, %1</source>
         <extracomment>The summary page&apos;s title; %1 is the date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orbivane, wyniki klasy, %1</translation>
     </message>
     <message>
         <source>Folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder: %1</translation>
     </message>
     <message>
         <source>Filter: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr: %1</translation>
     </message>
     <message>
         <source>Orbivane class results</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbivane, wyniki klasy</translation>
     </message>
     <message>
         <source>the page could not be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się narysować strony</translation>
     </message>
 </context>
 <context>

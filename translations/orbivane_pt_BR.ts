@@ -5,26 +5,26 @@
     <name>AssetCheck</name>
     <message>
         <source>not a picture that can be read</source>
-        <translation type="unfinished"></translation>
+        <translation>não é uma imagem que possa ser lida</translation>
     </message>
     <message>
         <source>not a usable part file: %1</source>
         <extracomment>%1 is why, such as: line 2: the mass &quot;16,5 t&quot; has a comma</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não é um arquivo de peça utilizável: %1</translation>
     </message>
     <message numerus="yes">
         <source>All %n pictures and part files were found and read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O único arquivo (%n imagem ou arquivo de peça) foi encontrado e lido.</numerusform>
+            <numerusform>Todas as %n imagens e arquivos de peças foram encontrados e lidos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n files are missing or broken.</source>
         <extracomment>%1 is how many files are missing or broken, %n how many were checked.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %n arquivo está faltando ou danificado.</numerusform>
+            <numerusform>%1 de %n arquivos estão faltando ou danificados.</numerusform>
         </translation>
     </message>
 </context>
@@ -148,53 +148,53 @@
     </message>
     <message>
         <source>Lift-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Decolagem</translation>
     </message>
 </context>
 <context>
     <name>ClassPlots</name>
     <message>
         <source>No results yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há resultados.</translation>
     </message>
     <message>
         <source>Grades per mission</source>
-        <translation type="unfinished"></translation>
+        <translation>Conceitos por missão</translation>
     </message>
     <message>
         <source>Design score against final score</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontuação do projeto comparada à pontuação final</translation>
     </message>
     <message>
         <source>design score (dot size: how many teams)</source>
-        <translation type="unfinished"></translation>
+        <translation>pontuação do projeto (tamanho do ponto: quantas equipes)</translation>
     </message>
     <message>
         <source>%1: %2 flown, %3 landed, mean score %4</source>
         <extracomment>A design&apos;s bar: %1 is the design&apos;s name, %2 how often it flew, %3 how often it landed, %4 its mean final score.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 voos, %3 pousos, pontuação média %4</translation>
     </message>
     <message>
         <source>Most flown designs</source>
-        <translation type="unfinished"></translation>
+        <translation>Projetos mais voados</translation>
     </message>
     <message numerus="yes">
         <source>%n results.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n resultado.</numerusform>
+            <numerusform>%n resultados.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2 A, %3 B, %4 C, %5 D.</source>
         <extracomment>A mission&apos;s grades: %1 is the mission, %2 to %5 how many teams got each grade.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 A, %3 B, %4 C, %5 D.</translation>
     </message>
     <message numerus="yes">
         <source>Most flown: %1 (%n times).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O mais voado: %1 (%n vez).</numerusform>
+            <numerusform>O mais voado: %1 (%n vezes).</numerusform>
         </translation>
     </message>
 </context>
@@ -203,26 +203,26 @@
     <message>
         <source>orbivane: skipped %1: %2</source>
         <extracomment>%1 is a file of the results folder, %2 why it was not read. Keep orbivane.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>orbivane: %1 ignorado: %2</translation>
     </message>
     <message>
         <source>orbivane: cannot write %1: %2</source>
         <extracomment>%1 is the file, %2 the system&apos;s reason. Keep orbivane.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>orbivane: não foi possível gravar %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>Wrote %n results to %1.</source>
         <extracomment>%n is how many results, %1 the file written.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n resultado gravado em %1.</numerusform>
+            <numerusform>%n resultados gravados em %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Wrote %n results to %1; some files were skipped (see above).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n resultado gravado em %1; alguns arquivos foram ignorados (veja acima).</numerusform>
+            <numerusform>%n resultados gravados em %1; alguns arquivos foram ignorados (veja acima).</numerusform>
         </translation>
     </message>
 </context>
@@ -231,117 +231,127 @@
     <message>
         <source>%1 (see &apos;%2&apos;)</source>
         <extracomment>A wrong command line: %1 says what is wrong, %2 is the command that shows the help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (veja &apos;%2&apos;)</translation>
     </message>
     <message>
         <source>start the game without sound, whatever the settings say</source>
-        <translation type="unfinished"></translation>
+        <translation>inicia o jogo sem som, seja qual for a configuração</translation>
     </message>
     <message>
         <source>start the game with audio guidance: the flights&apos; tones and
 spoken callouts (Ctrl+M turns all sound on and off)</source>
         <extracomment>Ctrl+M is a key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>inicia o jogo com guia de áudio: os tons do voo e os avisos
+falados (Ctrl+M liga e desliga todo o som)</translation>
     </message>
     <message>
         <source>speak the language CODE (such as de or pt_BR) instead of the
 one the system&apos;s settings ask for</source>
         <extracomment>CODE stands for a language code; keep &quot;de&quot; and &quot;pt_BR&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fala o idioma CODE (por exemplo de ou pt_BR) em vez do que
+as configurações do sistema pedem</translation>
     </message>
     <message>
         <source>check that every picture and part file is found and can be
 read; print one line for each file that cannot, then exit</source>
-        <translation type="unfinished"></translation>
+        <translation>verifica se cada imagem e cada arquivo de peça existe e pode
+ser lido; escreve uma linha para cada arquivo com problema
+e sai</translation>
     </message>
     <message>
         <source>show this help and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>mostra esta ajuda e sai</translation>
     </message>
     <message>
         <source>show the version and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>mostra a versão e sai</translation>
     </message>
     <message>
         <source>start the game with DIR as the class results folder
 (instead of the folder the settings give, if any)</source>
         <extracomment>DIR stands for a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>inicia o jogo com DIR como pasta de resultados da turma
+(em vez da pasta das configurações, se houver)</translation>
     </message>
     <message>
         <source>start the game with NAME as the team name</source>
         <extracomment>NAME stands for the team&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>inicia o jogo com NAME como nome da equipe</translation>
     </message>
     <message>
         <source>show the class results saved in DIR</source>
-        <translation type="unfinished"></translation>
+        <translation>mostra os resultados da turma salvos em DIR</translation>
     </message>
     <message>
         <source>write the results saved in DIR to FILE.csv and exit</source>
         <extracomment>DIR stands for a folder, FILE.csv for the file written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>grava os resultados salvos em DIR em FILE.csv e sai</translation>
     </message>
     <message>
         <source>give %1 alone</source>
         <extracomment>%1 is an option such as --check, which stands alone on the command line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>use %1 sozinho</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <extracomment>%1 is what was typed, as a terminal can show it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>opção desconhecida &apos;%1&apos;</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 precisa de um valor</translation>
     </message>
     <message>
         <source>%1 needs two values</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 precisa de dois valores</translation>
     </message>
     <message>
         <source>%1 needs a language code</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 precisa de um código de idioma</translation>
     </message>
     <message>
         <source>%1 does not go with the options before it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não combina com as opções antes dela</translation>
     </message>
     <message>
         <source>%1 needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 precisa de um nome</translation>
     </message>
     <message>
         <source>Usage: orbivane [OPTION]
 Design a Moon rocket, launch it and land it on the Moon.
 Without an option the game starts.</source>
         <extracomment>The help&apos;s opening lines. Keep &quot;orbivane&quot;; no line longer than 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: orbivane [OPÇÃO]
+Projete um foguete lunar, lance-o e pouse na Lua.
+Sem opção, o jogo começa.</translation>
     </message>
     <message>
         <source>Class results (see the README&apos;s &quot;For teachers&quot;):</source>
         <extracomment>Keep the quoted title: it is the README&apos;s own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Resultados da turma (veja &quot;For teachers&quot; no README):</translation>
     </message>
     <message>
         <source>Exit status: 0 when all is well; 1 when --check finds a missing or broken file,
 when --export-results cannot read DIR or write FILE.csv, when the output cannot be
 written, or without a graphical display; 2 for a wrong option.</source>
         <extracomment>The help&apos;s last lines. Keep the options as they are; no line longer than 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Código de saída: 0 quando tudo vai bem; 1 quando --check encontra um arquivo
+faltando ou danificado, quando --export-results não consegue ler DIR ou
+gravar FILE.csv, quando a saída não pode ser gravada ou sem tela gráfica;
+2 para uma opção errada.</translation>
     </message>
     <message>
         <source>unknown language &apos;%1&apos;; the game speaks %2</source>
         <extracomment>%1 is the code asked for, %2 the list of codes the game has, such as: en, de, fr</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>idioma desconhecido &apos;%1&apos;; o jogo fala %2</translation>
     </message>
 </context>
 <context>
     <name>ErrorReport</name>
     <message>
         <source>An unexpected error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu um erro inesperado.</translation>
     </message>
 </context>
 <context>
@@ -788,7 +798,7 @@ written, or without a graphical display; 2 for a wrong option.</source>
     <message>
         <source>orbivane needs a graphical display; set DISPLAY or WAYLAND_DISPLAY</source>
         <extracomment>Printed in a terminal; keep orbivane, DISPLAY and WAYLAND_DISPLAY as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>orbivane precisa de uma tela gráfica; defina DISPLAY ou WAYLAND_DISPLAY</translation>
     </message>
 </context>
 <context>
@@ -971,177 +981,177 @@ written, or without a graphical display; 2 for a wrong option.</source>
     <message>
         <source>Time (s)</source>
         <extracomment>The time axis of a chart; s is seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tempo (s)</translation>
     </message>
     <message>
         <source>No launch was recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum lançamento foi registrado.</translation>
     </message>
     <message>
         <source>The Moon flight did not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>O voo à Lua não começou.</translation>
     </message>
     <message>
         <source>Launch: altitude and speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lançamento: altura e velocidade</translation>
     </message>
     <message>
         <source>Altitude (ft)</source>
         <extracomment>ft is feet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Altura (ft)</translation>
     </message>
     <message>
         <source>Speed (m/s)</source>
         <extracomment>m/s is metres per second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade (m/s)</translation>
     </message>
     <message>
         <source>Altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade</translation>
     </message>
     <message>
         <source>Fuel (%1)</source>
         <extracomment>The fuel axis; %1 is its unit (US gal or %).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Combustível (%1)</translation>
     </message>
     <message>
         <source>Fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Combustível</translation>
     </message>
     <message>
         <source>Moon flight: altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Voo à Lua: altitude</translation>
     </message>
     <message>
         <source>Altitude (km)</source>
         <extracomment>km is kilometres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Altitude (km)</translation>
     </message>
     <message>
         <source>safe %1-%2 km</source>
         <extracomment>The band of safe orbit heights: %1 and %2 are its lowest and highest kilometres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>segura %1-%2 km</translation>
     </message>
     <message>
         <source>target %1 km</source>
         <extracomment>The target orbit height in kilometres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>alvo %1 km</translation>
     </message>
     <message>
         <source>Landing: descent speed over height</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouso: velocidade de descida pela altura</translation>
     </message>
     <message>
         <source>Height above the pad (m)</source>
         <extracomment>m is metres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Altura sobre a plataforma (m)</translation>
     </message>
     <message>
         <source>Descent speed (m/s)</source>
         <extracomment>m/s is metres per second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade de descida (m/s)</translation>
     </message>
     <message>
         <source>The landing was not reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>O pouso não foi alcançado.</translation>
     </message>
     <message>
         <source>Descent</source>
-        <translation type="unfinished"></translation>
+        <translation>Descida</translation>
     </message>
     <message>
         <source>%1 %2 m/s</source>
         <extracomment>The touchdown&apos;s mark: %1 is Touchdown or Crash, %2 the descent speed in metres per second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 m/s</translation>
     </message>
     <message>
         <source>limit %1 m/s</source>
         <extracomment>The highest safe touchdown speed in metres per second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>limite %1 m/s</translation>
     </message>
     <message>
         <source>Lift-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Decolagem</translation>
     </message>
     <message>
         <source>Cut-off</source>
         <extracomment>The engines stopped.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Corte</translation>
     </message>
     <message>
         <source>Fall-back</source>
         <extracomment>The rocket fell back.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Queda de volta</translation>
     </message>
     <message>
         <source>Separation</source>
         <extracomment>The boosters separated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Separação</translation>
     </message>
     <message>
         <source>Orbit</source>
         <extracomment>The orbit began.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Órbita</translation>
     </message>
     <message>
         <source>Captured</source>
         <extracomment>The orbit was captured.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Travada</translation>
     </message>
     <message>
         <source>Orbit lost</source>
-        <translation type="unfinished">Órbita perdida</translation>
+        <translation>Órbita perdida</translation>
     </message>
     <message>
         <source>Auto</source>
         <extracomment>The automatic landing mode was chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Manual</source>
         <extracomment>The manual landing mode was chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Touchdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Toque no solo</translation>
     </message>
     <message>
         <source>Crash</source>
-        <translation type="unfinished"></translation>
+        <translation>Queda</translation>
     </message>
     <message>
         <source>Launch: fuel</source>
         <extracomment>US gal is US gallons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lançamento: combustível</translation>
     </message>
     <message>
         <source>US gal</source>
-        <translation type="unfinished"></translation>
+        <translation>US gal</translation>
     </message>
     <message>
         <source>Moon flight: fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Voo à Lua: combustível</translation>
     </message>
 </context>
 <context>
     <name>ResultFolder</name>
     <message>
         <source>too large to be a class result</source>
-        <translation type="unfinished"></translation>
+        <translation>grande demais para ser um resultado da turma</translation>
     </message>
     <message>
         <source>cannot be opened (%1)</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não pode ser aberto (%1)</translation>
     </message>
     <message>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta %1 não existe.</translation>
     </message>
 </context>
 <context>
@@ -1149,54 +1159,54 @@ written, or without a graphical display; 2 for a wrong option.</source>
     <message>
         <source>the field &quot;%1&quot; is missing</source>
         <extracomment>%1 is the field&apos;s name in the file, as the file spells it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>falta o campo “%1”</translation>
     </message>
     <message>
         <source>the field &quot;%1&quot; is not what it should be</source>
-        <translation type="unfinished"></translation>
+        <translation>o campo “%1” não tem a forma certa</translation>
     </message>
     <message>
         <source>the flight trace&apos;s columns differ in length</source>
-        <translation type="unfinished"></translation>
+        <translation>as colunas do registro do voo têm tamanhos diferentes</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo está vazio</translation>
     </message>
     <message>
         <source>not readable as JSON (%1)</source>
         <extracomment>%1 is the JSON reader&apos;s own reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não pode ser lido como JSON (%1)</translation>
     </message>
     <message>
         <source>not an Orbivane class result</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um resultado de turma do Orbivane</translation>
     </message>
     <message>
         <source>a class result of version %1; this Orbivane reads version %2</source>
         <extracomment>%1 and %2 are the file format&apos;s version numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>um resultado de turma da versão %1; este Orbivane lê a versão %2</translation>
     </message>
     <message>
         <source>damaged: %1</source>
         <extracomment>%1 is what is wrong, such as: the field &quot;team&quot; is missing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>danificado: %1</translation>
     </message>
 </context>
 <context>
     <name>ResultWriter</name>
     <message>
         <source>the results folder %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>a pasta de resultados %1 não existe</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é uma pasta</translation>
     </message>
     <message>
         <source>Your class result was not saved: %1.</source>
         <extracomment>%1 is the reason, such as: the results folder /srv/class does not exist</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seu resultado da turma não foi salvo: %1.</translation>
     </message>
 </context>
 <context>
@@ -1349,180 +1359,180 @@ written, or without a graphical display; 2 for a wrong option.</source>
     <name>TClassTableModel</name>
     <message>
         <source>Team</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipe</translation>
     </message>
     <message>
         <source>Mission</source>
-        <translation type="unfinished"></translation>
+        <translation>Missão</translation>
     </message>
     <message>
         <source>Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Projeto</translation>
     </message>
     <message>
         <source>Design score</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontuação do projeto</translation>
     </message>
     <message>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfecho</translation>
     </message>
     <message>
         <source>Final score</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontuação final</translation>
     </message>
     <message>
         <source>Grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Conceito</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>landed</source>
         <extracomment>How a mission ended, in the class table; the saved files keep the English word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pousou</translation>
     </message>
     <message>
         <source>crashed</source>
-        <translation type="unfinished"></translation>
+        <translation>caiu</translation>
     </message>
     <message>
         <source>abandoned</source>
-        <translation type="unfinished"></translation>
+        <translation>abandonado</translation>
     </message>
 </context>
 <context>
     <name>TSoundControls</name>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Som</translation>
     </message>
     <message>
         <source>Ctrl+M turns sound on and off in every window</source>
         <extracomment>Ctrl+M is the key; M alone is the landing mode key in the Moon flight.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+M liga e desliga o som em todas as janelas</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Audio guidance</source>
-        <translation type="unfinished"></translation>
+        <translation>Guia de áudio</translation>
     </message>
     <message>
         <source>Tones and spoken callouts to fly by ear; S speaks the status</source>
         <extracomment>S is the key that speaks the flight&apos;s status.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tons e avisos falados para voar de ouvido; S fala o status</translation>
     </message>
 </context>
 <context>
     <name>TfrmClassResults</name>
     <message>
         <source>Export class results</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar os resultados da turma</translation>
     </message>
     <message>
         <source>Orbivane | Class results</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbivane | Resultados da turma</translation>
     </message>
     <message>
         <source>Filter by team, mission, design, outcome or grade</source>
         <extracomment>The filter looks through every column of the table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar por equipe, missão, projeto, desfecho ou conceito</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <source>Export &amp;CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar &amp;CSV...</translation>
     </message>
     <message>
         <source>Export summary &amp;PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar resumo em &amp;PDF...</translation>
     </message>
     <message>
         <source>Class results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados da turma</translation>
     </message>
     <message>
         <source>Class summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumo da turma</translation>
     </message>
     <message>
         <source>Skipped files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos ignorados</translation>
     </message>
     <message numerus="yes">
         <source>%n results in %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n resultado em %1</numerusform>
+            <numerusform>%n resultados em %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Skipped %1: %2.</source>
         <extracomment>%1 is the file&apos;s name, %2 why it was not read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ignorado: %2.</translation>
     </message>
     <message>
         <source>The result %1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O resultado %1 não pode ser lido: %2.</translation>
     </message>
     <message>
         <source>Orbivane | Mission Report | %1</source>
         <extracomment>%1 is the team&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orbivane | Relatório da missão | %1</translation>
     </message>
     <message>
         <source>Orbivane class results - %1.%2</source>
         <extracomment>The file name offered for an export: %1 is the date, %2 the file&apos;s ending (csv, pdf).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orbivane resultados da turma - %1.%2</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>CSV table (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela CSV (*.csv)</translation>
     </message>
     <message>
         <source>The table could not be saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar a tabela em %1: %2.</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The summary could not be saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o resumo em %1: %2.</translation>
     </message>
     <message>
         <source>Orbivane class results, %1</source>
         <extracomment>The summary page&apos;s title; %1 is the date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orbivane, resultados da turma, %1</translation>
     </message>
     <message>
         <source>Folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta: %1</translation>
     </message>
     <message>
         <source>Filter: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro: %1</translation>
     </message>
     <message>
         <source>Orbivane class results</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbivane, resultados da turma</translation>
     </message>
     <message>
         <source>the page could not be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível desenhar a página</translation>
     </message>
 </context>
 <context>
