@@ -217,7 +217,10 @@ void PaintClassSummary(QPainter& Painter, const QRectF& Area, const TClassSummar
 }
 
 QString ClassSummaryText(const TClassSummary& Summary) {
-  QStringList Lines{Tr(QT_TRANSLATE_N_NOOP("ClassPlots", "%n results."), Summary.Results)};
+  // The count is the model's grouped figure (%1); the plural form still follows it.
+  //: %1 is how many results, written with the class's digit grouping.
+  QStringList Lines{
+      Tr(QT_TRANSLATE_N_NOOP("ClassPlots", "%1 results."), Summary.Results).arg(Num(Summary.Results))};
   for (const TMissionGrades& M : Summary.GradesPerMission)
     //: A mission's grades: %1 is the mission, %2 to %5 how many teams got each grade.
     Lines.append(Tr(QT_TRANSLATE_NOOP("ClassPlots", "%1: %2 A, %3 B, %4 C, %5 D."))
@@ -225,7 +228,9 @@ QString ClassSummaryText(const TClassSummary& Summary) {
                           Num(M.Grades[3])));
   if (!Summary.MostFlown.empty())
     Lines.append(
-        Tr(QT_TRANSLATE_N_NOOP("ClassPlots", "Most flown: %1 (%n times)."), Summary.MostFlown.front().Flown)
-            .arg(QString::fromStdString(Summary.MostFlown.front().Design)));
+        //: %1 is a design, %2 how many times it flew.
+        Tr(QT_TRANSLATE_N_NOOP("ClassPlots", "Most flown: %1 (%2 times)."), Summary.MostFlown.front().Flown)
+            .arg(QString::fromStdString(Summary.MostFlown.front().Design),
+                 Num(Summary.MostFlown.front().Flown)));
   return Lines.join(QLatin1Char(' '));
 }

@@ -178,23 +178,25 @@
         <source>Most flown designs</source>
         <translation>Conceptions les plus pilotées</translation>
     </message>
-    <message numerus="yes">
-        <source>%n results.</source>
-        <translation>
-            <numerusform>%n résultat.</numerusform>
-            <numerusform>%n résultats.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1: %2 A, %3 B, %4 C, %5 D.</source>
         <extracomment>A mission&apos;s grades: %1 is the mission, %2 to %5 how many teams got each grade.</extracomment>
         <translation>%1 : %2 A, %3 B, %4 C, %5 D.</translation>
     </message>
     <message numerus="yes">
-        <source>Most flown: %1 (%n times).</source>
+        <source>%1 results.</source>
+        <extracomment>%1 is how many results, written with the class&apos;s digit grouping.</extracomment>
         <translation>
-            <numerusform>La plus pilotée : %1 (%n fois).</numerusform>
-            <numerusform>La plus pilotée : %1 (%n fois).</numerusform>
+            <numerusform>%1 résultat.</numerusform>
+            <numerusform>%1 résultats.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Most flown: %1 (%2 times).</source>
+        <extracomment>%1 is a design, %2 how many times it flew.</extracomment>
+        <translation>
+            <numerusform>La plus pilotée : %1 (%2 fois).</numerusform>
+            <numerusform>La plus pilotée : %1 (%2 fois).</numerusform>
         </translation>
     </message>
 </context>

@@ -178,23 +178,25 @@
         <source>Most flown designs</source>
         <translation>Progetti più volati</translation>
     </message>
-    <message numerus="yes">
-        <source>%n results.</source>
-        <translation>
-            <numerusform>%n risultato.</numerusform>
-            <numerusform>%n risultati.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1: %2 A, %3 B, %4 C, %5 D.</source>
         <extracomment>A mission&apos;s grades: %1 is the mission, %2 to %5 how many teams got each grade.</extracomment>
         <translation>%1: %2 A, %3 B, %4 C, %5 D.</translation>
     </message>
     <message numerus="yes">
-        <source>Most flown: %1 (%n times).</source>
+        <source>%1 results.</source>
+        <extracomment>%1 is how many results, written with the class&apos;s digit grouping.</extracomment>
         <translation>
-            <numerusform>Il più volato: %1 (%n volta).</numerusform>
-            <numerusform>Il più volato: %1 (%n volte).</numerusform>
+            <numerusform>%1 risultato.</numerusform>
+            <numerusform>%1 risultati.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Most flown: %1 (%2 times).</source>
+        <extracomment>%1 is a design, %2 how many times it flew.</extracomment>
+        <translation>
+            <numerusform>Il più volato: %1 (%2 volta).</numerusform>
+            <numerusform>Il più volato: %1 (%2 volte).</numerusform>
         </translation>
     </message>
 </context>

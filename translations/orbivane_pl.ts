@@ -180,25 +180,27 @@
         <source>Most flown designs</source>
         <translation>Najczęściej latane projekty</translation>
     </message>
-    <message numerus="yes">
-        <source>%n results.</source>
-        <translation>
-            <numerusform>%n wynik.</numerusform>
-            <numerusform>%n wyniki.</numerusform>
-            <numerusform>%n wyników.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1: %2 A, %3 B, %4 C, %5 D.</source>
         <extracomment>A mission&apos;s grades: %1 is the mission, %2 to %5 how many teams got each grade.</extracomment>
         <translation>%1: %2 A, %3 B, %4 C, %5 D.</translation>
     </message>
     <message numerus="yes">
-        <source>Most flown: %1 (%n times).</source>
+        <source>%1 results.</source>
+        <extracomment>%1 is how many results, written with the class&apos;s digit grouping.</extracomment>
         <translation>
-            <numerusform>Najczęściej latany: %1 (%n raz).</numerusform>
-            <numerusform>Najczęściej latany: %1 (%n razy).</numerusform>
-            <numerusform>Najczęściej latany: %1 (%n razy).</numerusform>
+            <numerusform>%1 wynik.</numerusform>
+            <numerusform>%1 wyniki.</numerusform>
+            <numerusform>%1 wyników.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Most flown: %1 (%2 times).</source>
+        <extracomment>%1 is a design, %2 how many times it flew.</extracomment>
+        <translation>
+            <numerusform>Najczęściej latany: %1 (%2 raz).</numerusform>
+            <numerusform>Najczęściej latany: %1 (%2 razy).</numerusform>
+            <numerusform>Najczęściej latany: %1 (%2 razy).</numerusform>
         </translation>
     </message>
 </context>

@@ -178,23 +178,25 @@
         <source>Most flown designs</source>
         <translation>Projetos mais voados</translation>
     </message>
-    <message numerus="yes">
-        <source>%n results.</source>
-        <translation>
-            <numerusform>%n resultado.</numerusform>
-            <numerusform>%n resultados.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1: %2 A, %3 B, %4 C, %5 D.</source>
         <extracomment>A mission&apos;s grades: %1 is the mission, %2 to %5 how many teams got each grade.</extracomment>
         <translation>%1: %2 A, %3 B, %4 C, %5 D.</translation>
     </message>
     <message numerus="yes">
-        <source>Most flown: %1 (%n times).</source>
+        <source>%1 results.</source>
+        <extracomment>%1 is how many results, written with the class&apos;s digit grouping.</extracomment>
         <translation>
-            <numerusform>O mais voado: %1 (%n vez).</numerusform>
-            <numerusform>O mais voado: %1 (%n vezes).</numerusform>
+            <numerusform>%1 resultado.</numerusform>
+            <numerusform>%1 resultados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Most flown: %1 (%2 times).</source>
+        <extracomment>%1 is a design, %2 how many times it flew.</extracomment>
+        <translation>
+            <numerusform>O mais voado: %1 (%2 vez).</numerusform>
+            <numerusform>O mais voado: %1 (%2 vezes).</numerusform>
         </translation>
     </message>
 </context>

@@ -4,6 +4,7 @@
 #include "ClassTable_u.h"
 #include "ClassView_u.h"
 #include "Language_u.h"
+#include "NumberFormat_u.h"
 #include "QtTestSupport.h"
 #include "Report_u.h"
 #include "ResultJson_u.h"
@@ -250,5 +251,18 @@ TEST_F(ClassView, TheTableFitsItsWidthAndEveryDesignIsThereWhole) {
     const QModelIndex Grade = View->tblResults->model()->index(Row, clGrade);
     EXPECT_TRUE(Grade.data(Qt::ToolTipRole).toString().startsWith(Grade.data().toString() + " - "))
         << "the grade's letter, and its words in the tool tip";
+  }
+}
+
+// A large class reads its counts with the same digit grouping as every other figure of the game.
+TEST(ClassSummary, GroupsLargeCountsAsTheGameWritesFigures) {
+  TClassSummary Large;
+  Large.Results = 12345;
+  Large.MostFlown.push_back(TDesignTally{"Scout", 6789, 6789, 0, 0, 0.0});
+  const QString Text = ClassSummaryText(Large);
+  for (const double Count : {12345.0, 6789.0}) {
+    const QString Grouped = QString::fromStdString(FormatFloat("#,##0", Count));
+    EXPECT_GT(Grouped.size(), 4) << "the figure is grouped";
+    EXPECT_TRUE(Text.contains(Grouped)) << Text.toStdString();
   }
 }
