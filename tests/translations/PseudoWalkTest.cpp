@@ -51,12 +51,21 @@ protected:
     EXPECT_TRUE(Reader.Faults().empty()) << Reader.Faults().size() << " faults:\n" << Faults;
   }
 
-  void Read(QWidget& Window, const QString& Name, const QString& State) { Reader.Read(Window, Name, State); }
+  // Reads Window, and keeps its picture where ORBIVANE_TEST_PICTURES says, for a person to look at.
+  void Read(QWidget& Window, const QString& Name, const QString& State) {
+    Reader.Read(Window, Name, State);
+    KeepPicture(&Window, Name + QStringLiteral(" - ") + State);
+  }
   static void Size(QWidget& Window, const QString& Name) {
     const QString NotSized = SizeForTheWalk(Window);
     if (!NotSized.isEmpty()) {
       ADD_FAILURE() << Name.toStdString() << " | " << NotSized.toStdString();
     }
+  }
+  // Reads Window after giving it the walk's size.
+  void ReadSized(QWidget& Window, const QString& Name, const QString& State) {
+    Size(Window, Name);
+    Read(Window, Name, State);
   }
   // Reads the message box or dialog that the next step opens, and closes it.
   std::shared_ptr<bool> ReadNextModal(const QString& Name, const QString& State) {
@@ -98,6 +107,14 @@ protected:
 
   TWindowReader Reader{Data()};
 };
+
+TEST_F(PseudoWalk, StartScreenWhileLoadingAndLoaded) {
+  TGameWindows Windows;
+  Windows.Start.show();
+  ReadSized(Windows.Start, QStringLiteral("start screen"), QStringLiteral("loading"));
+  Windows.FinishLoading();
+  Read(Windows.Start, QStringLiteral("start screen"), QStringLiteral("loaded"));
+}
 
 TEST_F(PseudoWalk, LaunchOnThePadClimbingPausedAndAtSeparation) {
   TGameWindows Windows;

@@ -173,7 +173,8 @@ QStringList UntranslatedWords(const QString& Text, const QStringList& Data) {
 QString SizeForTheWalk(QWidget& Window) {
   Window.resize(WalkSize);
   QCoreApplication::sendPostedEvents();
-  if (Window.size() == WalkSize) {
+  // A window of a fixed, smaller size fits as it is.
+  if (Window.width() <= WalkSize.width() && Window.height() <= WalkSize.height()) {
     return {};
   }
   return QStringLiteral("the window is %1x%2, not %3x%4 (its least size is %5x%6)")

@@ -51,5 +51,6 @@ private:
   int FTextsRead = 0;
 };
 
-// Gives Window the walk's size, 1024 x 600, and says why not when its least size is larger.
+// Gives Window the walk's size, 1024 x 600, and says why not when its least size is larger (a window of
+// a fixed, smaller size keeps it).
 QString SizeForTheWalk(QWidget& Window);
