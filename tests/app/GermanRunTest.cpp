@@ -198,6 +198,9 @@ TEST(GermanRun, FromTheStartScreenToTheSavedReportInGermanWithGermanFigures) {
   for (const char* Source : {"&Start", "&How to play", "&Language:", "Orbivane title logo"}) {
     EXPECT_TRUE(ShowsGerman(StartTexts, "TfrmStart", Source));
   }
+  for (const char* Source : {"Sound", "Volume", "Audio guidance"}) {
+    EXPECT_TRUE(ShowsGerman(StartTexts, "TSoundControls", Source));
+  }
   KeepPicture(&Start, QStringLiteral("de-1-start"));
   Start.btnStart->click();
   ASSERT_TRUE(Game.isVisible());
@@ -231,7 +234,9 @@ TEST(GermanRun, FromTheStartScreenToTheSavedReportInGermanWithGermanFigures) {
   for (const char* Source : {"Distance up: %1 ft", "Fuel: %1 / %2 US gal"}) {
     EXPECT_TRUE(HasGermanFigures(LineShowing(LaunchTexts, "LaunchPresenter", Source))) << Source;
   }
-  EXPECT_TRUE(ShowsGerman(SpokenTexts(), "Callouts", "Booster separation: on the way to orbit"));
+  for (const char* Source : {"Lift-off", "Booster separation: on the way to orbit"}) {
+    EXPECT_TRUE(ShowsGerman(SpokenTexts(), "Callouts", Source));
+  }
   KeepPicture(&Launch, QStringLiteral("de-3-launch-separation"));
 
   Launch.ContinueClick();
@@ -274,6 +279,10 @@ TEST(GermanRun, FromTheStartScreenToTheSavedReportInGermanWithGermanFigures) {
   const QString PdfText = RunTool(QStringLiteral("pdftotext"), {Pdf, QStringLiteral("-")});
   for (const char* Source : {"MISSION REPORT - %1", "Final score: %1 / %2   Grade: %3"}) {
     EXPECT_TRUE(ShowsGerman(PdfText, "MissionReport", Source));
+  }
+  // Titles without "fl", "fi" or "ff", which the PDF may hold as one ligature glyph.
+  for (const char* Source : {"Launch: altitude and speed", "Landing: descent speed over height"}) {
+    EXPECT_TRUE(ShowsGerman(PdfText, "ReportCharts", Source));
   }
   static const QRegularExpression ScaleFigure(QStringLiteral("^[\\d.,]+$"));
   const QStringList ChartFigures = PdfText.split(QLatin1Char('\n')).filter(ScaleFigure);
