@@ -14,6 +14,7 @@
 #include "SoundMixer_u.h"
 #include "TeamName_u.h"
 #include "TextLines_u.h"
+#include "Translate_u.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -49,6 +50,7 @@ QString JoinedLines(const std::vector<std::string>& Lines) {
 // Puts the picture at Path into the boxes, or empties them and returns what went wrong: another
 // part's picture beside this part's data sheet would mislead the player.
 QString ShowPartPicture(std::initializer_list<QLabel*> Boxes, const std::string& Path) {
+  const QString Shown = QString::fromStdString(Path);
   QPixmap Picture;
   const std::string Problem = FileProblem(Path);
   if (Problem.empty()) {
@@ -62,12 +64,14 @@ QString ShowPartPicture(std::initializer_list<QLabel*> Boxes, const std::string&
     }
   }
   if (Problem == "missing") {
-    return QString::fromStdString("Missing picture: " + Path);
+    //: %1 is the picture file's path.
+    return TfrmGame::tr("Missing picture: %1").arg(Shown);
   }
   if (!Problem.empty()) {
-    return QString::fromStdString("Unreadable picture: " + Path + " (" + Problem + ")");
+    //: %1 is the picture file's path, %2 what is wrong with it.
+    return TfrmGame::tr("Unreadable picture: %1 (%2)").arg(Shown, TranslatedText(*FileProblemMessage(Path)));
   }
-  return Picture.isNull() ? QString::fromStdString("Unreadable picture: " + Path) : QString();
+  return Picture.isNull() ? TfrmGame::tr("Unreadable picture: %1").arg(Shown) : QString();
 }
 
 // The boosters of the second pair stand behind the first, a little in their shadow.
@@ -78,28 +82,30 @@ QPixmap InShadow(QPixmap Picture) {
   return Picture;
 }
 
-const QString NoGoLine = QStringLiteral("The review board says NO-GO.");
+QString NoGoLine() {
+  return TfrmGame::tr("The review board says NO-GO.");
+}
 
 // The refusal names the RED findings it asks to fix, each as the board shows it.
 QString NoGoText(const TPlanResult& Plan) {
-  QStringList Lines = {NoGoLine, QString(),
-                       QStringLiteral("Fix the [RED] findings in the review panel first:")};
-  for (const std::string& Problem : Plan.Problems) {
-    Lines << FindingStyles[fkRed].Tag + QString::fromStdString(Problem);
+  //: [RED] is the tag of the review board's blocking findings, as the board writes it.
+  QStringList Lines = {NoGoLine(), QString(),
+                       TfrmGame::tr("Fix the [RED] findings in the review panel first:")};
+  for (const TMessage& Finding : FindingsOfColour(Plan, fcRed)) {
+    Lines << TaggedLine(fkRed, Finding);
   }
-  Lines << QStringLiteral("Hint: every mission has more than one design that works.");
+  Lines << TfrmGame::tr("Hint: every mission has more than one design that works.");
   return Lines.join(QLatin1Char('\n'));
 }
 
-const QString SignOffText = QStringLiteral(
-    "Not every role has signed off.\n"
-    "Each player ticks their role in the TEAM GO / NO-GO list when they agree with the design.");
-const char* const KeepAssetsText = "Keep the Assets folder next to the program.";
+QString SignOffText() {
+  //: TEAM GO / NO-GO names the sign-off list under the review board.
+  return TfrmGame::tr("Not every role has signed off.\n"
+                      "Each player ticks their role in the TEAM GO / NO-GO list when they agree with the "
+                      "design.");
+}
 
 } // namespace
-
-const QString TfrmGame::BriefShownCaption = QStringLiteral("&Close");
-const QString TfrmGame::BriefPutAwayCaption = QStringLiteral("B&rief");
 
 void TfrmGame::SetPartFiles(TPartFiles Files) {
   FPartFiles = std::move(Files);
@@ -184,17 +190,18 @@ void TfrmGame::BrowseBy(int Step) {
 
 // The rocket pictures tell a screen reader what they show, in the part files' own names.
 void TfrmGame::NameRocketPictures(bool PartsKnown) {
-  const auto NameOr = [PartsKnown](const TPartSpec& Part, const char* Fallback) {
-    return PartsKnown && !Part.Name.empty() ? QString::fromStdString(Part.Name)
-                                            : QString::fromLatin1(Fallback);
+  const auto NameOr = [PartsKnown](const TPartSpec& Part, const QString& Fallback) {
+    return PartsKnown && !Part.Name.empty() ? QString::fromStdString(Part.Name) : Fallback;
   };
-  const QString Hull = NameOr(FShip, "Rocket hull");
-  const QString Booster = NameOr(FThrusterSpec, "Booster");
-  ImgRocket->setAccessibleName(QStringLiteral("%1 with %2 %3s").arg(Hull).arg(BoosterCount()).arg(Booster));
-  imgThrust_1->setAccessibleName(QStringLiteral("Left %1").arg(Booster));
-  imgThrust_2->setAccessibleName(QStringLiteral("Right %1").arg(Booster));
-  imgThrust_3->setAccessibleName(QStringLiteral("Outer left %1").arg(Booster));
-  imgThrust_4->setAccessibleName(QStringLiteral("Outer right %1").arg(Booster));
+  const QString Hull = NameOr(FShip, tr("Rocket hull"));
+  const QString Booster = NameOr(FThrusterSpec, tr("Booster"));
+  //: The rocket's picture: %1 is the hull's name, %2 the number of boosters, %3 the booster's name.
+  ImgRocket->setAccessibleName(tr("%1 with %2 %3s").arg(Hull, QString::number(BoosterCount()), Booster));
+  //: A booster's picture; %1 is the booster's name.
+  imgThrust_1->setAccessibleName(tr("Left %1").arg(Booster));
+  imgThrust_2->setAccessibleName(tr("Right %1").arg(Booster));
+  imgThrust_3->setAccessibleName(tr("Outer left %1").arg(Booster));
+  imgThrust_4->setAccessibleName(tr("Outer right %1").arg(Booster));
 }
 
 void TfrmGame::LoadPartImages() {
@@ -231,9 +238,10 @@ void TfrmGame::ShowPartInfo() {
   const TStrictPartRead Read =
       ReadPartFileStrictly(InfoFile, Thrusters ? TPartKind::pkThruster : TPartKind::pkHull);
   if (Read.Missing) {
-    meminfo->setPlainText(QString::fromStdString("Missing file: " + InfoFile));
+    //: %1 is the part file's path.
+    meminfo->setPlainText(tr("Missing file: %1").arg(QString::fromStdString(InfoFile)));
   } else if (!Read.Spec) {
-    meminfo->setPlainText(QString::fromStdString(Read.Problem));
+    meminfo->setPlainText(TranslatedText(Read.ProblemMessage));
   } else {
     meminfo->setPlainText(JoinedLines(Read.Lines));
   }
@@ -245,12 +253,11 @@ void TfrmGame::CrewChanged() {
   const int Players = FCrewCombo->currentIndex() + 1;
   FSignOffBox->clear();
   for (size_t Role = 0; Role < RoleNames.size(); ++Role) {
-    const int Player = static_cast<int>(Role) % Players + 1;
-    auto* Line = new QListWidgetItem(
-        QString::fromStdString(Format("Player %d: %s", {Player, RoleNames[Role]})), FSignOffBox);
+    auto* Line = new QListWidgetItem(FSignOffBox);
     Line->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
     Line->setCheckState(Players == 1 ? Qt::Checked : Qt::Unchecked);
   }
+  NameSignOffLines();
   FSignOffBox->setEnabled(Players > 1);
 }
 
@@ -283,13 +290,17 @@ void TfrmGame::UpdateBrief() {
     return;
   }
   const TMissionSpec M = GetMission(FMissionCombo->currentIndex());
+  const auto Figure = [](const std::string& Text) { return QString::fromStdString(Text); };
   const QStringList Lines = {
-      QString::fromStdString("MISSION DIRECTOR: " + M.Name + " - " + M.Destination),
-      QString::fromStdString(M.Brief),
-      QString::fromStdString(
-          Format("Budget cap $%.0f million. Payload %.0f t. Fuel needed for the trip: %s US gallons.",
-                 {M.BudgetM, M.PayloadT, FormatFloat("#,##0", M.FuelNeededGal)})),
-      QStringLiteral("Every choice is a trade: watch the review board on the right.")};
+      //: %1 is the mission's name, %2 where it goes.
+      tr("MISSION DIRECTOR: %1 - %2")
+          .arg(TranslatedText(CatalogueText(M.Name)), TranslatedText(CatalogueText(M.Destination))),
+      TranslatedText(CatalogueText(M.Brief)),
+      //: %1 is the budget in millions of dollars, %2 the payload in tonnes (t), %3 the fuel in US gallons.
+      tr("Budget cap $%1 million. Payload %2 t. Fuel needed for the trip: %3 US gallons.")
+          .arg(Figure(Format("%.0f", {M.BudgetM})), Figure(Format("%.0f", {M.PayloadT})),
+               Figure(FormatFloat("#,##0", M.FuelNeededGal))),
+      tr("Every choice is a trade: watch the review board on the right.")};
   RichEdit1->setPlainText(Lines.join(QLatin1Char('\n')));
 }
 
@@ -302,9 +313,11 @@ void TfrmGame::RefreshReview() {
   NameRocketPictures(FPartProblem.isEmpty());
   if (!FPartProblem.isEmpty()) {
     // A part the game cannot judge is a RED finding of its own: the design is never GO.
-    FReviewMemo->setPlainText(
-        FindingStyles[fkRed].Tag +
-        FPartProblem.split(QLatin1Char('\n')).join(QLatin1Char('\n') + FindingStyles[fkRed].Tag));
+    QStringList Board;
+    for (const QString& Problem : FPartProblem.split(QLatin1Char('\n'))) {
+      Board << TaggedLine(fkRed, Verbatim(Problem.toStdString()));
+    }
+    FReviewMemo->setPlainText(Board.join(QLatin1Char('\n')));
     FPlan = TPlanResult();
     FVerdictStrip->hide();
     ShowVerdict(false);
@@ -325,7 +338,8 @@ void TfrmGame::RefreshReview() {
 
 // "NO-GO" has no L to underline, yet Alt+L stays the launch key whatever the verdict.
 void TfrmGame::ShowVerdict(bool Ready) {
-  btnLaunch->setText(Ready ? QStringLiteral("&LAUNCH") : QStringLiteral("NO-GO"));
+  //: The launch button of a design the review board accepts; L is its Alt key.
+  btnLaunch->setText(Ready ? tr("&LAUNCH") : tr("NO-GO"));
   btnLaunch->setShortcut(QKeySequence(Qt::ALT | Qt::Key_L));
 }
 
@@ -341,7 +355,9 @@ QString TfrmGame::LoadPartSpecs() {
     const TStrictPartRead Read = ReadPartFileStrictly(Path, Kind);
     (Kind == TPartKind::pkHull ? FShip : FThrusterSpec) = Read.Spec.value_or(TPartSpec());
     if (!Read.Spec) {
-      Problems << QString::fromStdString(Read.Missing ? Read.Problem + " " + KeepAssetsText : Read.Problem);
+      Problems << (Read.Missing ? TranslatedText(Read.ProblemMessage) + QLatin1Char(' ') +
+                                      tr("Keep the Assets folder next to the program.")
+                                : TranslatedText(Read.ProblemMessage));
     }
   }
   return Problems.join(QLatin1Char('\n'));
@@ -351,17 +367,17 @@ void TfrmGame::btnLaunchClick() {
   RefreshReview();
   if (!FPlan.Ready) {
     // Unusable part files leave no RED finding to fix: the message names what is wrong instead.
-    QMessageBox::warning(this, QStringLiteral("Warning"),
+    QMessageBox::warning(this, tr("Warning"),
                          FPartProblem.isEmpty() ? NoGoText(FPlan)
-                                                : NoGoLine + QStringLiteral("\n\n") + FPartProblem);
+                                                : NoGoLine() + QStringLiteral("\n\n") + FPartProblem);
     return;
   }
   if (!AllSignedOff()) {
-    QMessageBox::information(this, QStringLiteral("Information"), SignOffText);
+    QMessageBox::information(this, tr("Information"), SignOffText());
     return;
   }
   if (FTeamBox != nullptr && TeamName().isEmpty()) {
-    QMessageBox::information(this, QStringLiteral("Information"), TeamNameMissingText);
+    QMessageBox::information(this, tr("Information"), TeamNameMissingMessage());
     FTeamBox->edtTeam->setFocus(Qt::OtherFocusReason);
     return;
   }
@@ -392,7 +408,7 @@ void TfrmGame::btnMoonMissionClick() {
 // The brief can be put away and brought back by the same button, which stays where it is; it goes on
 // being written while put away.
 void TfrmGame::btnCloseClick() {
-  const bool PutAway = !RichEdit1->isHidden();
-  RichEdit1->setVisible(!PutAway);
-  btnClose->setText(PutAway ? BriefPutAwayCaption : BriefShownCaption);
+  FBriefPutAway = !FBriefPutAway;
+  RichEdit1->setVisible(!FBriefPutAway);
+  ShowBriefButton();
 }

@@ -30,10 +30,13 @@ class TVerdictStrip;
 class TZoomedFonts;
 class TZoomedLayout;
 
-// The four crew roles; line i of the sign-off list belongs to role i.
+// The four crew roles in English, as the translations know them; line i of the sign-off list belongs
+// to role i.
 inline const std::array<std::string, 4> RoleNames = {
-    "Mission Lead - budget and schedule", "Spacecraft Engineer - mass and thrust",
-    "Science Lead - payload and objective", "Flight & Comms Lead - fuel and landing"};
+    QT_TRANSLATE_NOOP("TfrmGame", "Mission Lead - budget and schedule"),
+    QT_TRANSLATE_NOOP("TfrmGame", "Spacecraft Engineer - mass and thrust"),
+    QT_TRANSLATE_NOOP("TfrmGame", "Science Lead - payload and objective"),
+    QT_TRANSLATE_NOOP("TfrmGame", "Flight & Comms Lead - fuel and landing")};
 
 // Where the window finds its part files: the asset lookup for pictures, part texts and the part
 // files of the review. The game uses the files next to the program; a test can point it at a folder
@@ -116,6 +119,7 @@ signals:
   void LaunchAccepted(const TFlownDesign& Design);
 
 protected:
+  void changeEvent(QEvent* Event) override;
   void showEvent(QShowEvent* Event) override;
   void closeEvent(QCloseEvent* Event) override;
   void resizeEvent(QResizeEvent* Event) override;
@@ -125,6 +129,14 @@ private:
   void CreateBuildPage();
   QLabel* AddPicture(int Left, int Top, int Width, int Height);
   QPushButton* AddButton(const QString& Caption, int Left, int Top, int Width, int Height);
+  // Sets every text of the window in the player's language; once built, the texts that follow the
+  // design too.
+  void RetranslateUi();
+  void RetranslateBuildPage();
+  void RetranslateMissionPanel();
+  void NameMissions();
+  void NameSignOffLines();
+  void ShowBriefButton();
   void FormCreate();
   void FormShow();
   void GameFormClose();
@@ -157,10 +169,7 @@ private:
   // Why the part files cannot be judged (missing or unusable), empty when they can.
   QString FPartProblem;
   std::optional<QString> FTeamNamePreset;
-
-  // The caption of the brief's button while the brief shows, and while it is put away.
-  static const QString BriefShownCaption;
-  static const QString BriefPutAwayCaption;
+  bool FBriefPutAway = false;
 
   // The design the window zooms: its client size as built, the controls of the build page and of
   // the mission panel, and the fonts.
@@ -169,5 +178,10 @@ private:
   std::unique_ptr<TZoomedLayout> FPanelLayout;
   std::unique_ptr<TZoomedFonts> FFonts;
   double FZoom = 1;
+  QLabel* FMissionTitle = nullptr;
+  QLabel* FBoosterTitle = nullptr;
+  QLabel* FCrewTitle = nullptr;
+  QLabel* FPartHint = nullptr;
   QLabel* FBoardTitle = nullptr;
+  QLabel* FSignOffTitle = nullptr;
 };

@@ -106,38 +106,32 @@ void TfrmGame::CreateBuildPage() {
   // Where the brief is put away the page shows the panel's ground, not an empty white box.
   TPlanner->setAutoFillBackground(true);
   SetColours(TPlanner, QPalette::Window, PanelGround);
-  Orbivane->addTab(TPlanner, QStringLiteral("Rocket Build"));
+  Orbivane->addTab(TPlanner, QString());
   TPlanner->installEventFilter(this);
 
   Image3 = AddPicture(-24, -46, 649, 465);
   ShowPictureInBox(Image3, BackgroundArt);
-  Image3->setAccessibleName(QStringLiteral("Building site with a crane under a blue sky"));
   Image4 = AddPicture(88, -112, 441, 281);
   ShowPictureInBox(Image4, LogoArt);
-  Image4->setAccessibleName(QStringLiteral("Orbivane title logo"));
   imgThrust_3 = AddPicture(233, 268, 67, 113);
   imgThrust_4 = AddPicture(307, 268, 67, 113);
   ImgRocket = AddPicture(251, 152, 105, 241);
   imgThrust_2 = AddPicture(289, 280, 67, 113);
   imgThrust_1 = AddPicture(251, 280, 67, 113);
 
-  btnBase = AddButton(QStringLiteral("&Base"), 184, 386, 75, 25);
+  btnBase = AddButton({}, 184, 386, 75, 25);
   btnNext = AddButton(QStringLiteral(">"), 566, 228, 59, 57);
   btnNext->setFont(SegoeFont(43));
-  btnNext->setAccessibleName(QStringLiteral("Next part"));
   btnPrevious = AddButton(QStringLiteral("<"), 16, 230, 59, 53);
   btnPrevious->setFont(SegoeFont(43));
-  btnPrevious->setAccessibleName(QStringLiteral("Previous part"));
-  btnThrust = AddButton(QStringLiteral("&Thrusters"), 336, 386, 75, 25);
+  btnThrust = AddButton({}, 336, 386, 75, 25);
   meminfo = new QPlainTextEdit(TPlanner);
   meminfo->setGeometry(Sc(this, 464), Sc(this, 40), Sc(this, 161), Sc(this, 182));
-  meminfo->setAccessibleName(QStringLiteral("Part data sheet"));
   RichEdit1 = new QTextEdit(TPlanner);
   RichEdit1->setGeometry(Sc(this, 3), Sc(this, 288), Sc(this, 626), Sc(this, 120));
-  RichEdit1->setAccessibleName(QStringLiteral("Mission director's brief"));
-  btnClose = AddButton(BriefShownCaption, 525, 370, 97, 25);
-  btnMoonMission = AddButton(QStringLiteral("&Moon Mission"), 416, 370, 103, 25);
-  btnLaunch = AddButton(QStringLiteral("&Launch"), 550, 9, 75, 25);
+  btnClose = AddButton({}, 525, 370, 97, 25);
+  btnMoonMission = AddButton({}, 416, 370, 103, 25);
+  btnLaunch = AddButton({}, 550, 9, 75, 25);
   lblPictureProblem = new QLabel(TPlanner);
   lblPictureProblem->setGeometry(Sc(this, 196), Sc(this, 160), Sc(this, 215), 0);
   lblPictureProblem->setWordWrap(true);
@@ -175,6 +169,7 @@ void TfrmGame::FormCreate() {
   btnBase->setVisible(false);
   btnThrust->setVisible(true);
   BuildMissionPanel();
+  RetranslateUi();
 
   const int BriefTop =
       std::max(btnBase->geometry().bottom() + 1, btnMoonMission->geometry().bottom() + 1) + Sc(this, 10);
@@ -239,12 +234,11 @@ void TfrmGame::SetTabOrder() {
 
 void TfrmGame::BuildMissionPanel() {
   const auto Sc = [this](int Value) { return ::Sc(this, Value); };
-  const auto AddLabel = [this, Sc](const QString& Text, int Top) {
-    auto* Label = new QLabel(Text, FSidePanel);
+  const auto AddLabel = [this, Sc](int Top) {
+    auto* Label = new QLabel(FSidePanel);
     Label->move(Sc(12), Top);
     Label->setFont(PointFont(QStringLiteral("Segoe UI"), 9, true));
     SetColours(Label, QPalette::WindowText, Palette::AccentViolet);
-    Label->adjustSize();
     return Label;
   };
   const auto AddCombo = [this, Sc](int Left, int Top, int Width) {
@@ -261,7 +255,6 @@ void TfrmGame::BuildMissionPanel() {
   const int ClientHeight = std::max(height(), Sc(600));
   resize(Orbivane->x() + Orbivane->width() + Sc(SidePanelWidth), ClientHeight);
   Orbivane->resize(Orbivane->width(), ClientHeight);
-  setWindowTitle(QStringLiteral("Orbivane | Mission Design"));
 
   FSidePanel = new QWidget(this);
   FSidePanel->setGeometry(width() - Sc(SidePanelWidth), 0, Sc(SidePanelWidth), ClientHeight);
@@ -270,38 +263,31 @@ void TfrmGame::BuildMissionPanel() {
 
   const int W = FSidePanel->width() - Sc(24);
   int Y = Sc(8);
-  QLabel* MissionLabel = AddLabel(QStringLiteral("1. MISSION"), Y);
+  FMissionTitle = AddLabel(Y);
   FMissionCombo = AddCombo(Sc(12), Y + Sc(20), W);
-  MissionLabel->setBuddy(FMissionCombo);
-  for (int Index = 0; Index < MissionCount; ++Index) {
-    const TMissionSpec Mission = GetMission(Index);
-    FMissionCombo->addItem(QString::fromStdString(
-        Format("%s  (%.0f t, cap $%.0f M)", {Mission.Name, Mission.PayloadT, Mission.BudgetM})));
-  }
+  FMissionTitle->setBuddy(FMissionCombo);
+  FMissionCombo->addItems(QStringList(MissionCount, QString()));
   FMissionCombo->setCurrentIndex(0);
   OnChange(FMissionCombo, &TfrmGame::MissionChanged);
 
   Y += Sc(54);
-  QLabel* BoosterLabel = AddLabel(QStringLiteral("2. BOOSTERS"), Y);
-  QLabel* CrewLabel = AddLabel(QStringLiteral("CREW"), Y);
-  CrewLabel->move(Sc(12) + W / 2 + Sc(6), CrewLabel->y());
+  FBoosterTitle = AddLabel(Y);
+  FCrewTitle = AddLabel(Y);
+  FCrewTitle->move(Sc(12) + W / 2 + Sc(6), FCrewTitle->y());
   FBoosterCombo = AddCombo(Sc(12), Y + Sc(20), W / 2 - Sc(6));
-  BoosterLabel->setBuddy(FBoosterCombo);
-  FBoosterCombo->addItems({QStringLiteral("2 boosters"), QStringLiteral("4 boosters")});
+  FBoosterTitle->setBuddy(FBoosterCombo);
+  FBoosterCombo->addItems(QStringList(2, QString()));
   FBoosterCombo->setCurrentIndex(0);
   OnChange(FBoosterCombo, &TfrmGame::MissionChanged);
   FCrewCombo = AddCombo(Sc(12) + W / 2 + Sc(6), Y + Sc(20), W / 2 - Sc(6));
-  CrewLabel->setBuddy(FCrewCombo);
-  FCrewCombo->addItems({QStringLiteral("1 player (solo)"), QStringLiteral("2 players"),
-                        QStringLiteral("3 players"), QStringLiteral("4 players")});
+  FCrewTitle->setBuddy(FCrewCombo);
+  FCrewCombo->addItems(QStringList(4, QString()));
   FCrewCombo->setCurrentIndex(0);
   OnChange(FCrewCombo, &TfrmGame::CrewChanged);
 
-  QLabel* Hint =
-      AddLabel(QStringLiteral("Ship and thrusters: Base / Thrusters and < > on the left."), Y + Sc(48));
-  Hint->setFont(PointFont(QStringLiteral("Segoe UI"), 9));
-  SetColours(Hint, QPalette::WindowText, Palette::QuietText);
-  Hint->adjustSize();
+  FPartHint = AddLabel(Y + Sc(48));
+  FPartHint->setFont(PointFont(QStringLiteral("Segoe UI"), 9));
+  SetColours(FPartHint, QPalette::WindowText, Palette::QuietText);
 
   Y += Sc(74);
   if (FTeamNamePreset.has_value()) {
@@ -309,12 +295,12 @@ void TfrmGame::BuildMissionPanel() {
     FTeamBox->setGeometry(Sc(12), Y, W, Sc(TTeamNameBox::DesignedHeight));
     Y += Sc(TTeamNameBox::DesignedHeight + 6);
   }
-  QLabel* BoardLabel = AddLabel(QStringLiteral("3. REVIEW BOARD  (live)"), Y);
-  // The verdict at a glance, beside the title and flush with the board's right edge.
-  FVerdictStrip = new TVerdictStrip(FSidePanel, QPoint(Sc(12) + W, BoardLabel->geometry().center().y()));
+  FBoardTitle = AddLabel(Y);
+  // The verdict at a glance, beside the title and flush with the board's right edge (placed again
+  // with the rest of the panel).
+  FVerdictStrip = new TVerdictStrip(FSidePanel, QPoint(Sc(12) + W, Y));
   FReviewMemo = new QPlainTextEdit(FSidePanel);
-  FReviewMemo->setAccessibleName(QStringLiteral("Review board"));
-  BoardLabel->setBuddy(FReviewMemo);
+  FBoardTitle->setBuddy(FReviewMemo);
   FReviewMemo->setGeometry(Sc(12), Y + Sc(20), W, ClientHeight - (Y + Sc(20)) - Sc(158));
   FReviewMemo->setReadOnly(true);
   FReviewMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -329,10 +315,9 @@ void TfrmGame::BuildMissionPanel() {
   FSoundControls->setAutoFillBackground(true);
   // The row takes the dark panel's fill, so its words need the panel's light text.
   SetColours(FSoundControls, QPalette::WindowText, Palette::PanelText);
-  QLabel* SignOffLabel =
-      AddLabel(QStringLiteral("4. TEAM GO / NO-GO  (each role signs off)"), ClientHeight - Sc(118));
+  FSignOffTitle = AddLabel(ClientHeight - Sc(118));
   FSignOffBox = new QListWidget(FSidePanel);
-  SignOffLabel->setBuddy(FSignOffBox);
+  FSignOffTitle->setBuddy(FSignOffBox);
   TickWholeLines(FSignOffBox);
   FSignOffBox->setGeometry(Sc(12), ClientHeight - Sc(96), W, Sc(88));
   CrewChanged();
@@ -343,10 +328,9 @@ void TfrmGame::BuildMissionPanel() {
   FPanelLayout->Anchor(FMissionCombo, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
   FPanelLayout->Anchor(FReviewMemo, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
   FPanelLayout->Anchor(FSoundControls, Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge);
-  FPanelLayout->Anchor(SignOffLabel, Qt::LeftEdge | Qt::BottomEdge);
+  FPanelLayout->Anchor(FSignOffTitle, Qt::LeftEdge | Qt::BottomEdge);
   FPanelLayout->Anchor(FSignOffBox, Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge);
   FPanelLayout->Leave(FVerdictStrip);
-  FBoardTitle = BoardLabel;
 }
 
 void TfrmGame::resizeEvent(QResizeEvent* Event) {

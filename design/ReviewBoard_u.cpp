@@ -2,11 +2,14 @@
 
 #include "Fonts_u.h"
 #include "Palette_u.h"
+#include "Translate_u.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextCharFormat>
+
+#include <algorithm>
 
 namespace {
 
@@ -18,19 +21,61 @@ QString ChipSheet(const QColor& Fill, const QColor& Text) {
       .arg(Fill.name(), Text.name());
 }
 
-const QString CountNames[] = {QStringLiteral("RED"), QStringLiteral("AMBER"), QStringLiteral("GREEN")};
+// The chip of a kind: its count and its name, with the screen reader's longer name.
+QString CountChipText(TFindingKind Kind, int Count) {
+  switch (Kind) {
+  case fkRed:
+    //: A chip above the review board, kept short: the number of RED findings.
+    return TVerdictStrip::tr("%n RED", nullptr, Count);
+  case fkAmber:
+    //: A chip above the review board, kept short: the number of AMBER findings.
+    return TVerdictStrip::tr("%n AMBER", nullptr, Count);
+  case fkGreen:
+    break;
+  }
+  //: A chip above the review board, kept short: the number of GREEN findings.
+  return TVerdictStrip::tr("%n GREEN", nullptr, Count);
+}
+
+QString CountChipName(TFindingKind Kind, int Count) {
+  const bool One = Count == 1;
+  switch (Kind) {
+  case fkRed:
+    return One ? TVerdictStrip::tr("%n RED finding", nullptr, Count)
+               : TVerdictStrip::tr("%n RED findings", nullptr, Count);
+  case fkAmber:
+    return One ? TVerdictStrip::tr("%n AMBER finding", nullptr, Count)
+               : TVerdictStrip::tr("%n AMBER findings", nullptr, Count);
+  case fkGreen:
+    break;
+  }
+  return One ? TVerdictStrip::tr("%n GREEN finding", nullptr, Count)
+             : TVerdictStrip::tr("%n GREEN findings", nullptr, Count);
+}
+
+// How the board's line of a kind begins in the player's language: its tag, up to the finding.
+QString TagOf(TFindingKind Kind) {
+  const QString Placeholder = QStringLiteral("%1");
+  const QString Line = TaggedLine(Kind, Verbatim(Placeholder.toStdString()));
+  return Line.left(std::max<qsizetype>(0, Line.indexOf(Placeholder)));
+}
 
 } // namespace
+
+QString TaggedLine(TFindingKind Kind, const TMessage& Finding) {
+  return TranslatedText(TaggedFinding(static_cast<TFindingColour>(Kind), Finding));
+}
 
 TReviewHighlighter::TReviewHighlighter(QTextDocument* Board) : QSyntaxHighlighter(Board) {}
 
 void TReviewHighlighter::highlightBlock(const QString& Text) {
-  for (const TFindingStyle& Kind : FindingStyles) {
-    if (Text.startsWith(Kind.Tag)) {
-      setFormat(0, static_cast<int>(Text.size()), Kind.BoardText);
+  for (const TFindingKind Kind : {fkRed, fkAmber, fkGreen}) {
+    const QString Tag = TagOf(Kind);
+    if (!Tag.trimmed().isEmpty() && Text.startsWith(Tag)) {
+      setFormat(0, static_cast<int>(Text.size()), FindingStyles[Kind].BoardText);
     }
   }
-  if (Text == GoLine) {
+  if (Text == TranslatedText(NoBlockingFindings())) {
     setFormat(0, static_cast<int>(Text.size()), FindingStyles[fkGreen].BoardText);
   }
 }
@@ -60,14 +105,16 @@ TVerdictStrip::TVerdictStrip(QWidget* Parent, QPoint RightCentre)
 
 void TVerdictStrip::ShowPlan(const TPlanResult& Plan) {
   const TFindingStyle& Verdict = FindingStyles[Plan.Ready ? fkGreen : fkRed];
-  lblVerdict->setText(Plan.Ready ? QStringLiteral("GO") : QStringLiteral("NO-GO"));
-  lblVerdict->setAccessibleName(QStringLiteral("Verdict: ") + lblVerdict->text());
+  //: The review board's verdict on a chip, kept short.
+  lblVerdict->setText(Plan.Ready ? tr("GO") : tr("NO-GO"));
+  //: %1 is GO or NO-GO.
+  lblVerdict->setAccessibleName(tr("Verdict: %1").arg(lblVerdict->text()));
   lblVerdict->setStyleSheet(ChipSheet(Verdict.Chip, Verdict.ChipText));
-  lblScore->setText(QStringLiteral("%1/60").arg(Plan.DesignScore));
-  lblScore->setAccessibleName(QStringLiteral("Design score %1 of 60").arg(Plan.DesignScore));
-  ShowCount(fkRed, Plan.Problems.size());
-  ShowCount(fkAmber, Plan.Warnings.size());
-  ShowCount(fkGreen, Plan.Strengths.size());
+  lblScore->setText(QStringLiteral("%1/%2").arg(Plan.DesignScore).arg(DesignScoreMax));
+  lblScore->setAccessibleName(tr("Design score %1 of %2").arg(Plan.DesignScore).arg(DesignScoreMax));
+  for (const TFindingKind Kind : {fkRed, fkAmber, fkGreen}) {
+    ShowCount(Kind, static_cast<int>(FindingsOfColour(Plan, static_cast<TFindingColour>(Kind)).size()));
+  }
   SetRightCentre(FRightCentre);
   show();
 }
@@ -79,16 +126,13 @@ void TVerdictStrip::SetRightCentre(QPoint RightCentre) {
 }
 
 // A kind without findings is greyed, so the eye goes to the kinds that have some.
-void TVerdictStrip::ShowCount(TFindingKind Kind, size_t Count) {
+void TVerdictStrip::ShowCount(TFindingKind Kind, int Count) {
   const TFindingStyle& Style = FindingStyles[Kind];
   QLabel* Label = lblCounts[Kind];
-  Label->setText(QStringLiteral("%1 %2").arg(Count).arg(CountNames[Kind]));
+  Label->setText(CountChipText(Kind, Count));
   Label->setStyleSheet(Count == 0 ? ChipSheet(NoFindingChip, NoFindingText)
                                   : ChipSheet(Style.Chip, Style.ChipText));
-  Label->setAccessibleName(
-      QStringLiteral("%1 %2 %3")
-          .arg(Count)
-          .arg(CountNames[Kind], Count == 1 ? QStringLiteral("finding") : QStringLiteral("findings")));
+  Label->setAccessibleName(CountChipName(Kind, Count));
 }
 
 void ShowVerdictColour(QPushButton* Button, bool Ready) {

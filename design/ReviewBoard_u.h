@@ -3,6 +3,7 @@
 #pragma once
 
 #include "MissionPlan_u.h"
+#include "ReviewTexts_u.h"
 
 #include "Palette_u.h"
 
@@ -16,24 +17,30 @@
 class QLabel;
 class QPushButton;
 
-enum TFindingKind { fkRed, fkAmber, fkGreen };
+// In the order of the model's finding colours.
+enum TFindingKind { fkRed = fcRed, fkAmber = fcAmber, fkGreen = fcGreen };
 
 struct TFindingStyle {
-  QString Tag;      // how the board's line of this kind begins
+  QString Tag;      // how the board's line of this kind begins in English
   QColor BoardText; // the line's colour on the board
   QColor Chip;      // the fill of the strip's count and of the verdict
   QColor ChipText;
 };
 
 inline const std::array<TFindingStyle, 3> FindingStyles = {{
-    {QStringLiteral("  [RED] "), QColor(255, 128, 128), QColor(190, 40, 40), QColor(255, 255, 255)},
-    {QStringLiteral("  [AMBER] "), QColor(255, 196, 80), QColor(240, 170, 40), Palette::NightPanel},
-    {QStringLiteral("  [GREEN] "), QColor(130, 220, 150), QColor(30, 130, 60), QColor(255, 255, 255)},
+    {QString::fromStdString(EnglishText(TaggedFinding(fcRed, Verbatim({})))), QColor(255, 128, 128),
+     QColor(190, 40, 40), QColor(255, 255, 255)},
+    {QString::fromStdString(EnglishText(TaggedFinding(fcAmber, Verbatim({})))), QColor(255, 196, 80),
+     QColor(240, 170, 40), Palette::NightPanel},
+    {QString::fromStdString(EnglishText(TaggedFinding(fcGreen, Verbatim({})))), QColor(130, 220, 150),
+     QColor(30, 130, 60), QColor(255, 255, 255)},
 }};
-// The GO line reads as a green finding.
-inline const QString GoLine = QStringLiteral("  GO - no blocking findings.");
 
-// Colours the board's lines by their kind; the text itself stays as the model wrote it.
+// Finding as the board lists it, under its kind's tag, in the player's language.
+QString TaggedLine(TFindingKind Kind, const TMessage& Finding);
+
+// Colours the board's lines by their kind, known by their tags in the player's language (the GO
+// line reads as a green finding); the text itself stays as the model wrote it.
 class TReviewHighlighter : public QSyntaxHighlighter {
 public:
   explicit TReviewHighlighter(QTextDocument* Board);
@@ -45,6 +52,7 @@ protected:
 // GO or NO-GO, the design score and the number of findings of each kind, in one line. Hidden until
 // it has a plan to show; as its texts change it keeps ending just left of RightCentre, centred on its height.
 class TVerdictStrip : public QWidget {
+  Q_OBJECT
 public:
   TVerdictStrip(QWidget* Parent, QPoint RightCentre);
   void ShowPlan(const TPlanResult& Plan);
@@ -56,7 +64,7 @@ public:
   std::array<QLabel*, 3> lblCounts{};
 
 private:
-  void ShowCount(TFindingKind Kind, size_t Count);
+  void ShowCount(TFindingKind Kind, int Count);
 
   QPoint FRightCentre;
 };

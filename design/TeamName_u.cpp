@@ -3,16 +3,23 @@
 #include "Palette_u.h"
 #include "Scale_u.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 
-const QString TeamNameMissingText =
-    QStringLiteral("Your team has no name yet.\n"
-                   "Type it in the TEAM NAME box: the class results are saved under it.");
+//: TEAM NAME is the box's label above the review board.
+const char* const TeamNameMissingText =
+    QT_TRANSLATE_NOOP("TTeamNameBox", "Your team has no name yet.\n"
+                                      "Type it in the TEAM NAME box: the class "
+                                      "results are saved under it.");
+
+QString TeamNameMissingMessage() {
+  return TTeamNameBox::tr(TeamNameMissingText);
+}
 
 TTeamNameBox::TTeamNameBox(const QString& Preset, QWidget* Parent) : QWidget(Parent) {
   setObjectName(QStringLiteral("TeamNameBox"));
-  lblTeam = new QLabel(QStringLiteral("TEAM &NAME  (for the class results)"), this);
+  lblTeam = new QLabel(this);
   QFont Bold(QStringLiteral("Segoe UI"));
   Bold.setPointSize(9);
   Bold.setBold(true);
@@ -20,14 +27,27 @@ TTeamNameBox::TTeamNameBox(const QString& Preset, QWidget* Parent) : QWidget(Par
   QPalette Palette = lblTeam->palette();
   Palette.setColor(QPalette::WindowText, ::Palette::AccentViolet);
   lblTeam->setPalette(Palette);
-  lblTeam->adjustSize();
   edtTeam = new QLineEdit(this);
   edtTeam->setMaxLength(MaxTeamNameLength);
-  edtTeam->setAccessibleName(QStringLiteral("Team name"));
-  edtTeam->setAccessibleDescription(QStringLiteral("Required before launch. A made-up name is fine."));
-  edtTeam->setPlaceholderText(QStringLiteral("A made-up name is fine"));
   edtTeam->setText(Preset.simplified().left(MaxTeamNameLength));
   lblTeam->setBuddy(edtTeam);
+  RetranslateUi();
+}
+
+void TTeamNameBox::RetranslateUi() {
+  //: N is its Alt key.
+  lblTeam->setText(tr("TEAM &NAME  (for the class results)"));
+  lblTeam->adjustSize();
+  edtTeam->setAccessibleName(tr("Team name"));
+  edtTeam->setAccessibleDescription(tr("Required before launch. A made-up name is fine."));
+  edtTeam->setPlaceholderText(tr("A made-up name is fine"));
+}
+
+void TTeamNameBox::changeEvent(QEvent* Event) {
+  if (Event->type() == QEvent::LanguageChange) {
+    RetranslateUi();
+  }
+  QWidget::changeEvent(Event);
 }
 
 QString TTeamNameBox::TeamName() const {

@@ -25,8 +25,14 @@ public:
   QLineEdit* edtTeam = nullptr;
 
 protected:
+  void changeEvent(QEvent* Event) override;
   void resizeEvent(QResizeEvent* Event) override;
+
+private:
+  void RetranslateUi();
 };
 
-// What LAUNCH tells a team that has not named itself while the class results are on.
-extern const QString TeamNameMissingText;
+// What LAUNCH tells a team that has not named itself while the class results are on: in English, and
+// in the player's language.
+extern const char* const TeamNameMissingText;
+QString TeamNameMissingMessage();

@@ -31,16 +31,36 @@ private:
   TLineList& FLines;
 };
 
-// The findings of one colour, each under its colour's tag.
-void AppendFindings(const TPlanResult& R, TFindingColour Colour, TMessageTemplate Tag, TLineList& Lines) {
+} // namespace
+
+std::vector<TMessage> FindingsOfColour(const TPlanResult& R, TFindingColour Colour) {
+  std::vector<TMessage> Findings;
   for (std::size_t I = 0; I < R.Rules.size(); ++I) {
     if (ColourOf(R.Rules[I]) == Colour) {
-      Lines.AppendMessage(Message(Tag, {R.Findings[I]}));
+      Findings.push_back(R.Findings[I]);
     }
   }
+  return Findings;
 }
 
-} // namespace
+TMessage TaggedFinding(TFindingColour Colour, TMessage Finding) {
+  switch (Colour) {
+  case fcRed:
+    //: The tag of a finding that blocks the launch.
+    return Message(ORBIVANE_TR("ReviewBoard", "  [RED] %1"), {std::move(Finding)});
+  case fcAmber:
+    //: The tag of a finding that warns.
+    return Message(ORBIVANE_TR("ReviewBoard", "  [AMBER] %1"), {std::move(Finding)});
+  case fcGreen:
+    break;
+  }
+  //: The tag of a finding that praises.
+  return Message(ORBIVANE_TR("ReviewBoard", "  [GREEN] %1"), {std::move(Finding)});
+}
+
+TMessage NoBlockingFindings() {
+  return Message(ORBIVANE_TR("ReviewBoard", "  GO - no blocking findings."));
+}
 
 void ReviewLines(const TMissionSpec& Mission, const TPartSpec& Ship, const TPartSpec& Thruster,
                  int BoosterCount, const TPlanResult& R, TLineList& Lines) {
@@ -82,14 +102,13 @@ void ReviewLines(const TMissionSpec& Mission, const TPartSpec& Ship, const TPart
   Lines.Append("");
   Lines.AppendMessage(Message(ORBIVANE_TR("ReviewBoard", "REVIEW BOARD")));
   if (R.Problems.empty()) {
-    Lines.AppendMessage(Message(ORBIVANE_TR("ReviewBoard", "  GO - no blocking findings.")));
+    Lines.AppendMessage(NoBlockingFindings());
   }
-  //: The tag of a finding that blocks the launch.
-  AppendFindings(R, fcRed, ORBIVANE_TR("ReviewBoard", "  [RED] %1"), Lines);
-  //: The tag of a finding that warns.
-  AppendFindings(R, fcAmber, ORBIVANE_TR("ReviewBoard", "  [AMBER] %1"), Lines);
-  //: The tag of a finding that praises.
-  AppendFindings(R, fcGreen, ORBIVANE_TR("ReviewBoard", "  [GREEN] %1"), Lines);
+  for (const TFindingColour Colour : {fcRed, fcAmber, fcGreen}) {
+    for (const TMessage& Finding : FindingsOfColour(R, Colour)) {
+      Lines.AppendMessage(TaggedFinding(Colour, Finding));
+    }
+  }
   Lines.Append("");
   Lines.AppendMessage(Message(ORBIVANE_TR("ReviewBoard", "Design score: %1 / %2"),
                               {Figure(R.DesignScore), Figure(DesignScoreMax)}));

@@ -28,5 +28,11 @@ public:
   void Append(const std::string& Line) override;
   void AppendMessage(const TMessage& Line) override;
 };
+// The findings of one colour, in the board's order.
+std::vector<TMessage> FindingsOfColour(const TPlanResult& R, TFindingColour Colour);
+// A finding as the board lists it: under its colour's tag.
+TMessage TaggedFinding(TFindingColour Colour, TMessage Finding);
+// The board's line when no finding blocks the launch.
+TMessage NoBlockingFindings();
 void ReviewLines(const TMissionSpec& Mission, const TPartSpec& Ship, const TPartSpec& Thruster,
                  int BoosterCount, const TPlanResult& R, TLineList& Lines);
