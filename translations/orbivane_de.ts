@@ -1750,7 +1750,7 @@ Each player ticks their role in the TEAM GO / NO-GO list when they agree with th
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Warnung</translation>
     </message>
     <message>
         <source>Information</source>

@@ -1769,7 +1769,7 @@ Each player ticks their role in the TEAM GO / NO-GO list when they agree with th
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ostrzeżenie</translation>
     </message>
     <message>
         <source>Information</source>

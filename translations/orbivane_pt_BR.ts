@@ -1749,7 +1749,7 @@ Each player ticks their role in the TEAM GO / NO-GO list when they agree with th
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aviso</translation>
     </message>
     <message>
         <source>Information</source>
