@@ -1437,24 +1437,25 @@ ohne grafische Anzeige; 2 bei einer falschen Option.</translation>
         <source>Your team has no name yet.
 Type it in the TEAM NAME box: the class results are saved under it.</source>
         <extracomment>TEAM NAME is the box&apos;s label above the review board.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dein Team hat noch keinen Namen.
+Tippe ihn in das Feld TEAMNAME: Unter ihm werden die Klassenergebnisse gespeichert.</translation>
     </message>
     <message>
         <source>TEAM &amp;NAME  (for the class results)</source>
         <extracomment>N is its Alt key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>TEAM&amp;NAME  (für die Klassenergebnisse)</translation>
     </message>
     <message>
         <source>Team name</source>
-        <translation type="unfinished"></translation>
+        <translation>Teamname</translation>
     </message>
     <message>
         <source>Required before launch. A made-up name is fine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nötig vor dem Start. Ein ausgedachter Name ist in Ordnung.</translation>
     </message>
     <message>
         <source>A made-up name is fine</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein ausgedachter Name geht auch</translation>
     </message>
 </context>
 <context>
@@ -1462,86 +1463,86 @@ Type it in the TEAM NAME box: the class results are saved under it.</source>
     <message numerus="yes">
         <source>%n RED</source>
         <extracomment>A chip above the review board, kept short: the number of RED findings.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ROT</numerusform>
+            <numerusform>%n ROT</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n AMBER</source>
         <extracomment>A chip above the review board, kept short: the number of AMBER findings.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n GELB</numerusform>
+            <numerusform>%n GELB</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n GREEN</source>
         <extracomment>A chip above the review board, kept short: the number of GREEN findings.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n GRÜN</numerusform>
+            <numerusform>%n GRÜN</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n RED finding</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n roter Befund</numerusform>
+            <numerusform>%n rote Befunde</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n RED findings</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n roter Befund</numerusform>
+            <numerusform>%n rote Befunde</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n AMBER finding</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n gelber Befund</numerusform>
+            <numerusform>%n gelbe Befunde</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n AMBER findings</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n gelber Befund</numerusform>
+            <numerusform>%n gelbe Befunde</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n GREEN finding</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n grüner Befund</numerusform>
+            <numerusform>%n grüne Befunde</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n GREEN findings</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n grüner Befund</numerusform>
+            <numerusform>%n grüne Befunde</numerusform>
         </translation>
     </message>
     <message>
         <source>GO</source>
         <extracomment>The review board&apos;s verdict on a chip, kept short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>GO</translation>
     </message>
     <message>
         <source>NO-GO</source>
-        <translation type="unfinished"></translation>
+        <translation>NO-GO</translation>
     </message>
     <message>
         <source>Verdict: %1</source>
         <extracomment>%1 is GO or NO-GO.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Urteil: %1</translation>
     </message>
     <message>
         <source>Design score %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwurfspunkte: %1 von %2</translation>
     </message>
 </context>
 <context>
@@ -1656,243 +1657,244 @@ Type it in the TEAM NAME box: the class results are saved under it.</source>
     <message>
         <source>Missing picture: %1</source>
         <extracomment>%1 is the picture file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bild fehlt: %1</translation>
     </message>
     <message>
         <source>Unreadable picture: %1 (%2)</source>
         <extracomment>%1 is the picture file&apos;s path, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bild nicht lesbar: %1 (%2)</translation>
     </message>
     <message>
         <source>Unreadable picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild nicht lesbar: %1</translation>
     </message>
     <message>
         <source>The review board says NO-GO.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Prüfausschuss sagt NO-GO.</translation>
     </message>
     <message>
         <source>Fix the [RED] findings in the review panel first:</source>
         <extracomment>[RED] is the tag of the review board&apos;s blocking findings, as the board writes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Behebe zuerst die [ROT]-Befunde im Prüfausschuss:</translation>
     </message>
     <message>
         <source>Hint: every mission has more than one design that works.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp: Für jede Mission gibt es mehr als einen Entwurf, der funktioniert.</translation>
     </message>
     <message>
         <source>Not every role has signed off.
 Each player ticks their role in the TEAM GO / NO-GO list when they agree with the design.</source>
         <extracomment>TEAM GO / NO-GO names the sign-off list under the review board.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Noch haben nicht alle Rollen freigegeben.
+Jeder Spieler hakt seine Rolle in der Liste TEAM GO / NO-GO ab, wenn er mit dem Entwurf einverstanden ist.</translation>
     </message>
     <message>
         <source>Rocket hull</source>
-        <translation type="unfinished"></translation>
+        <translation>Raketenrumpf</translation>
     </message>
     <message>
         <source>Booster</source>
-        <translation type="unfinished"></translation>
+        <translation>Booster</translation>
     </message>
     <message>
         <source>%1 with %2 %3s</source>
         <extracomment>The rocket&apos;s picture: %1 is the hull&apos;s name, %2 the number of boosters, %3 the booster&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 mit %2 x %3</translation>
     </message>
     <message>
         <source>Left %1</source>
         <extracomment>A booster&apos;s picture; %1 is the booster&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Linker %1</translation>
     </message>
     <message>
         <source>Right %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechter %1</translation>
     </message>
     <message>
         <source>Outer left %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Äußerer linker %1</translation>
     </message>
     <message>
         <source>Outer right %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Äußerer rechter %1</translation>
     </message>
     <message>
         <source>Missing file: %1</source>
         <extracomment>%1 is the part file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Datei fehlt: %1</translation>
     </message>
     <message>
         <source>MISSION DIRECTOR: %1 - %2</source>
         <extracomment>%1 is the mission&apos;s name, %2 where it goes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MISSIONSDIREKTOR: %1 - %2</translation>
     </message>
     <message>
         <source>Budget cap $%1 million. Payload %2 t. Fuel needed for the trip: %3 US gallons.</source>
         <extracomment>%1 is the budget in millions of dollars, %2 the payload in tonnes (t), %3 the fuel in US gallons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Budget höchstens $%1 Millionen. Nutzlast %2 t. Treibstoff für die Reise: %3 US-Gallonen.</translation>
     </message>
     <message>
         <source>Every choice is a trade: watch the review board on the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Wahl ist ein Abwägen: Behalte den Prüfausschuss rechts im Blick.</translation>
     </message>
     <message>
         <source>&amp;LAUNCH</source>
         <extracomment>The launch button of a design the review board accepts; L is its Alt key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;STARTEN</translation>
     </message>
     <message>
         <source>NO-GO</source>
-        <translation type="unfinished"></translation>
+        <translation>NO-GO</translation>
     </message>
     <message>
         <source>Keep the Assets folder next to the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lass den Ordner Assets neben dem Programm liegen.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Mission Lead - budget and schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Missionsleitung - Budget und Zeitplan</translation>
     </message>
     <message>
         <source>Spacecraft Engineer - mass and thrust</source>
-        <translation type="unfinished"></translation>
+        <translation>Raumschifftechnik - Masse und Schub</translation>
     </message>
     <message>
         <source>Science Lead - payload and objective</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissenschaftsleitung - Nutzlast und Ziel</translation>
     </message>
     <message>
         <source>Flight &amp; Comms Lead - fuel and landing</source>
-        <translation type="unfinished"></translation>
+        <translation>Flug- und Funkleitung - Treibstoff und Landung</translation>
     </message>
     <message>
         <source>Orbivane | Mission Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbivane | Missionsentwurf</translation>
     </message>
     <message>
         <source>Rocket Build</source>
-        <translation type="unfinished"></translation>
+        <translation>Raketenbau</translation>
     </message>
     <message>
         <source>Building site with a crane under a blue sky</source>
-        <translation type="unfinished"></translation>
+        <translation>Baustelle mit einem Kran unter blauem Himmel</translation>
     </message>
     <message>
         <source>Orbivane title logo</source>
-        <translation type="unfinished">Orbivane-Logo</translation>
+        <translation>Orbivane-Logo</translation>
     </message>
     <message>
         <source>&amp;Base</source>
         <extracomment>Shows the space-ship hulls; B is its Alt key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rumpf</translation>
     </message>
     <message>
         <source>&amp;Thrusters</source>
         <extracomment>Shows the booster types; T is its Alt key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Triebwerke</translation>
     </message>
     <message>
         <source>Next part</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Bauteil</translation>
     </message>
     <message>
         <source>Previous part</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriges Bauteil</translation>
     </message>
     <message>
         <source>Part data sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenblatt des Bauteils</translation>
     </message>
     <message>
         <source>Mission director&apos;s brief</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrag des Missionsdirektors</translation>
     </message>
     <message>
         <source>&amp;Moon Mission</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mondmission</translation>
     </message>
     <message>
         <source>&amp;Launch</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Starten</translation>
     </message>
     <message>
         <source>1. MISSION</source>
-        <translation type="unfinished"></translation>
+        <translation>1. MISSION</translation>
     </message>
     <message>
         <source>2. BOOSTERS</source>
-        <translation type="unfinished"></translation>
+        <translation>2. BOOSTER</translation>
     </message>
     <message>
         <source>CREW</source>
         <extracomment>The number of players, above its list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CREW</translation>
     </message>
     <message>
         <source>Ship and thrusters: Base / Thrusters and &lt; &gt; on the left.</source>
         <extracomment>Base, Thrusters, &lt; and &gt; are the buttons of the build page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Raumschiff und Triebwerke: Rumpf / Triebwerke und &lt; &gt; links.</translation>
     </message>
     <message>
         <source>3. REVIEW BOARD  (live)</source>
-        <translation type="unfinished"></translation>
+        <translation>3. PRÜFAUSSCHUSS  (live)</translation>
     </message>
     <message>
         <source>4. TEAM GO / NO-GO  (each role signs off)</source>
-        <translation type="unfinished"></translation>
+        <translation>4. TEAM GO / NO-GO  (jede Rolle gibt frei)</translation>
     </message>
     <message>
         <source>Review board</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfausschuss</translation>
     </message>
     <message>
         <source>2 boosters</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Booster</translation>
     </message>
     <message>
         <source>4 boosters</source>
-        <translation type="unfinished"></translation>
+        <translation>4 Booster</translation>
     </message>
     <message>
         <source>1 player (solo)</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Spieler (allein)</translation>
     </message>
     <message>
         <source>2 players</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Spieler</translation>
     </message>
     <message>
         <source>3 players</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Spieler</translation>
     </message>
     <message>
         <source>4 players</source>
-        <translation type="unfinished"></translation>
+        <translation>4 Spieler</translation>
     </message>
     <message>
         <source>%1  (%2 t, cap $%3 M)</source>
         <extracomment>%1 is the mission&apos;s name, %2 its payload in tonnes (t), %3 its budget cap in millions of dollars.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1  (%2 t, max. $%3 M)</translation>
     </message>
     <message>
         <source>Player %1: %2</source>
         <extracomment>%1 is the player&apos;s number, %2 the role they sign off for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spieler %1: %2</translation>
     </message>
     <message>
         <source>B&amp;rief</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Auftrag</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sch&amp;ließen</translation>
     </message>
 </context>
 <context>

@@ -1438,24 +1438,25 @@ FILE.csv, si no se puede escribir la salida o si no hay pantalla gráfica;
         <source>Your team has no name yet.
 Type it in the TEAM NAME box: the class results are saved under it.</source>
         <extracomment>TEAM NAME is the box&apos;s label above the review board.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu equipo todavía no tiene nombre.
+Escríbelo en la casilla NOMBRE DEL EQUIPO: los resultados de la clase se guardan con ese nombre.</translation>
     </message>
     <message>
         <source>TEAM &amp;NAME  (for the class results)</source>
         <extracomment>N is its Alt key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>NOMBRE DEL &amp;EQUIPO  (para los resultados de la clase)</translation>
     </message>
     <message>
         <source>Team name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del equipo</translation>
     </message>
     <message>
         <source>Required before launch. A made-up name is fine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obligatorio antes del lanzamiento. Vale un nombre inventado.</translation>
     </message>
     <message>
         <source>A made-up name is fine</source>
-        <translation type="unfinished"></translation>
+        <translation>Vale un nombre inventado</translation>
     </message>
 </context>
 <context>
@@ -1463,86 +1464,86 @@ Type it in the TEAM NAME box: the class results are saved under it.</source>
     <message numerus="yes">
         <source>%n RED</source>
         <extracomment>A chip above the review board, kept short: the number of RED findings.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ROJA</numerusform>
+            <numerusform>%n ROJAS</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n AMBER</source>
         <extracomment>A chip above the review board, kept short: the number of AMBER findings.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ÁMBAR</numerusform>
+            <numerusform>%n ÁMBAR</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n GREEN</source>
         <extracomment>A chip above the review board, kept short: the number of GREEN findings.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n VERDE</numerusform>
+            <numerusform>%n VERDES</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n RED finding</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n observación en rojo</numerusform>
+            <numerusform>%n observaciones en rojo</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n RED findings</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n observación en rojo</numerusform>
+            <numerusform>%n observaciones en rojo</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n AMBER finding</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n observación en ámbar</numerusform>
+            <numerusform>%n observaciones en ámbar</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n AMBER findings</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n observación en ámbar</numerusform>
+            <numerusform>%n observaciones en ámbar</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n GREEN finding</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n observación en verde</numerusform>
+            <numerusform>%n observaciones en verde</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n GREEN findings</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n observación en verde</numerusform>
+            <numerusform>%n observaciones en verde</numerusform>
         </translation>
     </message>
     <message>
         <source>GO</source>
         <extracomment>The review board&apos;s verdict on a chip, kept short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>GO</translation>
     </message>
     <message>
         <source>NO-GO</source>
-        <translation type="unfinished"></translation>
+        <translation>NO-GO</translation>
     </message>
     <message>
         <source>Verdict: %1</source>
         <extracomment>%1 is GO or NO-GO.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Veredicto: %1</translation>
     </message>
     <message>
         <source>Design score %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación del diseño: %1 de %2</translation>
     </message>
 </context>
 <context>
@@ -1657,243 +1658,244 @@ Type it in the TEAM NAME box: the class results are saved under it.</source>
     <message>
         <source>Missing picture: %1</source>
         <extracomment>%1 is the picture file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Falta la imagen: %1</translation>
     </message>
     <message>
         <source>Unreadable picture: %1 (%2)</source>
         <extracomment>%1 is the picture file&apos;s path, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la imagen: %1 (%2)</translation>
     </message>
     <message>
         <source>Unreadable picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la imagen: %1</translation>
     </message>
     <message>
         <source>The review board says NO-GO.</source>
-        <translation type="unfinished"></translation>
+        <translation>El comité de revisión dice NO-GO.</translation>
     </message>
     <message>
         <source>Fix the [RED] findings in the review panel first:</source>
         <extracomment>[RED] is the tag of the review board&apos;s blocking findings, as the board writes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Primero corrige las observaciones [ROJO] del comité de revisión:</translation>
     </message>
     <message>
         <source>Hint: every mission has more than one design that works.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista: cada misión tiene más de un diseño que funciona.</translation>
     </message>
     <message>
         <source>Not every role has signed off.
 Each player ticks their role in the TEAM GO / NO-GO list when they agree with the design.</source>
         <extracomment>TEAM GO / NO-GO names the sign-off list under the review board.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no han dado el visto bueno todas las funciones.
+Cada jugador marca su función en la lista EQUIPO GO / NO-GO cuando está de acuerdo con el diseño.</translation>
     </message>
     <message>
         <source>Rocket hull</source>
-        <translation type="unfinished"></translation>
+        <translation>Casco del cohete</translation>
     </message>
     <message>
         <source>Booster</source>
-        <translation type="unfinished"></translation>
+        <translation>Propulsor</translation>
     </message>
     <message>
         <source>%1 with %2 %3s</source>
         <extracomment>The rocket&apos;s picture: %1 is the hull&apos;s name, %2 the number of boosters, %3 the booster&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 con %2 x %3</translation>
     </message>
     <message>
         <source>Left %1</source>
         <extracomment>A booster&apos;s picture; %1 is the booster&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 izquierdo</translation>
     </message>
     <message>
         <source>Right %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 derecho</translation>
     </message>
     <message>
         <source>Outer left %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 exterior izquierdo</translation>
     </message>
     <message>
         <source>Outer right %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 exterior derecho</translation>
     </message>
     <message>
         <source>Missing file: %1</source>
         <extracomment>%1 is the part file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Falta el archivo: %1</translation>
     </message>
     <message>
         <source>MISSION DIRECTOR: %1 - %2</source>
         <extracomment>%1 is the mission&apos;s name, %2 where it goes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DIRECTOR DE LA MISIÓN: %1 - %2</translation>
     </message>
     <message>
         <source>Budget cap $%1 million. Payload %2 t. Fuel needed for the trip: %3 US gallons.</source>
         <extracomment>%1 is the budget in millions of dollars, %2 the payload in tonnes (t), %3 the fuel in US gallons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Presupuesto máximo: %1 millones de dólares. Carga útil: %2 t. Combustible para el viaje: %3 galones US.</translation>
     </message>
     <message>
         <source>Every choice is a trade: watch the review board on the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada elección tiene un precio: no pierdas de vista el comité de revisión a la derecha.</translation>
     </message>
     <message>
         <source>&amp;LAUNCH</source>
         <extracomment>The launch button of a design the review board accepts; L is its Alt key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;LANZAR</translation>
     </message>
     <message>
         <source>NO-GO</source>
-        <translation type="unfinished"></translation>
+        <translation>NO-GO</translation>
     </message>
     <message>
         <source>Keep the Assets folder next to the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deja la carpeta Assets junto al programa.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Aviso</translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Mission Lead - budget and schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Jefe de misión - presupuesto y calendario</translation>
     </message>
     <message>
         <source>Spacecraft Engineer - mass and thrust</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingeniero de la nave - masa y empuje</translation>
     </message>
     <message>
         <source>Science Lead - payload and objective</source>
-        <translation type="unfinished"></translation>
+        <translation>Jefe científico - carga útil y objetivo</translation>
     </message>
     <message>
         <source>Flight &amp; Comms Lead - fuel and landing</source>
-        <translation type="unfinished"></translation>
+        <translation>Jefe de vuelo y comunicaciones - combustible y alunizaje</translation>
     </message>
     <message>
         <source>Orbivane | Mission Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbivane | Diseño de la misión</translation>
     </message>
     <message>
         <source>Rocket Build</source>
-        <translation type="unfinished"></translation>
+        <translation>Construcción del cohete</translation>
     </message>
     <message>
         <source>Building site with a crane under a blue sky</source>
-        <translation type="unfinished"></translation>
+        <translation>Una obra con una grúa bajo un cielo azul</translation>
     </message>
     <message>
         <source>Orbivane title logo</source>
-        <translation type="unfinished">Logotipo de Orbivane</translation>
+        <translation>Logotipo de Orbivane</translation>
     </message>
     <message>
         <source>&amp;Base</source>
         <extracomment>Shows the space-ship hulls; B is its Alt key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nave</translation>
     </message>
     <message>
         <source>&amp;Thrusters</source>
         <extracomment>Shows the booster types; T is its Alt key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;otores</translation>
     </message>
     <message>
         <source>Next part</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieza siguiente</translation>
     </message>
     <message>
         <source>Previous part</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieza anterior</translation>
     </message>
     <message>
         <source>Part data sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficha técnica de la pieza</translation>
     </message>
     <message>
         <source>Mission director&apos;s brief</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrucciones del director de la misión</translation>
     </message>
     <message>
         <source>&amp;Moon Mission</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Misión lunar</translation>
     </message>
     <message>
         <source>&amp;Launch</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lanzar</translation>
     </message>
     <message>
         <source>1. MISSION</source>
-        <translation type="unfinished"></translation>
+        <translation>1. MISIÓN</translation>
     </message>
     <message>
         <source>2. BOOSTERS</source>
-        <translation type="unfinished"></translation>
+        <translation>2. PROPULSORES</translation>
     </message>
     <message>
         <source>CREW</source>
         <extracomment>The number of players, above its list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>TRIPULACIÓN</translation>
     </message>
     <message>
         <source>Ship and thrusters: Base / Thrusters and &lt; &gt; on the left.</source>
         <extracomment>Base, Thrusters, &lt; and &gt; are the buttons of the build page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nave y motores: Nave / Motores y &lt; &gt; a la izquierda.</translation>
     </message>
     <message>
         <source>3. REVIEW BOARD  (live)</source>
-        <translation type="unfinished"></translation>
+        <translation>3. COMITÉ DE REVISIÓN  (en directo)</translation>
     </message>
     <message>
         <source>4. TEAM GO / NO-GO  (each role signs off)</source>
-        <translation type="unfinished"></translation>
+        <translation>4. EQUIPO GO / NO-GO  (cada función da el visto bueno)</translation>
     </message>
     <message>
         <source>Review board</source>
-        <translation type="unfinished"></translation>
+        <translation>Comité de revisión</translation>
     </message>
     <message>
         <source>2 boosters</source>
-        <translation type="unfinished"></translation>
+        <translation>2 propulsores</translation>
     </message>
     <message>
         <source>4 boosters</source>
-        <translation type="unfinished"></translation>
+        <translation>4 propulsores</translation>
     </message>
     <message>
         <source>1 player (solo)</source>
-        <translation type="unfinished"></translation>
+        <translation>1 jugador (solo)</translation>
     </message>
     <message>
         <source>2 players</source>
-        <translation type="unfinished"></translation>
+        <translation>2 jugadores</translation>
     </message>
     <message>
         <source>3 players</source>
-        <translation type="unfinished"></translation>
+        <translation>3 jugadores</translation>
     </message>
     <message>
         <source>4 players</source>
-        <translation type="unfinished"></translation>
+        <translation>4 jugadores</translation>
     </message>
     <message>
         <source>%1  (%2 t, cap $%3 M)</source>
         <extracomment>%1 is the mission&apos;s name, %2 its payload in tonnes (t), %3 its budget cap in millions of dollars.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1  (%2 t, máx. %3 M$)</translation>
     </message>
     <message>
         <source>Player %1: %2</source>
         <extracomment>%1 is the player&apos;s number, %2 the role they sign off for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jugador %1: %2</translation>
     </message>
     <message>
         <source>B&amp;rief</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Instrucciones</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>

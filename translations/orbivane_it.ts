@@ -1437,24 +1437,25 @@ un&apos;opzione sbagliata.</translation>
         <source>Your team has no name yet.
 Type it in the TEAM NAME box: the class results are saved under it.</source>
         <extracomment>TEAM NAME is the box&apos;s label above the review board.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La tua squadra non ha ancora un nome.
+Scrivilo nella casella NOME DELLA SQUADRA: i risultati della classe vengono salvati con quel nome.</translation>
     </message>
     <message>
         <source>TEAM &amp;NAME  (for the class results)</source>
         <extracomment>N is its Alt key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;NOME DELLA SQUADRA  (per i risultati della classe)</translation>
     </message>
     <message>
         <source>Team name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome della squadra</translation>
     </message>
     <message>
         <source>Required before launch. A made-up name is fine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obbligatorio prima del lancio. Va bene anche un nome inventato.</translation>
     </message>
     <message>
         <source>A made-up name is fine</source>
-        <translation type="unfinished"></translation>
+        <translation>Va bene un nome inventato</translation>
     </message>
 </context>
 <context>
@@ -1462,86 +1463,86 @@ Type it in the TEAM NAME box: the class results are saved under it.</source>
     <message numerus="yes">
         <source>%n RED</source>
         <extracomment>A chip above the review board, kept short: the number of RED findings.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ROSSA</numerusform>
+            <numerusform>%n ROSSE</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n AMBER</source>
         <extracomment>A chip above the review board, kept short: the number of AMBER findings.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n GIALLA</numerusform>
+            <numerusform>%n GIALLE</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n GREEN</source>
         <extracomment>A chip above the review board, kept short: the number of GREEN findings.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n VERDE</numerusform>
+            <numerusform>%n VERDI</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n RED finding</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n osservazione rossa</numerusform>
+            <numerusform>%n osservazioni rosse</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n RED findings</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n osservazione rossa</numerusform>
+            <numerusform>%n osservazioni rosse</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n AMBER finding</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n osservazione gialla</numerusform>
+            <numerusform>%n osservazioni gialle</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n AMBER findings</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n osservazione gialla</numerusform>
+            <numerusform>%n osservazioni gialle</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n GREEN finding</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n osservazione verde</numerusform>
+            <numerusform>%n osservazioni verdi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n GREEN findings</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n osservazione verde</numerusform>
+            <numerusform>%n osservazioni verdi</numerusform>
         </translation>
     </message>
     <message>
         <source>GO</source>
         <extracomment>The review board&apos;s verdict on a chip, kept short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>GO</translation>
     </message>
     <message>
         <source>NO-GO</source>
-        <translation type="unfinished"></translation>
+        <translation>NO-GO</translation>
     </message>
     <message>
         <source>Verdict: %1</source>
         <extracomment>%1 is GO or NO-GO.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verdetto: %1</translation>
     </message>
     <message>
         <source>Design score %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio del progetto: %1 su %2</translation>
     </message>
 </context>
 <context>
@@ -1656,243 +1657,244 @@ Type it in the TEAM NAME box: the class results are saved under it.</source>
     <message>
         <source>Missing picture: %1</source>
         <extracomment>%1 is the picture file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Immagine mancante: %1</translation>
     </message>
     <message>
         <source>Unreadable picture: %1 (%2)</source>
         <extracomment>%1 is the picture file&apos;s path, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Immagine illeggibile: %1 (%2)</translation>
     </message>
     <message>
         <source>Unreadable picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine illeggibile: %1</translation>
     </message>
     <message>
         <source>The review board says NO-GO.</source>
-        <translation type="unfinished"></translation>
+        <translation>La commissione di valutazione dice NO-GO.</translation>
     </message>
     <message>
         <source>Fix the [RED] findings in the review panel first:</source>
         <extracomment>[RED] is the tag of the review board&apos;s blocking findings, as the board writes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prima correggi le osservazioni [ROSSO] della commissione:</translation>
     </message>
     <message>
         <source>Hint: every mission has more than one design that works.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimento: ogni missione ha più di un progetto che funziona.</translation>
     </message>
     <message>
         <source>Not every role has signed off.
 Each player ticks their role in the TEAM GO / NO-GO list when they agree with the design.</source>
         <extracomment>TEAM GO / NO-GO names the sign-off list under the review board.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non tutti i ruoli hanno dato il via libera.
+Ogni giocatore spunta il suo ruolo nella lista SQUADRA GO / NO-GO quando è d&apos;accordo con il progetto.</translation>
     </message>
     <message>
         <source>Rocket hull</source>
-        <translation type="unfinished"></translation>
+        <translation>Scafo del razzo</translation>
     </message>
     <message>
         <source>Booster</source>
-        <translation type="unfinished"></translation>
+        <translation>Booster</translation>
     </message>
     <message>
         <source>%1 with %2 %3s</source>
         <extracomment>The rocket&apos;s picture: %1 is the hull&apos;s name, %2 the number of boosters, %3 the booster&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 con %2 x %3</translation>
     </message>
     <message>
         <source>Left %1</source>
         <extracomment>A booster&apos;s picture; %1 is the booster&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sinistro</translation>
     </message>
     <message>
         <source>Right %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 destro</translation>
     </message>
     <message>
         <source>Outer left %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 esterno sinistro</translation>
     </message>
     <message>
         <source>Outer right %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 esterno destro</translation>
     </message>
     <message>
         <source>Missing file: %1</source>
         <extracomment>%1 is the part file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>File mancante: %1</translation>
     </message>
     <message>
         <source>MISSION DIRECTOR: %1 - %2</source>
         <extracomment>%1 is the mission&apos;s name, %2 where it goes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DIRETTORE DI MISSIONE: %1 - %2</translation>
     </message>
     <message>
         <source>Budget cap $%1 million. Payload %2 t. Fuel needed for the trip: %3 US gallons.</source>
         <extracomment>%1 is the budget in millions of dollars, %2 the payload in tonnes (t), %3 the fuel in US gallons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Budget massimo: %1 milioni di dollari. Carico utile: %2 t. Carburante per il viaggio: %3 galloni US.</translation>
     </message>
     <message>
         <source>Every choice is a trade: watch the review board on the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni scelta è un compromesso: tieni d&apos;occhio la commissione di valutazione a destra.</translation>
     </message>
     <message>
         <source>&amp;LAUNCH</source>
         <extracomment>The launch button of a design the review board accepts; L is its Alt key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;LANCIA</translation>
     </message>
     <message>
         <source>NO-GO</source>
-        <translation type="unfinished"></translation>
+        <translation>NO-GO</translation>
     </message>
     <message>
         <source>Keep the Assets folder next to the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieni la cartella Assets accanto al programma.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Attenzione</translation>
+        <translation>Attenzione</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazione</translation>
     </message>
     <message>
         <source>Mission Lead - budget and schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Capo missione - budget e tempi</translation>
     </message>
     <message>
         <source>Spacecraft Engineer - mass and thrust</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingegnere del veicolo - massa e spinta</translation>
     </message>
     <message>
         <source>Science Lead - payload and objective</source>
-        <translation type="unfinished"></translation>
+        <translation>Responsabile scientifico - carico utile e obiettivo</translation>
     </message>
     <message>
         <source>Flight &amp; Comms Lead - fuel and landing</source>
-        <translation type="unfinished"></translation>
+        <translation>Responsabile volo e comunicazioni - carburante e allunaggio</translation>
     </message>
     <message>
         <source>Orbivane | Mission Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbivane | Progetto della missione</translation>
     </message>
     <message>
         <source>Rocket Build</source>
-        <translation type="unfinished"></translation>
+        <translation>Costruzione del razzo</translation>
     </message>
     <message>
         <source>Building site with a crane under a blue sky</source>
-        <translation type="unfinished"></translation>
+        <translation>Un cantiere con una gru sotto un cielo azzurro</translation>
     </message>
     <message>
         <source>Orbivane title logo</source>
-        <translation type="unfinished">Logo di Orbivane</translation>
+        <translation>Logo di Orbivane</translation>
     </message>
     <message>
         <source>&amp;Base</source>
         <extracomment>Shows the space-ship hulls; B is its Alt key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Scafo</translation>
     </message>
     <message>
         <source>&amp;Thrusters</source>
         <extracomment>Shows the booster types; T is its Alt key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Propulsori</translation>
     </message>
     <message>
         <source>Next part</source>
-        <translation type="unfinished"></translation>
+        <translation>Componente successivo</translation>
     </message>
     <message>
         <source>Previous part</source>
-        <translation type="unfinished"></translation>
+        <translation>Componente precedente</translation>
     </message>
     <message>
         <source>Part data sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheda tecnica del componente</translation>
     </message>
     <message>
         <source>Mission director&apos;s brief</source>
-        <translation type="unfinished"></translation>
+        <translation>Istruzioni del direttore di missione</translation>
     </message>
     <message>
         <source>&amp;Moon Mission</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Missione lunare</translation>
     </message>
     <message>
         <source>&amp;Launch</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lancia</translation>
     </message>
     <message>
         <source>1. MISSION</source>
-        <translation type="unfinished"></translation>
+        <translation>1. MISSIONE</translation>
     </message>
     <message>
         <source>2. BOOSTERS</source>
-        <translation type="unfinished"></translation>
+        <translation>2. BOOSTER</translation>
     </message>
     <message>
         <source>CREW</source>
         <extracomment>The number of players, above its list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>EQUIPAGGIO</translation>
     </message>
     <message>
         <source>Ship and thrusters: Base / Thrusters and &lt; &gt; on the left.</source>
         <extracomment>Base, Thrusters, &lt; and &gt; are the buttons of the build page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nave e propulsori: Scafo / Propulsori e &lt; &gt; a sinistra.</translation>
     </message>
     <message>
         <source>3. REVIEW BOARD  (live)</source>
-        <translation type="unfinished"></translation>
+        <translation>3. COMMISSIONE DI VALUTAZIONE  (in diretta)</translation>
     </message>
     <message>
         <source>4. TEAM GO / NO-GO  (each role signs off)</source>
-        <translation type="unfinished"></translation>
+        <translation>4. SQUADRA GO / NO-GO  (ogni ruolo dà il via libera)</translation>
     </message>
     <message>
         <source>Review board</source>
-        <translation type="unfinished"></translation>
+        <translation>Commissione di valutazione</translation>
     </message>
     <message>
         <source>2 boosters</source>
-        <translation type="unfinished"></translation>
+        <translation>2 booster</translation>
     </message>
     <message>
         <source>4 boosters</source>
-        <translation type="unfinished"></translation>
+        <translation>4 booster</translation>
     </message>
     <message>
         <source>1 player (solo)</source>
-        <translation type="unfinished"></translation>
+        <translation>1 giocatore (da solo)</translation>
     </message>
     <message>
         <source>2 players</source>
-        <translation type="unfinished"></translation>
+        <translation>2 giocatori</translation>
     </message>
     <message>
         <source>3 players</source>
-        <translation type="unfinished"></translation>
+        <translation>3 giocatori</translation>
     </message>
     <message>
         <source>4 players</source>
-        <translation type="unfinished"></translation>
+        <translation>4 giocatori</translation>
     </message>
     <message>
         <source>%1  (%2 t, cap $%3 M)</source>
         <extracomment>%1 is the mission&apos;s name, %2 its payload in tonnes (t), %3 its budget cap in millions of dollars.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1  (%2 t, max $%3 M)</translation>
     </message>
     <message>
         <source>Player %1: %2</source>
         <extracomment>%1 is the player&apos;s number, %2 the role they sign off for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Giocatore %1: %2</translation>
     </message>
     <message>
         <source>B&amp;rief</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Istruzioni</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiudi</translation>
     </message>
 </context>
 <context>

@@ -1446,24 +1446,25 @@ FILE.csv, gdy nie da się zapisać wyjścia albo brak ekranu graficznego;
         <source>Your team has no name yet.
 Type it in the TEAM NAME box: the class results are saved under it.</source>
         <extracomment>TEAM NAME is the box&apos;s label above the review board.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Twoja drużyna nie ma jeszcze nazwy.
+Wpisz ją w polu NAZWA DRUŻYNY: pod tą nazwą zapisują się wyniki klasy.</translation>
     </message>
     <message>
         <source>TEAM &amp;NAME  (for the class results)</source>
         <extracomment>N is its Alt key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;NAZWA DRUŻYNY  (do wyników klasy)</translation>
     </message>
     <message>
         <source>Team name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa drużyny</translation>
     </message>
     <message>
         <source>Required before launch. A made-up name is fine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymagana przed startem. Może być wymyślona.</translation>
     </message>
     <message>
         <source>A made-up name is fine</source>
-        <translation type="unfinished"></translation>
+        <translation>Może być wymyślona</translation>
     </message>
 </context>
 <context>
@@ -1471,95 +1472,95 @@ Type it in the TEAM NAME box: the class results are saved under it.</source>
     <message numerus="yes">
         <source>%n RED</source>
         <extracomment>A chip above the review board, kept short: the number of RED findings.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n CZERWONA</numerusform>
+            <numerusform>%n CZERWONE</numerusform>
+            <numerusform>%n CZERWONYCH</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n AMBER</source>
         <extracomment>A chip above the review board, kept short: the number of AMBER findings.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ŻÓŁTA</numerusform>
+            <numerusform>%n ŻÓŁTE</numerusform>
+            <numerusform>%n ŻÓŁTYCH</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n GREEN</source>
         <extracomment>A chip above the review board, kept short: the number of GREEN findings.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ZIELONA</numerusform>
+            <numerusform>%n ZIELONE</numerusform>
+            <numerusform>%n ZIELONYCH</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n RED finding</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n czerwona uwaga</numerusform>
+            <numerusform>%n czerwone uwagi</numerusform>
+            <numerusform>%n czerwonych uwag</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n RED findings</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n czerwona uwaga</numerusform>
+            <numerusform>%n czerwone uwagi</numerusform>
+            <numerusform>%n czerwonych uwag</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n AMBER finding</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n żółta uwaga</numerusform>
+            <numerusform>%n żółte uwagi</numerusform>
+            <numerusform>%n żółtych uwag</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n AMBER findings</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n żółta uwaga</numerusform>
+            <numerusform>%n żółte uwagi</numerusform>
+            <numerusform>%n żółtych uwag</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n GREEN finding</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n zielona uwaga</numerusform>
+            <numerusform>%n zielone uwagi</numerusform>
+            <numerusform>%n zielonych uwag</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n GREEN findings</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n zielona uwaga</numerusform>
+            <numerusform>%n zielone uwagi</numerusform>
+            <numerusform>%n zielonych uwag</numerusform>
         </translation>
     </message>
     <message>
         <source>GO</source>
         <extracomment>The review board&apos;s verdict on a chip, kept short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>GO</translation>
     </message>
     <message>
         <source>NO-GO</source>
-        <translation type="unfinished"></translation>
+        <translation>NO-GO</translation>
     </message>
     <message>
         <source>Verdict: %1</source>
         <extracomment>%1 is GO or NO-GO.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Werdykt: %1</translation>
     </message>
     <message>
         <source>Design score %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkty za projekt: %1 z %2</translation>
     </message>
 </context>
 <context>
@@ -1675,243 +1676,244 @@ Type it in the TEAM NAME box: the class results are saved under it.</source>
     <message>
         <source>Missing picture: %1</source>
         <extracomment>%1 is the picture file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Brak obrazu: %1</translation>
     </message>
     <message>
         <source>Unreadable picture: %1 (%2)</source>
         <extracomment>%1 is the picture file&apos;s path, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie da się odczytać obrazu: %1 (%2)</translation>
     </message>
     <message>
         <source>Unreadable picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie da się odczytać obrazu: %1</translation>
     </message>
     <message>
         <source>The review board says NO-GO.</source>
-        <translation type="unfinished"></translation>
+        <translation>Komisja oceniająca mówi NO-GO.</translation>
     </message>
     <message>
         <source>Fix the [RED] findings in the review panel first:</source>
         <extracomment>[RED] is the tag of the review board&apos;s blocking findings, as the board writes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw popraw uwagi [CZERWONE] w panelu komisji:</translation>
     </message>
     <message>
         <source>Hint: every mission has more than one design that works.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskazówka: każdą misję da się wykonać więcej niż jednym dobrym projektem.</translation>
     </message>
     <message>
         <source>Not every role has signed off.
 Each player ticks their role in the TEAM GO / NO-GO list when they agree with the design.</source>
         <extracomment>TEAM GO / NO-GO names the sign-off list under the review board.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie wszystkie role zatwierdziły projekt.
+Każdy gracz zaznacza swoją rolę na liście DRUŻYNA GO / NO-GO, gdy zgadza się z projektem.</translation>
     </message>
     <message>
         <source>Rocket hull</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadłub rakiety</translation>
     </message>
     <message>
         <source>Booster</source>
-        <translation type="unfinished"></translation>
+        <translation>Silnik pomocniczy</translation>
     </message>
     <message>
         <source>%1 with %2 %3s</source>
         <extracomment>The rocket&apos;s picture: %1 is the hull&apos;s name, %2 the number of boosters, %3 the booster&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 z %2 x %3</translation>
     </message>
     <message>
         <source>Left %1</source>
         <extracomment>A booster&apos;s picture; %1 is the booster&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 po lewej</translation>
     </message>
     <message>
         <source>Right %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 po prawej</translation>
     </message>
     <message>
         <source>Outer left %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 skrajny po lewej</translation>
     </message>
     <message>
         <source>Outer right %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 skrajny po prawej</translation>
     </message>
     <message>
         <source>Missing file: %1</source>
         <extracomment>%1 is the part file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Brak pliku: %1</translation>
     </message>
     <message>
         <source>MISSION DIRECTOR: %1 - %2</source>
         <extracomment>%1 is the mission&apos;s name, %2 where it goes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DYREKTOR MISJI: %1 - %2</translation>
     </message>
     <message>
         <source>Budget cap $%1 million. Payload %2 t. Fuel needed for the trip: %3 US gallons.</source>
         <extracomment>%1 is the budget in millions of dollars, %2 the payload in tonnes (t), %3 the fuel in US gallons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Budżet najwyżej $%1 mln. Ładunek %2 t. Paliwo potrzebne na podróż: %3 galonów US.</translation>
     </message>
     <message>
         <source>Every choice is a trade: watch the review board on the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Każdy wybór to kompromis: obserwuj komisję oceniającą po prawej.</translation>
     </message>
     <message>
         <source>&amp;LAUNCH</source>
         <extracomment>The launch button of a design the review board accepts; L is its Alt key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;START</translation>
     </message>
     <message>
         <source>NO-GO</source>
-        <translation type="unfinished"></translation>
+        <translation>NO-GO</translation>
     </message>
     <message>
         <source>Keep the Assets folder next to the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder Assets musi leżeć obok programu.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Ostrzeżenie</translation>
+        <translation>Ostrzeżenie</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacja</translation>
     </message>
     <message>
         <source>Mission Lead - budget and schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Kierownik misji - budżet i harmonogram</translation>
     </message>
     <message>
         <source>Spacecraft Engineer - mass and thrust</source>
-        <translation type="unfinished"></translation>
+        <translation>Inżynier statku - masa i ciąg</translation>
     </message>
     <message>
         <source>Science Lead - payload and objective</source>
-        <translation type="unfinished"></translation>
+        <translation>Kierownik naukowy - ładunek i cel</translation>
     </message>
     <message>
         <source>Flight &amp; Comms Lead - fuel and landing</source>
-        <translation type="unfinished"></translation>
+        <translation>Kierownik lotu i łączności - paliwo i lądowanie</translation>
     </message>
     <message>
         <source>Orbivane | Mission Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbivane | Projekt misji</translation>
     </message>
     <message>
         <source>Rocket Build</source>
-        <translation type="unfinished"></translation>
+        <translation>Budowa rakiety</translation>
     </message>
     <message>
         <source>Building site with a crane under a blue sky</source>
-        <translation type="unfinished"></translation>
+        <translation>Plac budowy z dźwigiem pod błękitnym niebem</translation>
     </message>
     <message>
         <source>Orbivane title logo</source>
-        <translation type="unfinished">Logo Orbivane</translation>
+        <translation>Logo Orbivane</translation>
     </message>
     <message>
         <source>&amp;Base</source>
         <extracomment>Shows the space-ship hulls; B is its Alt key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kadłub</translation>
     </message>
     <message>
         <source>&amp;Thrusters</source>
         <extracomment>Shows the booster types; T is its Alt key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ilniki</translation>
     </message>
     <message>
         <source>Next part</source>
-        <translation type="unfinished"></translation>
+        <translation>Następna część</translation>
     </message>
     <message>
         <source>Previous part</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprzednia część</translation>
     </message>
     <message>
         <source>Part data sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Karta danych części</translation>
     </message>
     <message>
         <source>Mission director&apos;s brief</source>
-        <translation type="unfinished"></translation>
+        <translation>Odprawa od dyrektora misji</translation>
     </message>
     <message>
         <source>&amp;Moon Mission</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lot na Księżyc</translation>
     </message>
     <message>
         <source>&amp;Launch</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Start</translation>
     </message>
     <message>
         <source>1. MISSION</source>
-        <translation type="unfinished"></translation>
+        <translation>1. MISJA</translation>
     </message>
     <message>
         <source>2. BOOSTERS</source>
-        <translation type="unfinished"></translation>
+        <translation>2. SILNIKI POMOCNICZE</translation>
     </message>
     <message>
         <source>CREW</source>
         <extracomment>The number of players, above its list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ZAŁOGA</translation>
     </message>
     <message>
         <source>Ship and thrusters: Base / Thrusters and &lt; &gt; on the left.</source>
         <extracomment>Base, Thrusters, &lt; and &gt; are the buttons of the build page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Statek i silniki: Kadłub / Silniki oraz &lt; &gt; po lewej.</translation>
     </message>
     <message>
         <source>3. REVIEW BOARD  (live)</source>
-        <translation type="unfinished"></translation>
+        <translation>3. KOMISJA OCENIAJĄCA  (na żywo)</translation>
     </message>
     <message>
         <source>4. TEAM GO / NO-GO  (each role signs off)</source>
-        <translation type="unfinished"></translation>
+        <translation>4. DRUŻYNA GO / NO-GO  (każda rola zatwierdza)</translation>
     </message>
     <message>
         <source>Review board</source>
-        <translation type="unfinished"></translation>
+        <translation>Komisja oceniająca</translation>
     </message>
     <message>
         <source>2 boosters</source>
-        <translation type="unfinished"></translation>
+        <translation>2 silniki pomocnicze</translation>
     </message>
     <message>
         <source>4 boosters</source>
-        <translation type="unfinished"></translation>
+        <translation>4 silniki pomocnicze</translation>
     </message>
     <message>
         <source>1 player (solo)</source>
-        <translation type="unfinished"></translation>
+        <translation>1 gracz (solo)</translation>
     </message>
     <message>
         <source>2 players</source>
-        <translation type="unfinished"></translation>
+        <translation>2 graczy</translation>
     </message>
     <message>
         <source>3 players</source>
-        <translation type="unfinished"></translation>
+        <translation>3 graczy</translation>
     </message>
     <message>
         <source>4 players</source>
-        <translation type="unfinished"></translation>
+        <translation>4 graczy</translation>
     </message>
     <message>
         <source>%1  (%2 t, cap $%3 M)</source>
         <extracomment>%1 is the mission&apos;s name, %2 its payload in tonnes (t), %3 its budget cap in millions of dollars.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1  (%2 t, limit $%3 mln)</translation>
     </message>
     <message>
         <source>Player %1: %2</source>
         <extracomment>%1 is the player&apos;s number, %2 the role they sign off for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gracz %1: %2</translation>
     </message>
     <message>
         <source>B&amp;rief</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Odprawa</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zamknij</translation>
     </message>
 </context>
 <context>

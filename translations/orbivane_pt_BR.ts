@@ -1436,24 +1436,25 @@ gravar FILE.csv, quando a saída não pode ser gravada ou sem tela gráfica;
         <source>Your team has no name yet.
 Type it in the TEAM NAME box: the class results are saved under it.</source>
         <extracomment>TEAM NAME is the box&apos;s label above the review board.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sua equipe ainda não tem nome.
+Digite o nome na caixa NOME DA EQUIPE: os resultados da turma são salvos com ele.</translation>
     </message>
     <message>
         <source>TEAM &amp;NAME  (for the class results)</source>
         <extracomment>N is its Alt key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;NOME DA EQUIPE  (para os resultados da turma)</translation>
     </message>
     <message>
         <source>Team name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da equipe</translation>
     </message>
     <message>
         <source>Required before launch. A made-up name is fine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrigatório antes do lançamento. Pode ser um nome inventado.</translation>
     </message>
     <message>
         <source>A made-up name is fine</source>
-        <translation type="unfinished"></translation>
+        <translation>Pode ser um nome inventado</translation>
     </message>
 </context>
 <context>
@@ -1461,86 +1462,86 @@ Type it in the TEAM NAME box: the class results are saved under it.</source>
     <message numerus="yes">
         <source>%n RED</source>
         <extracomment>A chip above the review board, kept short: the number of RED findings.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n VERMELHA</numerusform>
+            <numerusform>%n VERMELHAS</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n AMBER</source>
         <extracomment>A chip above the review board, kept short: the number of AMBER findings.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n AMARELA</numerusform>
+            <numerusform>%n AMARELAS</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n GREEN</source>
         <extracomment>A chip above the review board, kept short: the number of GREEN findings.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n VERDE</numerusform>
+            <numerusform>%n VERDES</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n RED finding</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n observação vermelha</numerusform>
+            <numerusform>%n observações vermelhas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n RED findings</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n observação vermelha</numerusform>
+            <numerusform>%n observações vermelhas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n AMBER finding</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n observação amarela</numerusform>
+            <numerusform>%n observações amarelas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n AMBER findings</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n observação amarela</numerusform>
+            <numerusform>%n observações amarelas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n GREEN finding</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n observação verde</numerusform>
+            <numerusform>%n observações verdes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n GREEN findings</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n observação verde</numerusform>
+            <numerusform>%n observações verdes</numerusform>
         </translation>
     </message>
     <message>
         <source>GO</source>
         <extracomment>The review board&apos;s verdict on a chip, kept short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>GO</translation>
     </message>
     <message>
         <source>NO-GO</source>
-        <translation type="unfinished"></translation>
+        <translation>NO-GO</translation>
     </message>
     <message>
         <source>Verdict: %1</source>
         <extracomment>%1 is GO or NO-GO.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Veredito: %1</translation>
     </message>
     <message>
         <source>Design score %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontuação do projeto: %1 de %2</translation>
     </message>
 </context>
 <context>
@@ -1655,243 +1656,244 @@ Type it in the TEAM NAME box: the class results are saved under it.</source>
     <message>
         <source>Missing picture: %1</source>
         <extracomment>%1 is the picture file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imagem não encontrada: %1</translation>
     </message>
     <message>
         <source>Unreadable picture: %1 (%2)</source>
         <extracomment>%1 is the picture file&apos;s path, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imagem ilegível: %1 (%2)</translation>
     </message>
     <message>
         <source>Unreadable picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem ilegível: %1</translation>
     </message>
     <message>
         <source>The review board says NO-GO.</source>
-        <translation type="unfinished"></translation>
+        <translation>O comitê de avaliação diz NO-GO.</translation>
     </message>
     <message>
         <source>Fix the [RED] findings in the review panel first:</source>
         <extracomment>[RED] is the tag of the review board&apos;s blocking findings, as the board writes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Primeiro corrija as observações [VERMELHO] do comitê de avaliação:</translation>
     </message>
     <message>
         <source>Hint: every mission has more than one design that works.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dica: toda missão tem mais de um projeto que funciona.</translation>
     </message>
     <message>
         <source>Not every role has signed off.
 Each player ticks their role in the TEAM GO / NO-GO list when they agree with the design.</source>
         <extracomment>TEAM GO / NO-GO names the sign-off list under the review board.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nem todas as funções aprovaram ainda.
+Cada jogador marca sua função na lista EQUIPE GO / NO-GO quando concorda com o projeto.</translation>
     </message>
     <message>
         <source>Rocket hull</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuselagem do foguete</translation>
     </message>
     <message>
         <source>Booster</source>
-        <translation type="unfinished"></translation>
+        <translation>Propulsor</translation>
     </message>
     <message>
         <source>%1 with %2 %3s</source>
         <extracomment>The rocket&apos;s picture: %1 is the hull&apos;s name, %2 the number of boosters, %3 the booster&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 com %2 x %3</translation>
     </message>
     <message>
         <source>Left %1</source>
         <extracomment>A booster&apos;s picture; %1 is the booster&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 esquerdo</translation>
     </message>
     <message>
         <source>Right %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 direito</translation>
     </message>
     <message>
         <source>Outer left %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 externo esquerdo</translation>
     </message>
     <message>
         <source>Outer right %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 externo direito</translation>
     </message>
     <message>
         <source>Missing file: %1</source>
         <extracomment>%1 is the part file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo não encontrado: %1</translation>
     </message>
     <message>
         <source>MISSION DIRECTOR: %1 - %2</source>
         <extracomment>%1 is the mission&apos;s name, %2 where it goes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DIRETOR DA MISSÃO: %1 - %2</translation>
     </message>
     <message>
         <source>Budget cap $%1 million. Payload %2 t. Fuel needed for the trip: %3 US gallons.</source>
         <extracomment>%1 is the budget in millions of dollars, %2 the payload in tonnes (t), %3 the fuel in US gallons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Teto do orçamento: US$ %1 milhões. Carga útil: %2 t. Combustível para a viagem: %3 galões americanos.</translation>
     </message>
     <message>
         <source>Every choice is a trade: watch the review board on the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada escolha é uma troca: fique de olho no comitê de avaliação à direita.</translation>
     </message>
     <message>
         <source>&amp;LAUNCH</source>
         <extracomment>The launch button of a design the review board accepts; L is its Alt key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;LANÇAR</translation>
     </message>
     <message>
         <source>NO-GO</source>
-        <translation type="unfinished"></translation>
+        <translation>NO-GO</translation>
     </message>
     <message>
         <source>Keep the Assets folder next to the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenha a pasta Assets ao lado do programa.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Aviso</translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informação</translation>
     </message>
     <message>
         <source>Mission Lead - budget and schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Líder da missão - orçamento e cronograma</translation>
     </message>
     <message>
         <source>Spacecraft Engineer - mass and thrust</source>
-        <translation type="unfinished"></translation>
+        <translation>Engenheiro da nave - massa e empuxo</translation>
     </message>
     <message>
         <source>Science Lead - payload and objective</source>
-        <translation type="unfinished"></translation>
+        <translation>Líder científico - carga útil e objetivo</translation>
     </message>
     <message>
         <source>Flight &amp; Comms Lead - fuel and landing</source>
-        <translation type="unfinished"></translation>
+        <translation>Líder de voo e comunicações - combustível e pouso</translation>
     </message>
     <message>
         <source>Orbivane | Mission Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbivane | Projeto da missão</translation>
     </message>
     <message>
         <source>Rocket Build</source>
-        <translation type="unfinished"></translation>
+        <translation>Construção do foguete</translation>
     </message>
     <message>
         <source>Building site with a crane under a blue sky</source>
-        <translation type="unfinished"></translation>
+        <translation>Um canteiro de obras com um guindaste sob o céu azul</translation>
     </message>
     <message>
         <source>Orbivane title logo</source>
-        <translation type="unfinished">Logotipo do Orbivane</translation>
+        <translation>Logotipo do Orbivane</translation>
     </message>
     <message>
         <source>&amp;Base</source>
         <extracomment>Shows the space-ship hulls; B is its Alt key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fuselagem</translation>
     </message>
     <message>
         <source>&amp;Thrusters</source>
         <extracomment>Shows the booster types; T is its Alt key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;otores</translation>
     </message>
     <message>
         <source>Next part</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima peça</translation>
     </message>
     <message>
         <source>Previous part</source>
-        <translation type="unfinished"></translation>
+        <translation>Peça anterior</translation>
     </message>
     <message>
         <source>Part data sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficha técnica da peça</translation>
     </message>
     <message>
         <source>Mission director&apos;s brief</source>
-        <translation type="unfinished"></translation>
+        <translation>Instruções do diretor da missão</translation>
     </message>
     <message>
         <source>&amp;Moon Mission</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Missão lunar</translation>
     </message>
     <message>
         <source>&amp;Launch</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lançar</translation>
     </message>
     <message>
         <source>1. MISSION</source>
-        <translation type="unfinished"></translation>
+        <translation>1. MISSÃO</translation>
     </message>
     <message>
         <source>2. BOOSTERS</source>
-        <translation type="unfinished"></translation>
+        <translation>2. PROPULSORES</translation>
     </message>
     <message>
         <source>CREW</source>
         <extracomment>The number of players, above its list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>TRIPULAÇÃO</translation>
     </message>
     <message>
         <source>Ship and thrusters: Base / Thrusters and &lt; &gt; on the left.</source>
         <extracomment>Base, Thrusters, &lt; and &gt; are the buttons of the build page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nave e motores: Fuselagem / Motores e &lt; &gt; à esquerda.</translation>
     </message>
     <message>
         <source>3. REVIEW BOARD  (live)</source>
-        <translation type="unfinished"></translation>
+        <translation>3. COMITÊ DE AVALIAÇÃO  (ao vivo)</translation>
     </message>
     <message>
         <source>4. TEAM GO / NO-GO  (each role signs off)</source>
-        <translation type="unfinished"></translation>
+        <translation>4. EQUIPE GO / NO-GO  (cada função aprova)</translation>
     </message>
     <message>
         <source>Review board</source>
-        <translation type="unfinished"></translation>
+        <translation>Comitê de avaliação</translation>
     </message>
     <message>
         <source>2 boosters</source>
-        <translation type="unfinished"></translation>
+        <translation>2 propulsores</translation>
     </message>
     <message>
         <source>4 boosters</source>
-        <translation type="unfinished"></translation>
+        <translation>4 propulsores</translation>
     </message>
     <message>
         <source>1 player (solo)</source>
-        <translation type="unfinished"></translation>
+        <translation>1 jogador (sozinho)</translation>
     </message>
     <message>
         <source>2 players</source>
-        <translation type="unfinished"></translation>
+        <translation>2 jogadores</translation>
     </message>
     <message>
         <source>3 players</source>
-        <translation type="unfinished"></translation>
+        <translation>3 jogadores</translation>
     </message>
     <message>
         <source>4 players</source>
-        <translation type="unfinished"></translation>
+        <translation>4 jogadores</translation>
     </message>
     <message>
         <source>%1  (%2 t, cap $%3 M)</source>
         <extracomment>%1 is the mission&apos;s name, %2 its payload in tonnes (t), %3 its budget cap in millions of dollars.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1  (%2 t, teto US$ %3 mi)</translation>
     </message>
     <message>
         <source>Player %1: %2</source>
         <extracomment>%1 is the player&apos;s number, %2 the role they sign off for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jogador %1: %2</translation>
     </message>
     <message>
         <source>B&amp;rief</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Instruções</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fe&amp;char</translation>
     </message>
 </context>
 <context>
