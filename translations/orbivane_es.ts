@@ -1773,7 +1773,7 @@ Cada jugador marca su función en la lista EQUIPO GO / NO-GO cuando está de acu
     </message>
     <message>
         <source>Flight &amp; Comms Lead - fuel and landing</source>
-        <translation>Jefe de vuelo y comunicaciones - combustible y alunizaje</translation>
+        <translation>Jefe de vuelo y radio - combustible y alunizaje</translation>
     </message>
     <message>
         <source>Orbivane | Mission Design</source>
@@ -1845,7 +1845,7 @@ Cada jugador marca su función en la lista EQUIPO GO / NO-GO cuando está de acu
     </message>
     <message>
         <source>3. REVIEW BOARD  (live)</source>
-        <translation>3. COMITÉ DE REVISIÓN  (en directo)</translation>
+        <translation>3. COMITÉ  (en directo)</translation>
     </message>
     <message>
         <source>4. TEAM GO / NO-GO  (each role signs off)</source>

@@ -1772,7 +1772,7 @@ Chaque joueur coche son rôle dans la liste ÉQUIPE GO / NO-GO quand il est d&ap
     </message>
     <message>
         <source>Flight &amp; Comms Lead - fuel and landing</source>
-        <translation>Responsable vol et communications - carburant et alunissage</translation>
+        <translation>Chef de vol et radio - carburant et alunissage</translation>
     </message>
     <message>
         <source>Orbivane | Mission Design</source>
@@ -1844,7 +1844,7 @@ Chaque joueur coche son rôle dans la liste ÉQUIPE GO / NO-GO quand il est d&ap
     </message>
     <message>
         <source>3. REVIEW BOARD  (live)</source>
-        <translation>3. COMITÉ D&apos;ÉVALUATION  (en direct)</translation>
+        <translation>3. COMITÉ  (en direct)</translation>
     </message>
     <message>
         <source>4. TEAM GO / NO-GO  (each role signs off)</source>

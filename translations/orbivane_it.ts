@@ -1772,7 +1772,7 @@ Ogni giocatore spunta il suo ruolo nella lista SQUADRA GO / NO-GO quando è d&ap
     </message>
     <message>
         <source>Flight &amp; Comms Lead - fuel and landing</source>
-        <translation>Responsabile volo e comunicazioni - carburante e allunaggio</translation>
+        <translation>Capo volo e radio - carburante e allunaggio</translation>
     </message>
     <message>
         <source>Orbivane | Mission Design</source>
@@ -1844,7 +1844,7 @@ Ogni giocatore spunta il suo ruolo nella lista SQUADRA GO / NO-GO quando è d&ap
     </message>
     <message>
         <source>3. REVIEW BOARD  (live)</source>
-        <translation>3. COMMISSIONE DI VALUTAZIONE  (in diretta)</translation>
+        <translation>3. COMMISSIONE  (live)</translation>
     </message>
     <message>
         <source>4. TEAM GO / NO-GO  (each role signs off)</source>

@@ -1473,27 +1473,27 @@ Wpisz ją w polu NAZWA DRUŻYNY: pod tą nazwą zapisują się wyniki klasy.</tr
         <source>%n RED</source>
         <extracomment>A chip above the review board, kept short: the number of RED findings.</extracomment>
         <translation>
-            <numerusform>%n CZERWONA</numerusform>
-            <numerusform>%n CZERWONE</numerusform>
-            <numerusform>%n CZERWONYCH</numerusform>
+            <numerusform>%n CZERW.</numerusform>
+            <numerusform>%n CZERW.</numerusform>
+            <numerusform>%n CZERW.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n AMBER</source>
         <extracomment>A chip above the review board, kept short: the number of AMBER findings.</extracomment>
         <translation>
-            <numerusform>%n ŻÓŁTA</numerusform>
-            <numerusform>%n ŻÓŁTE</numerusform>
-            <numerusform>%n ŻÓŁTYCH</numerusform>
+            <numerusform>%n ŻÓŁT.</numerusform>
+            <numerusform>%n ŻÓŁT.</numerusform>
+            <numerusform>%n ŻÓŁT.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n GREEN</source>
         <extracomment>A chip above the review board, kept short: the number of GREEN findings.</extracomment>
         <translation>
-            <numerusform>%n ZIELONA</numerusform>
-            <numerusform>%n ZIELONE</numerusform>
-            <numerusform>%n ZIELONYCH</numerusform>
+            <numerusform>%n ZIEL.</numerusform>
+            <numerusform>%n ZIEL.</numerusform>
+            <numerusform>%n ZIEL.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1863,7 +1863,7 @@ Każdy gracz zaznacza swoją rolę na liście DRUŻYNA GO / NO-GO, gdy zgadza si
     </message>
     <message>
         <source>3. REVIEW BOARD  (live)</source>
-        <translation>3. KOMISJA OCENIAJĄCA  (na żywo)</translation>
+        <translation>3. KOMISJA  (na żywo)</translation>
     </message>
     <message>
         <source>4. TEAM GO / NO-GO  (each role signs off)</source>

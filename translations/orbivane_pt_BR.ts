@@ -1463,16 +1463,16 @@ Digite o nome na caixa NOME DA EQUIPE: os resultados da turma são salvos com el
         <source>%n RED</source>
         <extracomment>A chip above the review board, kept short: the number of RED findings.</extracomment>
         <translation>
-            <numerusform>%n VERMELHA</numerusform>
-            <numerusform>%n VERMELHAS</numerusform>
+            <numerusform>%n VERM.</numerusform>
+            <numerusform>%n VERM.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n AMBER</source>
         <extracomment>A chip above the review board, kept short: the number of AMBER findings.</extracomment>
         <translation>
-            <numerusform>%n AMARELA</numerusform>
-            <numerusform>%n AMARELAS</numerusform>
+            <numerusform>%n AMAR.</numerusform>
+            <numerusform>%n AMAR.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1771,7 +1771,7 @@ Cada jogador marca sua função na lista EQUIPE GO / NO-GO quando concorda com o
     </message>
     <message>
         <source>Flight &amp; Comms Lead - fuel and landing</source>
-        <translation>Líder de voo e comunicações - combustível e pouso</translation>
+        <translation>Líder de voo e rádio - combustível e pouso</translation>
     </message>
     <message>
         <source>Orbivane | Mission Design</source>
@@ -1843,7 +1843,7 @@ Cada jogador marca sua função na lista EQUIPE GO / NO-GO quando concorda com o
     </message>
     <message>
         <source>3. REVIEW BOARD  (live)</source>
-        <translation>3. COMITÊ DE AVALIAÇÃO  (ao vivo)</translation>
+        <translation>3. COMITÊ  (ao vivo)</translation>
     </message>
     <message>
         <source>4. TEAM GO / NO-GO  (each role signs off)</source>
