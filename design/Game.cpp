@@ -10,6 +10,7 @@
 #include "Pictures_u.h"
 #include "ReviewBoard_u.h"
 #include "Scale_u.h"
+#include "ShippedParts_u.h"
 #include "SoundControls_u.h"
 #include "SoundMixer_u.h"
 #include "TeamName_u.h"
@@ -39,12 +40,13 @@
 
 namespace {
 
-QString JoinedLines(const std::vector<std::string>& Lines) {
-  QStringList Joined;
-  for (const std::string& Line : Lines) {
-    Joined << QString::fromStdString(Line);
+// A part file's data sheet as the player reads it: a shipped part's in the player's language.
+QString SheetText(const std::vector<std::string>& Lines) {
+  QStringList Sheet;
+  for (const TMessage& Line : PartSheetMessages(Lines)) {
+    Sheet << TranslatedText(Line);
   }
-  return Joined.join(QLatin1Char('\n'));
+  return Sheet.join(QLatin1Char('\n'));
 }
 
 // Puts the picture at Path into the boxes, or empties them and returns what went wrong: another
@@ -191,7 +193,7 @@ void TfrmGame::BrowseBy(int Step) {
 // The rocket pictures tell a screen reader what they show, in the part files' own names.
 void TfrmGame::NameRocketPictures(bool PartsKnown) {
   const auto NameOr = [PartsKnown](const TPartSpec& Part, const QString& Fallback) {
-    return PartsKnown && !Part.Name.empty() ? QString::fromStdString(Part.Name) : Fallback;
+    return PartsKnown && !Part.Name.empty() ? TranslatedText(PartNameText(Part.Name)) : Fallback;
   };
   const QString Hull = NameOr(FShip, tr("Rocket hull"));
   const QString Booster = NameOr(FThrusterSpec, tr("Booster"));
@@ -229,8 +231,8 @@ void TfrmGame::ShowBoosterPictures() {
   imgThrust_4->setVisible(BoosterCount() == 4);
 }
 
-// The data sheet is the part file as its writer wrote it; a file the game refuses shows why
-// instead, so no figure the game cannot use (or a file of megabytes) is laid out.
+// The data sheet is the part file as its writer wrote it (a shipped part's in the player's language); a file
+// the game refuses shows why instead, so no figure the game cannot use (or a file of megabytes) is laid out.
 void TfrmGame::ShowPartInfo() {
   const bool Thrusters = FParts.SelectedPart == 2;
   const std::string InfoFile = FPartFiles.Locate(
@@ -243,7 +245,7 @@ void TfrmGame::ShowPartInfo() {
   } else if (!Read.Spec) {
     meminfo->setPlainText(TranslatedText(Read.ProblemMessage));
   } else {
-    meminfo->setPlainText(JoinedLines(Read.Lines));
+    meminfo->setPlainText(SheetText(Read.Lines));
   }
 }
 

@@ -1,5 +1,6 @@
 #include "ReportFile_u.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -7,8 +8,15 @@
 
 namespace {
 
-const QString PdfFilter = QStringLiteral("PDF document (*.pdf)");
-const QString PngFilter = QStringLiteral("PNG picture (*.png)");
+QString PdfFilter() {
+  //: A file type in the save dialog; keep (*.pdf) as it is.
+  return QCoreApplication::translate("ReportFile", "PDF document (*.pdf)");
+}
+
+QString PngFilter() {
+  //: A file type in the save dialog; keep (*.png) as it is.
+  return QCoreApplication::translate("ReportFile", "PNG picture (*.png)");
+}
 
 // Kept for this run only: the program remembers nothing between runs.
 QString& LastReportFolder() {
@@ -17,7 +25,7 @@ QString& LastReportFolder() {
 }
 
 QString SuffixOfFilter(const QString& Filter) {
-  return Filter == PngFilter ? QStringLiteral("png") : QStringLiteral("pdf");
+  return Filter == PngFilter() ? QStringLiteral("png") : QStringLiteral("pdf");
 }
 
 // Writes until every byte is out. The system may take part of a write and report nothing (a disk
@@ -27,9 +35,11 @@ bool WriteAll(QSaveFile& File, const QByteArray& Bytes, QString& Error) {
   while (Done < Bytes.size()) {
     const qint64 Written = File.write(Bytes.constData() + Done, Bytes.size() - Done);
     if (Written <= 0) {
-      Error = Written < 0
-                  ? File.errorString()
-                  : QStringLiteral("only %1 of %2 bytes could be written").arg(Done).arg(Bytes.size());
+      Error = Written < 0 ? File.errorString()
+                          //: Why a report could not be saved: %1 and %2 are numbers of bytes.
+                          : QCoreApplication::translate("ReportFile", "only %1 of %2 bytes could be written")
+                                .arg(Done)
+                                .arg(Bytes.size());
       return false;
     }
     Done += Written;
@@ -70,15 +80,15 @@ bool WriteWholeFile(const QString& FileName, const QByteArray& Bytes, const TSav
 QString ChooseReportFile(QWidget* Parent, const QString& Suggested) {
   // Qt's own dialog everywhere: it adds the suffix before it asks about replacing a file, which a
   // desktop's dialog may not do.
-  QFileDialog Dialog(Parent, QStringLiteral("Save report"), Suggested,
-                     PdfFilter + QStringLiteral(";;") + PngFilter);
+  QFileDialog Dialog(Parent, QCoreApplication::translate("ReportFile", "Save report"), Suggested,
+                     PdfFilter() + QStringLiteral(";;") + PngFilter());
   Dialog.setObjectName(QStringLiteral("SaveReportDialog"));
   Dialog.setOption(QFileDialog::DontUseNativeDialog);
   Dialog.setAcceptMode(QFileDialog::AcceptSave);
   Dialog.setFileMode(QFileDialog::AnyFile);
   Dialog.selectNameFilter(
-      QFileInfo(Suggested).suffix().compare(QStringLiteral("png"), Qt::CaseInsensitive) == 0 ? PngFilter
-                                                                                             : PdfFilter);
+      QFileInfo(Suggested).suffix().compare(QStringLiteral("png"), Qt::CaseInsensitive) == 0 ? PngFilter()
+                                                                                             : PdfFilter());
   Dialog.setDefaultSuffix(SuffixOfFilter(Dialog.selectedNameFilter()));
   QObject::connect(&Dialog, &QFileDialog::filterSelected, &Dialog,
                    [&Dialog](const QString& Filter) { Dialog.setDefaultSuffix(SuffixOfFilter(Filter)); });

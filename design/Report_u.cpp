@@ -49,21 +49,29 @@ QString Num(const char* Pattern, double Value, const TNumberFormat& Fmt) {
   return QString::fromStdString(FormatFloat(Pattern, Value, Fmt));
 }
 
+QString Milestone(const TFlightEvent& E, const TNumberFormat& Fmt) {
+  if (E.Kind == ekTouchdown || E.Kind == ekCrash)
+    //: A flight's end for a screen reader: %1 is the event, %2 the time in seconds (s), %3 and %4
+    //: the speeds down and sideways in metres per second.
+    return TFlightPlotsView::tr("%1 at %2 s, %3 m/s down, %4 m/s sideways")
+        .arg(FlightEventName(E.Kind), Num("#,##0.0", E.TimeS, Fmt),
+             Num("#,##0.0", -E.VerticalSpeedMPerS, Fmt), Num("#,##0.0", E.SidewaysSpeedMPerS, Fmt));
+  //: A flight's milestone for a screen reader: %1 is the event, %2 the time in seconds (s).
+  return TFlightPlotsView::tr("%1 at %2 s").arg(FlightEventName(E.Kind), Num("#,##0.0", E.TimeS, Fmt));
+}
+
 QString EventSentence(const QString& Flight, const TFlightRecord& Record, const TNumberFormat& Fmt) {
   QStringList Parts;
   for (const TFlightEvent& E : Record.Events) {
-    if (E.Kind == ekLandingModeAutomatic || E.Kind == ekLandingModeManual)
-      continue;
-    QString Part = QStringLiteral("%1 at %2 s").arg(FlightEventName(E.Kind), Num("#,##0.0", E.TimeS, Fmt));
-    if (E.Kind == ekTouchdown || E.Kind == ekCrash)
-      Part += QStringLiteral(", %1 m/s down, %2 m/s sideways")
-                  .arg(Num("#,##0.0", -E.VerticalSpeedMPerS, Fmt), Num("#,##0.0", E.SidewaysSpeedMPerS, Fmt));
-    Parts.append(Part);
+    if (E.Kind != ekLandingModeAutomatic && E.Kind != ekLandingModeManual)
+      Parts.append(Milestone(E, Fmt));
   }
   if (Record.Samples.empty())
-    return QStringLiteral("%1: not flown.").arg(Flight);
-  return QStringLiteral("%1: %2.").arg(Flight,
-                                       Parts.isEmpty() ? QStringLiteral("no milestones") : Parts.join("; "));
+    //: %1 is the flight: Launch or Moon flight.
+    return TFlightPlotsView::tr("%1: not flown.").arg(Flight);
+  //: %1 is the flight: Launch or Moon flight; %2 its milestones, one after another.
+  return TFlightPlotsView::tr("%1: %2.").arg(Flight, Parts.isEmpty() ? TFlightPlotsView::tr("no milestones")
+                                                                     : Parts.join(QStringLiteral("; ")));
 }
 
 bool SetUpWithDialog(QPrinter& Printer, QWidget* Parent) {
@@ -90,21 +98,48 @@ QString SafeForFileName(QString Name) {
 TMissionReport MissionReport(const TMissionSpec& Mission, const TPlanResult& Plan,
                              const TFlightRecord& Launch, const TMoonOutcome& Outcome,
                              const std::string& Team) {
-  TMissionReport Report{
-      QString::fromStdString(Mission.Name), {}, {Launch, Outcome.Record}, QString::fromStdString(Team)};
   const TMoonFlightFacts Flight =
       FlightFactsOf(Outcome.Flown, Outcome.Landed, Outcome.FuelLeft, Outcome.Record);
-  for (const TMessage& Line : TeamReportMessages(Mission, Plan, Flight, Team))
-    Report.Lines << TranslatedText(Line);
+  TMissionReport Report{{},
+                        {},
+                        {Launch, Outcome.Record},
+                        QString::fromStdString(Team),
+                        CatalogueText(Mission.Name),
+                        TeamReportMessages(Mission, Plan, Flight, Team)};
+  RetranslateReport(Report);
   return Report;
+}
+
+void RetranslateReport(TMissionReport& Report) {
+  if (!Report.MissionMessage.Source.empty())
+    Report.MissionName = TranslatedText(Report.MissionMessage);
+  if (Report.LineMessages.empty())
+    return;
+  Report.Lines.clear();
+  for (const TMessage& Line : Report.LineMessages)
+    Report.Lines << TranslatedText(Line);
 }
 
 TFlightPlotsView::TFlightPlotsView(const TReportFlights& Flights, QWidget* Parent)
     : QWidget(Parent), FFlights(Flights) {
   setObjectName(QStringLiteral("FlightPlots"));
-  setAccessibleName(QStringLiteral("Flight plots"));
-  setAccessibleDescription(FlightPlotsSummary(Flights, UserNumberFormat()));
   setMinimumSize((ReportChartsMinimumArea().grownBy(PlotMargins)).toSize());
+  RetranslateUi();
+}
+
+void TFlightPlotsView::RetranslateUi() {
+  setAccessibleName(tr("Flight plots"));
+  setAccessibleDescription(FlightPlotsSummary(FFlights, UserNumberFormat()));
+}
+
+// The charts' words change with the language: they are painted anew.
+void TFlightPlotsView::changeEvent(QEvent* Event) {
+  if (Event->type() == QEvent::LanguageChange) {
+    RetranslateUi();
+    FPainted = QImage();
+    update();
+  }
+  QWidget::changeEvent(Event);
 }
 
 QRectF TFlightPlotsView::PlotArea() const {
@@ -129,29 +164,38 @@ void TFlightPlotsView::paintEvent(QPaintEvent* /*Event*/) {
   Painter.drawImage(0, 0, FPainted);
 }
 
-// The charts' texts are made as they are painted, so a new language paints them anew.
-void TFlightPlotsView::changeEvent(QEvent* Event) {
-  if (Event->type() == QEvent::LanguageChange) {
-    FPainted = QImage();
-    setAccessibleDescription(FlightPlotsSummary(FFlights, UserNumberFormat()));
-    update();
-  }
-  QWidget::changeEvent(Event);
-}
-
 QString FlightPlotsSummary(const TReportFlights& Flights, const TNumberFormat& Fmt) {
-  return EventSentence(QStringLiteral("Launch"), Flights.Launch, Fmt) + QLatin1Char(' ') +
-         EventSentence(QStringLiteral("Moon flight"), Flights.Moon, Fmt);
+  return EventSentence(TFlightPlotsView::tr("Launch"), Flights.Launch, Fmt) + QLatin1Char(' ') +
+         EventSentence(TFlightPlotsView::tr("Moon flight"), Flights.Moon, Fmt);
 }
 
 TReportForm::TReportForm(const TMissionReport& Report, QWidget* Parent)
     : QDialog(Parent), ChooseSaveFile(ChooseReportFile), MakeFile(MakeSaveFile),
       SetUpPrinter(SetUpWithDialog), FReport(Report) {
   setObjectName(QStringLiteral("ReportForm"));
-  setWindowTitle(QStringLiteral("Orbivane | Mission Report"));
   BuildLayout();
+  RetranslateUi();
   FitOnScreen();
   SetUpWindowAccess(this);
+}
+
+// The report's own lines are made again in the new language; a saved report read back keeps its
+// text.
+void TReportForm::RetranslateUi() {
+  setWindowTitle(tr("Orbivane | Mission Report"));
+  Text->setAccessibleName(tr("Mission report"));
+  RetranslateReport(FReport);
+  Text->setPlainText(FReport.Lines.join(QLatin1Char('\n')));
+  //: S is its Alt key.
+  btnSave->setText(tr("&Save..."));
+  //: P is its Alt key.
+  btnPrint->setText(tr("&Print..."));
+}
+
+void TReportForm::changeEvent(QEvent* Event) {
+  if (Event->type() == QEvent::LanguageChange)
+    RetranslateUi();
+  QDialog::changeEvent(Event);
 }
 
 void TReportForm::BuildLayout() {
@@ -170,11 +214,9 @@ void TReportForm::BuildLayout() {
   Text->setMinimumWidth(Text->fontMetrics().horizontalAdvance(QString(TextMinimumColumns, QLatin1Char('M'))) +
                         Text->verticalScrollBar()->sizeHint().width() + 2 * Text->frameWidth() +
                         2 * qRound(Text->document()->documentMargin()));
-  Text->setAccessibleName(QStringLiteral("Mission report"));
-  Text->setPlainText(FReport.Lines.join(QLatin1Char('\n')));
   Plots = new TFlightPlotsView(FReport.Flights, this);
-  btnSave = new QPushButton(QStringLiteral("&Save..."), this);
-  btnPrint = new QPushButton(QStringLiteral("&Print..."), this);
+  btnSave = new QPushButton(this);
+  btnPrint = new QPushButton(this);
   // ENTER must not save or print by surprise: only a click or SPACE on the button does.
   for (QPushButton* Button : {btnSave, btnPrint}) {
     Button->setAutoDefault(false);
@@ -225,12 +267,21 @@ void TReportForm::PaintPage(QPainter& Painter, const QRectF& Target) const {
 }
 
 QString TReportForm::SuggestedFileName() const {
-  const QString Team =
-      FReport.Team.isEmpty() ? QString() : SafeForFileName(FReport.Team) + QStringLiteral(" - ");
+  const QString Mission = SafeForFileName(FReport.MissionName);
+  const QString Date = QDate::currentDate().toString(Qt::ISODate);
   const QString Name =
-      QStringLiteral("Orbivane report - %1%2 - %3.pdf")
-          .arg(Team, SafeForFileName(FReport.MissionName), QDate::currentDate().toString(Qt::ISODate));
-  return QDir(ReportFolder()).filePath(Name);
+      FReport.Team.isEmpty()
+          //: A file name: %1 is the mission, %2 the date (yyyy-mm-dd).
+          ? tr("Orbivane report - %1 - %2.pdf").arg(Mission, Date)
+          //: A file name: %1 is the team, %2 the mission, %3 the date (yyyy-mm-dd).
+          : tr("Orbivane report - %1 - %2 - %3.pdf").arg(SafeForFileName(FReport.Team), Mission, Date);
+  return QDir(ReportFolder()).filePath(SafeForFileName(Name));
+}
+
+// The saved PDF's title and the print job's name.
+QString TReportForm::DocumentName() const {
+  //: %1 is the mission's name.
+  return tr("Orbivane report - %1").arg(FReport.MissionName);
 }
 
 void TReportForm::ShowNotice(const QString& Line) {
@@ -245,7 +296,7 @@ bool TReportForm::WritePdf(QIODevice& Device) const {
   Writer.setPageOrientation(QPageLayout::Portrait);
   Writer.setPageMargins(QMarginsF(0, 0, 0, 0));
   Writer.setResolution(PdfResolution);
-  Writer.setTitle(QStringLiteral("Orbivane report - %1").arg(FReport.MissionName));
+  Writer.setTitle(DocumentName());
   Writer.setCreator(QStringLiteral("Orbivane"));
   QPainter Painter;
   if (!Painter.begin(&Writer))
@@ -273,7 +324,7 @@ bool TReportForm::SaveReport(const QString& FileName, QString& Error) const {
   QBuffer Buffer(&Page);
   Buffer.open(QIODevice::WriteOnly);
   if (!(IsPng(FileName) ? WritePng(Buffer) : WritePdf(Buffer))) {
-    Error = QStringLiteral("the page could not be drawn");
+    Error = tr("the page could not be drawn");
     return false;
   }
   return WriteWholeFile(FileName, Page, MakeFile, Error);
@@ -285,9 +336,10 @@ void TReportForm::btnSaveClick() {
     return;
   QString Error;
   if (!SaveReport(FileName, Error)) {
-    QMessageBox::warning(this, QStringLiteral("Warning"),
-                         QStringLiteral("The report could not be saved to %1: %2.")
-                             .arg(QDir::toNativeSeparators(FileName), Error));
+    //: %1 is the file's path, %2 why it could not be saved.
+    QMessageBox::warning(
+        this, tr("Warning"),
+        tr("The report could not be saved to %1: %2.").arg(QDir::toNativeSeparators(FileName), Error));
     return;
   }
   RememberReportFolder(FileName);
@@ -297,12 +349,12 @@ void TReportForm::btnPrintClick() {
   QPrinter Printer(QPrinter::HighResolution);
   Printer.setPageSize(QPageSize(QPageSize::A4));
   Printer.setPageOrientation(QPageLayout::Portrait);
-  Printer.setDocName(QStringLiteral("Orbivane report - %1").arg(FReport.MissionName));
+  Printer.setDocName(DocumentName());
   if (!SetUpPrinter(Printer, this))
     return;
   QPainter Painter;
   if (!Painter.begin(&Printer)) {
-    QMessageBox::warning(this, QStringLiteral("Warning"), QStringLiteral("The report could not be printed."));
+    QMessageBox::warning(this, tr("Warning"), tr("The report could not be printed."));
     return;
   }
   // The painter starts at the printable area's corner.

@@ -22,12 +22,19 @@ class QPrinter;
 class QPushButton;
 
 // What a mission report shows: its lines and the flights as they were flown, which the plots draw.
+// A report made from the model keeps the messages behind its name and lines, so that it can be
+// shown again in another language; one read back from a saved result has its texts alone.
 struct TMissionReport {
   QString MissionName;
   QStringList Lines;
   TReportFlights Flights;
   QString Team = {}; // the team's name for the class results, empty when they are off
+  TMessage MissionMessage = {};
+  std::vector<TMessage> LineMessages = {};
 };
+
+// The report's name and lines in the player's language, made again from its messages if it has them.
+void RetranslateReport(TMissionReport& Report);
 
 // The report on Mission flown with Plan by Team (none when empty): the report's lines for how the
 // Moon flight ended, and the launch and the Moon flight as recorded.
@@ -46,11 +53,12 @@ public:
   QRectF PlotArea() const;
 
 protected:
-  void paintEvent(QPaintEvent* Event) override;
   void changeEvent(QEvent* Event) override;
+  void paintEvent(QPaintEvent* Event) override;
 
 private:
   QImage PaintedPlots(double Ratio) const;
+  void RetranslateUi();
 
   TReportFlights FFlights;
   QImage FPainted;
@@ -94,7 +102,12 @@ public:
   QPushButton* btnSave = nullptr;
   QPushButton* btnPrint = nullptr;
 
+protected:
+  void changeEvent(QEvent* Event) override;
+
 private:
+  void RetranslateUi();
+  QString DocumentName() const;
   void BuildLayout();
   void FitOnScreen();
   bool WritePdf(QIODevice& Device) const;

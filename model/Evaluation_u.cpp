@@ -2,6 +2,7 @@
 
 #include "Message_u.h"
 #include "NumberFormat_u.h"
+#include "ShippedParts_u.h"
 
 #include <algorithm>
 #include <array>
@@ -109,9 +110,10 @@ void AddProblems(const TMissionSpec& Mission, const TPartSpec& Ship, TJudged Jud
   if (R.PayloadMarginT < 0) {
     //: %1 is the name of a space-ship part, %2 and %3 are masses in tonnes.
     Add(R, frPayloadTooHeavy,
-        Message(ORBIVANE_TR("ReviewBoard", "Payload too heavy: %1 carries at most %2 t, the mission needs %3 "
-                                           "t. Choose a bigger ship."),
-                {Verbatim(Ship.Name), Figure("%.0f", Ship.MaxPayloadT), Figure("%.0f", Mission.PayloadT)}));
+        Message(
+            ORBIVANE_TR("ReviewBoard", "Payload too heavy: %1 carries at most %2 t, the mission needs %3 "
+                                       "t. Choose a bigger ship."),
+            {PartNameText(Ship.Name), Figure("%.0f", Ship.MaxPayloadT), Figure("%.0f", Mission.PayloadT)}));
   }
   AddThrustProblem(Judged, R);
   if (R.BudgetLeftM < 0) {

@@ -1,6 +1,7 @@
 #include "ReviewTexts_u.h"
 
 #include "NumberFormat_u.h"
+#include "ShippedParts_u.h"
 
 void TStringLines::Clear() {
   Lines.clear();
@@ -75,7 +76,7 @@ void ReviewLines(const TMissionSpec& Mission, const TPartSpec& Ship, const TPart
   Lines.Append("");
   //: %1 is the space-ship part's name, %2 the number of boosters, %3 the thruster part's name.
   Lines.AppendMessage(Message(ORBIVANE_TR("ReviewBoard", "DESIGN: %1 + %2 x %3"),
-                              {Verbatim(Ship.Name), Figure(BoosterCount), Verbatim(Thruster.Name)}));
+                              {PartNameText(Ship.Name), Figure(BoosterCount), PartNameText(Thruster.Name)}));
   Lines.Append("");
   Lines.AppendMessage(Message(ORBIVANE_TR("ReviewBoard", "RESOURCES")));
   //: The figures after the words line up in a column: keep each word padded to the same width.

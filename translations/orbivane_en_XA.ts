@@ -969,6 +969,55 @@ written, or without a graphical display; 2 for a wrong option.</source>
     </message>
 </context>
 <context>
+    <name>PartSheet</name>
+    <message>
+        <source>Space-ship</source>
+        <extracomment>The caption of a hull&apos;s name on its data sheet.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thruster</source>
+        <extracomment>The caption of a booster&apos;s name on its data sheet.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Structural mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum payload mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fuel tank</source>
+        <extracomment>How much fuel the hull&apos;s tank holds.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <extracomment>A booster&apos;s mass.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thrust force</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fuel consumption rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <extracomment>The price of the part.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of a part&apos;s data sheet: %1 is its caption (Mass, Cost, ...), %2 its value.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReportCharts</name>
     <message>
         <source>Time (s)</source>
@@ -1127,6 +1176,28 @@ written, or without a graphical display; 2 for a wrong option.</source>
     </message>
     <message>
         <source>Moon flight: fuel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportFile</name>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <extracomment>A file type in the save dialog; keep (*.pdf) as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <extracomment>A file type in the save dialog; keep (*.png) as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes could be written</source>
+        <extracomment>Why a report could not be saved: %1 and %2 are numbers of bytes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save report</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1348,6 +1419,93 @@ written, or without a graphical display; 2 for a wrong option.</source>
     </message>
 </context>
 <context>
+    <name>ShippedParts</name>
+    <message>
+        <source>SMALL SCOUT HULL - SPEC SHEET</source>
+        <extracomment>The heading of a hull&apos;s data sheet, in capitals.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small Scout Hull</source>
+        <extracomment>A space-ship hull&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A light, cheap hull for small satellites.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MEDIUM EXPLORER HULL - SPEC SHEET</source>
+        <extracomment>The heading of a hull&apos;s data sheet, in capitals.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium Explorer Hull</source>
+        <extracomment>A space-ship hull&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room for a science orbiter and a long trip.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LARGE HEAVY-LIFT HULL - SPEC SHEET</source>
+        <extracomment>The heading of a hull&apos;s data sheet, in capitals.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large Heavy-Lift Hull</source>
+        <extracomment>A space-ship hull&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carries heavy cargo, but it is heavy itself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LIGHT BOOSTER - SPEC SHEET</source>
+        <extracomment>The heading of a booster&apos;s data sheet, in capitals.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light Booster</source>
+        <extracomment>A booster&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small and cheap; use several for a heavy rocket.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TWIN-CHAMBER BOOSTER - SPEC SHEET</source>
+        <extracomment>The heading of a booster&apos;s data sheet, in capitals.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twin-Chamber Booster</source>
+        <extracomment>A booster&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two combustion chambers give three times the push of the light booster.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HEAVY LIFT BOOSTER - SPEC SHEET</source>
+        <extracomment>The heading of a booster&apos;s data sheet, in capitals.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heavy Lift Booster</source>
+        <extracomment>A booster&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The strongest push, and the thirstiest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TClassTableModel</name>
     <message>
         <source>Team</source>
@@ -1392,6 +1550,98 @@ written, or without a graphical display; 2 for a wrong option.</source>
     </message>
     <message>
         <source>abandoned</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFlightPlotsView</name>
+    <message>
+        <source>%1 at %2 s, %3 m/s down, %4 m/s sideways</source>
+        <extracomment>A flight&apos;s end for a screen reader: %1 is the event, %2 the time in seconds (s), %3 and %4 the speeds down and sideways in metres per second.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2 s</source>
+        <extracomment>A flight&apos;s milestone for a screen reader: %1 is the event, %2 the time in seconds (s).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not flown.</source>
+        <extracomment>%1 is the flight: Launch or Moon flight.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>%1 is the flight: Launch or Moon flight; %2 its milestones, one after another.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no milestones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flight plots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moon flight</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TReportForm</name>
+    <message>
+        <source>Orbivane | Mission Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mission report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <extracomment>S is its Alt key.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <extracomment>P is its Alt key.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orbivane report - %1 - %2.pdf</source>
+        <extracomment>A file name: %1 is the mission, %2 the date (yyyy-mm-dd).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orbivane report - %1 - %2 - %3.pdf</source>
+        <extracomment>A file name: %1 is the team, %2 the mission, %3 the date (yyyy-mm-dd).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orbivane report - %1</source>
+        <extracomment>%1 is the mission&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the page could not be drawn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <extracomment>%1 is the file&apos;s path, %2 why it could not be saved.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report could not be saved to %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

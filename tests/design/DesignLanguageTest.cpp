@@ -4,7 +4,9 @@
 #include "Language_u.h"
 #include "PartChoice.h"
 #include "QtTestSupport.h"
+#include "Report_u.h"
 #include "ReviewBoard_u.h"
+#include "SampleFlights.h"
 #include "SoundControls_u.h"
 #include "TeamName_u.h"
 #include "Translate_u.h"
@@ -21,12 +23,14 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 
 namespace {
@@ -201,6 +205,81 @@ TEST_F(DesignWindowLanguage, TellsOfMissingPartFilesInThePlayersLanguageAndKeeps
         << Line.toStdString();
   }
   EXPECT_EQ(BoardLinesIn(*Game->FReviewMemo, FindingStyles[fkRed].BoardText), Board);
+}
+
+// A shipped part's data sheet reads in the player's language; a sheet a teacher wrote stays as written.
+TEST_F(DesignWindowLanguage, ShowsAShippedPartsSheetTranslatedAndATeachersAsWritten) {
+  QTemporaryDir Folder;
+  ASSERT_TRUE(Folder.isValid());
+  const std::string TeachersFile = QDir(Folder.path()).filePath(QStringLiteral("Rocket.txt")).toStdString();
+  const std::string Teachers = "MOON HOPPER - SPEC SHEET\nSpace-ship: Moon Hopper\nStructural mass: 20 t\n"
+                               "Maximum payload mass: 40 t\n"
+                               "Fuel tank: 400,000 gal\nCost: $60,000,000\n\nA light, cheap hull for small "
+                               "satellites.";
+  std::ofstream(TeachersFile, std::ios::binary) << Teachers;
+  SwitchLanguage(PseudoLanguage);
+  for (const QString& Line : Game->meminfo->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    EXPECT_TRUE(Pseudo(Line)) << Line.toStdString();
+  }
+  Game->SetPartFiles({[TeachersFile](const std::string& RelPath) {
+    return RelPath == "Assets/TextFile/" + arrRocketInfo[0] ? TeachersFile : AssetFile(RelPath);
+  }});
+  Game->MissionChanged();
+  Game->btnThrust->click();
+  Game->btnBase->click();
+  EXPECT_EQ(Game->meminfo->toPlainText().toStdString(), Teachers);
+  EXPECT_TRUE(Game->FReviewMemo->toPlainText().contains(QStringLiteral("Moon Hopper")));
+}
+
+TMissionReport LandedReport() {
+  TPartSpec Ship;
+  TPartSpec Thruster;
+  EXPECT_TRUE(LoadPartSpec(arrRocketInfo[1], Ship));
+  EXPECT_TRUE(LoadPartSpec(arrThrustInfo[0], Thruster));
+  const TMissionSpec Mission = GetMission(0);
+  const TReportFlights Flights = SampleFlights();
+  return MissionReport(Mission, EvaluatePlan(Mission, Ship, Thruster, 2), Flights.Launch,
+                       TMoonOutcome{true, true, 40, Flights.Moon}, "Table 4");
+}
+
+// The report made from the model follows a language switch at once, its saved page and file name
+// too; back in English it reads as it did.
+TEST(ReportLanguage, FollowsALanguageSwitchAndComesBackAsItWas) {
+  TReportForm Report(LandedReport(), nullptr);
+  const QStringList English = WindowTexts(Report, {});
+  const QString EnglishName = Report.SuggestedFileName();
+  SwitchLanguage(PseudoLanguage);
+  for (const QString& Text : WindowTexts(Report, {})) {
+    const QString Shown = Text.mid(Text.indexOf(QStringLiteral(": ")) + 2);
+    EXPECT_TRUE(!HasWords(Shown) || Pseudo(Shown)) << Text.toStdString();
+  }
+  EXPECT_NE(Report.SuggestedFileName(), EnglishName);
+  EXPECT_TRUE(Report.SuggestedFileName().contains(QStringLiteral("Table 4")));
+  QTemporaryDir Folder;
+  ASSERT_TRUE(Folder.isValid());
+  const QString Pdf = QDir(Folder.path()).filePath(QStringLiteral("report.pdf"));
+  QString Error;
+  ASSERT_TRUE(Report.SaveReport(Pdf, Error)) << Error.toStdString();
+  const QString PageText = RunTool(QStringLiteral("pdftotext"), {Pdf, QStringLiteral("-")});
+  if (!PageText.isEmpty()) {
+    EXPECT_TRUE(PageText.contains(Report.Text->toPlainText().section(QLatin1Char('\n'), 0, 0)));
+    EXPECT_TRUE(RunTool(QStringLiteral("pdfinfo"), {Pdf}).contains(QStringLiteral("[")));
+  }
+  SwitchLanguage(SourceLanguage);
+  EXPECT_EQ(WindowTexts(Report, {}), English);
+  EXPECT_EQ(Report.SuggestedFileName(), EnglishName);
+}
+
+// A report read back from a saved result has its English lines alone, and keeps them.
+TEST(ReportLanguage, ASavedReportKeepsItsOwnLines) {
+  TMissionReport Saved = LandedReport();
+  Saved.LineMessages.clear();
+  Saved.MissionMessage = {};
+  TReportForm Report(Saved, nullptr);
+  SwitchLanguage(PseudoLanguage);
+  EXPECT_EQ(Report.Text->toPlainText(), Saved.Lines.join(QLatin1Char('\n')));
+  EXPECT_TRUE(Pseudo(Report.windowTitle()));
+  SwitchLanguage(SourceLanguage);
 }
 
 } // namespace
