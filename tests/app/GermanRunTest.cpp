@@ -218,6 +218,12 @@ TEST(GermanRun, FromTheStartScreenToTheSavedReportInGermanWithGermanFigures) {
                              "  Fuel      %1 gal, margin %2%"}) {
     EXPECT_TRUE(HasGermanFigures(LineShowing(Board, "ReviewBoard", Source))) << Source;
   }
+  const QString DesignTexts = ShownTexts(Game);
+  for (const char* Source : {"Orbivane | Mission Design", "Rocket Build", "&LAUNCH", "&Moon Mission",
+                             "Mission Lead - budget and schedule", "MISSION DIRECTOR: %1 - %2"}) {
+    EXPECT_TRUE(ShowsGerman(DesignTexts, "TfrmGame", Source));
+  }
+  EXPECT_TRUE(ShowsGerman(DesignTexts, "TVerdictStrip", "Design score %1 of %2"));
   KeepPicture(&Game, QStringLiteral("de-2-design"));
   Game.btnLaunch->click();
   ASSERT_TRUE(Launch.isVisible());
