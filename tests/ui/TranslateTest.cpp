@@ -126,7 +126,8 @@ TEST_F(PseudoLanguageTest, EnglishAgainGivesTheModelsOwnTextAndATeachersTextStay
 TEST_F(PseudoLanguageTest, AMessageSaidBeforeTheApplicationReadsAsAfter) {
   const TMessage Nested = Message(ORBIVANE_TR("MissionReport", "Team: %1"),
                                   {Message(ORBIVANE_TR("MissionCatalogue", "Lunar Science Orbiter"))});
-  const TMessage Counted = CountMessage(ORBIVANE_TR_N("ClassPlots", "%n results."), 3);
+  const TMessage Counted =
+      CountMessage(ORBIVANE_TR_N("MissionReport", "The design and the flight lost %n points each."), 3);
   for (const TMessage& M : {Nested, Counted}) {
     EXPECT_EQ(TranslatedTextIn(PseudoLanguage, M), TranslatedText(M));
     EXPECT_TRUE(Pseudo(TranslatedTextIn(PseudoLanguage, M)));
