@@ -984,48 +984,48 @@ ohne grafische Anzeige; 2 bei einer falschen Option.</translation>
     <message>
         <source>Space-ship</source>
         <extracomment>The caption of a hull&apos;s name on its data sheet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Raumschiff</translation>
     </message>
     <message>
         <source>Thruster</source>
         <extracomment>The caption of a booster&apos;s name on its data sheet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Triebwerk</translation>
     </message>
     <message>
         <source>Structural mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturmasse</translation>
     </message>
     <message>
         <source>Maximum payload mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Nutzlast</translation>
     </message>
     <message>
         <source>Fuel tank</source>
         <extracomment>How much fuel the hull&apos;s tank holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tank</translation>
     </message>
     <message>
         <source>Mass</source>
         <extracomment>A booster&apos;s mass.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Masse</translation>
     </message>
     <message>
         <source>Thrust force</source>
-        <translation type="unfinished"></translation>
+        <translation>Schubkraft</translation>
     </message>
     <message>
         <source>Fuel consumption rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Treibstoffverbrauch</translation>
     </message>
     <message>
         <source>Cost</source>
         <extracomment>The price of the part.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kosten</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A line of a part&apos;s data sheet: %1 is its caption (Mass, Cost, ...), %2 its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1195,21 +1195,21 @@ ohne grafische Anzeige; 2 bei einer falschen Option.</translation>
     <message>
         <source>PDF document (*.pdf)</source>
         <extracomment>A file type in the save dialog; keep (*.pdf) as it is.</extracomment>
-        <translation type="unfinished">PDF-Dokument (*.pdf)</translation>
+        <translation>PDF-Dokument (*.pdf)</translation>
     </message>
     <message>
         <source>PNG picture (*.png)</source>
         <extracomment>A file type in the save dialog; keep (*.png) as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bild (*.png)</translation>
     </message>
     <message>
         <source>only %1 of %2 bytes could be written</source>
         <extracomment>Why a report could not be saved: %1 and %2 are numbers of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nur %1 von %2 Bytes ließen sich schreiben</translation>
     </message>
     <message>
         <source>Save report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht speichern</translation>
     </message>
 </context>
 <context>
@@ -1434,86 +1434,86 @@ ohne grafische Anzeige; 2 bei einer falschen Option.</translation>
     <message>
         <source>SMALL SCOUT HULL - SPEC SHEET</source>
         <extracomment>The heading of a hull&apos;s data sheet, in capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>KLEINER SPÄHER-RUMPF - DATENBLATT</translation>
     </message>
     <message>
         <source>Small Scout Hull</source>
         <extracomment>A space-ship hull&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kleiner Späher-Rumpf</translation>
     </message>
     <message>
         <source>A light, cheap hull for small satellites.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein leichter, günstiger Rumpf für kleine Satelliten.</translation>
     </message>
     <message>
         <source>MEDIUM EXPLORER HULL - SPEC SHEET</source>
         <extracomment>The heading of a hull&apos;s data sheet, in capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MITTLERER FORSCHER-RUMPF - DATENBLATT</translation>
     </message>
     <message>
         <source>Medium Explorer Hull</source>
         <extracomment>A space-ship hull&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mittlerer Forscher-Rumpf</translation>
     </message>
     <message>
         <source>Room for a science orbiter and a long trip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Platz für eine Forschungssonde und eine lange Reise.</translation>
     </message>
     <message>
         <source>LARGE HEAVY-LIFT HULL - SPEC SHEET</source>
         <extracomment>The heading of a hull&apos;s data sheet, in capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>GROSSER SCHWERLAST-RUMPF - DATENBLATT</translation>
     </message>
     <message>
         <source>Large Heavy-Lift Hull</source>
         <extracomment>A space-ship hull&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Großer Schwerlast-Rumpf</translation>
     </message>
     <message>
         <source>Carries heavy cargo, but it is heavy itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trägt schwere Fracht, ist aber selbst schwer.</translation>
     </message>
     <message>
         <source>LIGHT BOOSTER - SPEC SHEET</source>
         <extracomment>The heading of a booster&apos;s data sheet, in capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LEICHTER BOOSTER - DATENBLATT</translation>
     </message>
     <message>
         <source>Light Booster</source>
         <extracomment>A booster&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leichter Booster</translation>
     </message>
     <message>
         <source>Small and cheap; use several for a heavy rocket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klein und günstig; für eine schwere Rakete nimm mehrere.</translation>
     </message>
     <message>
         <source>TWIN-CHAMBER BOOSTER - SPEC SHEET</source>
         <extracomment>The heading of a booster&apos;s data sheet, in capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ZWEIKAMMER-BOOSTER - DATENBLATT</translation>
     </message>
     <message>
         <source>Twin-Chamber Booster</source>
         <extracomment>A booster&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zweikammer-Booster</translation>
     </message>
     <message>
         <source>Two combustion chambers give three times the push of the light booster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Brennkammern geben dreimal so viel Schub wie der leichte Booster.</translation>
     </message>
     <message>
         <source>HEAVY LIFT BOOSTER - SPEC SHEET</source>
         <extracomment>The heading of a booster&apos;s data sheet, in capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SCHWERLAST-BOOSTER - DATENBLATT</translation>
     </message>
     <message>
         <source>Heavy Lift Booster</source>
         <extracomment>A booster&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schwerlast-Booster</translation>
     </message>
     <message>
         <source>The strongest push, and the thirstiest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der stärkste Schub und der größte Durst.</translation>
     </message>
 </context>
 <context>
@@ -1569,91 +1569,91 @@ ohne grafische Anzeige; 2 bei einer falschen Option.</translation>
     <message>
         <source>%1 at %2 s, %3 m/s down, %4 m/s sideways</source>
         <extracomment>A flight&apos;s end for a screen reader: %1 is the event, %2 the time in seconds (s), %3 and %4 the speeds down and sideways in metres per second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nach %2 s, %3 m/s abwärts, %4 m/s seitwärts</translation>
     </message>
     <message>
         <source>%1 at %2 s</source>
         <extracomment>A flight&apos;s milestone for a screen reader: %1 is the event, %2 the time in seconds (s).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nach %2 s</translation>
     </message>
     <message>
         <source>%1: not flown.</source>
         <extracomment>%1 is the flight: Launch or Moon flight.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: nicht geflogen.</translation>
     </message>
     <message>
         <source>%1: %2.</source>
         <extracomment>%1 is the flight: Launch or Moon flight; %2 its milestones, one after another.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
         <source>no milestones</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Meilensteine</translation>
     </message>
     <message>
         <source>Flight plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugdiagramme</translation>
     </message>
     <message>
         <source>Launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Moon flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Mondflug</translation>
     </message>
 </context>
 <context>
     <name>TReportForm</name>
     <message>
         <source>Orbivane | Mission Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbivane | Missionsbericht</translation>
     </message>
     <message>
         <source>Mission report</source>
-        <translation type="unfinished"></translation>
+        <translation>Missionsbericht</translation>
     </message>
     <message>
         <source>&amp;Save...</source>
         <extracomment>S is its Alt key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern...</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
         <extracomment>P is its Alt key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken...</translation>
     </message>
     <message>
         <source>Orbivane report - %1 - %2.pdf</source>
         <extracomment>A file name: %1 is the mission, %2 the date (yyyy-mm-dd).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orbivane-Bericht - %1 - %2.pdf</translation>
     </message>
     <message>
         <source>Orbivane report - %1 - %2 - %3.pdf</source>
         <extracomment>A file name: %1 is the team, %2 the mission, %3 the date (yyyy-mm-dd).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orbivane-Bericht - %1 - %2 - %3.pdf</translation>
     </message>
     <message>
         <source>Orbivane report - %1</source>
         <extracomment>%1 is the mission&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orbivane-Bericht - %1</translation>
     </message>
     <message>
         <source>the page could not be drawn</source>
-        <translation type="unfinished">die Seite konnte nicht gezeichnet werden</translation>
+        <translation>die Seite ließ sich nicht zeichnen</translation>
     </message>
     <message>
         <source>Warning</source>
         <extracomment>%1 is the file&apos;s path, %2 why it could not be saved.</extracomment>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>The report could not be saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht konnte nicht in %1 gespeichert werden: %2.</translation>
     </message>
     <message>
         <source>The report could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht konnte nicht gedruckt werden.</translation>
     </message>
 </context>
 <context>

@@ -985,48 +985,48 @@ FILE.csv, si no se puede escribir la salida o si no hay pantalla gráfica;
     <message>
         <source>Space-ship</source>
         <extracomment>The caption of a hull&apos;s name on its data sheet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nave</translation>
     </message>
     <message>
         <source>Thruster</source>
         <extracomment>The caption of a booster&apos;s name on its data sheet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Motor</translation>
     </message>
     <message>
         <source>Structural mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa estructural</translation>
     </message>
     <message>
         <source>Maximum payload mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga útil máxima</translation>
     </message>
     <message>
         <source>Fuel tank</source>
         <extracomment>How much fuel the hull&apos;s tank holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Depósito</translation>
     </message>
     <message>
         <source>Mass</source>
         <extracomment>A booster&apos;s mass.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Masa</translation>
     </message>
     <message>
         <source>Thrust force</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza de empuje</translation>
     </message>
     <message>
         <source>Fuel consumption rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Consumo de combustible</translation>
     </message>
     <message>
         <source>Cost</source>
         <extracomment>The price of the part.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Coste</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A line of a part&apos;s data sheet: %1 is its caption (Mass, Cost, ...), %2 its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1196,21 +1196,21 @@ FILE.csv, si no se puede escribir la salida o si no hay pantalla gráfica;
     <message>
         <source>PDF document (*.pdf)</source>
         <extracomment>A file type in the save dialog; keep (*.pdf) as it is.</extracomment>
-        <translation type="unfinished">Documento PDF (*.pdf)</translation>
+        <translation>Documento PDF (*.pdf)</translation>
     </message>
     <message>
         <source>PNG picture (*.png)</source>
         <extracomment>A file type in the save dialog; keep (*.png) as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imagen PNG (*.png)</translation>
     </message>
     <message>
         <source>only %1 of %2 bytes could be written</source>
         <extracomment>Why a report could not be saved: %1 and %2 are numbers of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>solo se pudieron escribir %1 de %2 bytes</translation>
     </message>
     <message>
         <source>Save report</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el informe</translation>
     </message>
 </context>
 <context>
@@ -1435,86 +1435,86 @@ FILE.csv, si no se puede escribir la salida o si no hay pantalla gráfica;
     <message>
         <source>SMALL SCOUT HULL - SPEC SHEET</source>
         <extracomment>The heading of a hull&apos;s data sheet, in capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CASCO PEQUEÑO DE RECONOCIMIENTO - FICHA TÉCNICA</translation>
     </message>
     <message>
         <source>Small Scout Hull</source>
         <extracomment>A space-ship hull&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Casco pequeño de reconocimiento</translation>
     </message>
     <message>
         <source>A light, cheap hull for small satellites.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un casco ligero y barato para satélites pequeños.</translation>
     </message>
     <message>
         <source>MEDIUM EXPLORER HULL - SPEC SHEET</source>
         <extracomment>The heading of a hull&apos;s data sheet, in capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CASCO MEDIANO DE EXPLORACIÓN - FICHA TÉCNICA</translation>
     </message>
     <message>
         <source>Medium Explorer Hull</source>
         <extracomment>A space-ship hull&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Casco mediano de exploración</translation>
     </message>
     <message>
         <source>Room for a science orbiter and a long trip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio para un orbitador científico y un viaje largo.</translation>
     </message>
     <message>
         <source>LARGE HEAVY-LIFT HULL - SPEC SHEET</source>
         <extracomment>The heading of a hull&apos;s data sheet, in capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CASCO GRANDE DE CARGA PESADA - FICHA TÉCNICA</translation>
     </message>
     <message>
         <source>Large Heavy-Lift Hull</source>
         <extracomment>A space-ship hull&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Casco grande de carga pesada</translation>
     </message>
     <message>
         <source>Carries heavy cargo, but it is heavy itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lleva carga pesada, pero también pesa mucho.</translation>
     </message>
     <message>
         <source>LIGHT BOOSTER - SPEC SHEET</source>
         <extracomment>The heading of a booster&apos;s data sheet, in capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PROPULSOR LIGERO - FICHA TÉCNICA</translation>
     </message>
     <message>
         <source>Light Booster</source>
         <extracomment>A booster&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Propulsor ligero</translation>
     </message>
     <message>
         <source>Small and cheap; use several for a heavy rocket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pequeño y barato; usa varios para un cohete pesado.</translation>
     </message>
     <message>
         <source>TWIN-CHAMBER BOOSTER - SPEC SHEET</source>
         <extracomment>The heading of a booster&apos;s data sheet, in capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PROPULSOR DE DOS CÁMARAS - FICHA TÉCNICA</translation>
     </message>
     <message>
         <source>Twin-Chamber Booster</source>
         <extracomment>A booster&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Propulsor de dos cámaras</translation>
     </message>
     <message>
         <source>Two combustion chambers give three times the push of the light booster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos cámaras de combustión dan el triple de empuje que el propulsor ligero.</translation>
     </message>
     <message>
         <source>HEAVY LIFT BOOSTER - SPEC SHEET</source>
         <extracomment>The heading of a booster&apos;s data sheet, in capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PROPULSOR DE CARGA PESADA - FICHA TÉCNICA</translation>
     </message>
     <message>
         <source>Heavy Lift Booster</source>
         <extracomment>A booster&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Propulsor de carga pesada</translation>
     </message>
     <message>
         <source>The strongest push, and the thirstiest.</source>
-        <translation type="unfinished"></translation>
+        <translation>El empuje más fuerte, y el que más consume.</translation>
     </message>
 </context>
 <context>
@@ -1570,91 +1570,91 @@ FILE.csv, si no se puede escribir la salida o si no hay pantalla gráfica;
     <message>
         <source>%1 at %2 s, %3 m/s down, %4 m/s sideways</source>
         <extracomment>A flight&apos;s end for a screen reader: %1 is the event, %2 the time in seconds (s), %3 and %4 the speeds down and sideways in metres per second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a los %2 s, %3 m/s hacia abajo, %4 m/s de lado</translation>
     </message>
     <message>
         <source>%1 at %2 s</source>
         <extracomment>A flight&apos;s milestone for a screen reader: %1 is the event, %2 the time in seconds (s).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a los %2 s</translation>
     </message>
     <message>
         <source>%1: not flown.</source>
         <extracomment>%1 is the flight: Launch or Moon flight.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: sin vuelo.</translation>
     </message>
     <message>
         <source>%1: %2.</source>
         <extracomment>%1 is the flight: Launch or Moon flight; %2 its milestones, one after another.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
         <source>no milestones</source>
-        <translation type="unfinished"></translation>
+        <translation>sin hitos</translation>
     </message>
     <message>
         <source>Flight plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficas del vuelo</translation>
     </message>
     <message>
         <source>Launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanzamiento</translation>
     </message>
     <message>
         <source>Moon flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelo a la Luna</translation>
     </message>
 </context>
 <context>
     <name>TReportForm</name>
     <message>
         <source>Orbivane | Mission Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbivane | Informe de la misión</translation>
     </message>
     <message>
         <source>Mission report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de la misión</translation>
     </message>
     <message>
         <source>&amp;Save...</source>
         <extracomment>S is its Alt key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar...</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
         <extracomment>P is its Alt key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir...</translation>
     </message>
     <message>
         <source>Orbivane report - %1 - %2.pdf</source>
         <extracomment>A file name: %1 is the mission, %2 the date (yyyy-mm-dd).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Informe de Orbivane - %1 - %2.pdf</translation>
     </message>
     <message>
         <source>Orbivane report - %1 - %2 - %3.pdf</source>
         <extracomment>A file name: %1 is the team, %2 the mission, %3 the date (yyyy-mm-dd).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Informe de Orbivane - %1 - %2 - %3.pdf</translation>
     </message>
     <message>
         <source>Orbivane report - %1</source>
         <extracomment>%1 is the mission&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Informe de Orbivane - %1</translation>
     </message>
     <message>
         <source>the page could not be drawn</source>
-        <translation type="unfinished">no se pudo dibujar la página</translation>
+        <translation>no se pudo dibujar la página</translation>
     </message>
     <message>
         <source>Warning</source>
         <extracomment>%1 is the file&apos;s path, %2 why it could not be saved.</extracomment>
-        <translation type="unfinished">Aviso</translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>The report could not be saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el informe en %1: %2.</translation>
     </message>
     <message>
         <source>The report could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo imprimir el informe.</translation>
     </message>
 </context>
 <context>

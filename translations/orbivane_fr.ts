@@ -984,48 +984,48 @@ mauvaise option.</translation>
     <message>
         <source>Space-ship</source>
         <extracomment>The caption of a hull&apos;s name on its data sheet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vaisseau</translation>
     </message>
     <message>
         <source>Thruster</source>
         <extracomment>The caption of a booster&apos;s name on its data sheet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Propulseur</translation>
     </message>
     <message>
         <source>Structural mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse de structure</translation>
     </message>
     <message>
         <source>Maximum payload mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge utile maximale</translation>
     </message>
     <message>
         <source>Fuel tank</source>
         <extracomment>How much fuel the hull&apos;s tank holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Réservoir</translation>
     </message>
     <message>
         <source>Mass</source>
         <extracomment>A booster&apos;s mass.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Masse</translation>
     </message>
     <message>
         <source>Thrust force</source>
-        <translation type="unfinished"></translation>
+        <translation>Force de poussée</translation>
     </message>
     <message>
         <source>Fuel consumption rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit de carburant</translation>
     </message>
     <message>
         <source>Cost</source>
         <extracomment>The price of the part.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Coût</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A line of a part&apos;s data sheet: %1 is its caption (Mass, Cost, ...), %2 its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -1195,21 +1195,21 @@ mauvaise option.</translation>
     <message>
         <source>PDF document (*.pdf)</source>
         <extracomment>A file type in the save dialog; keep (*.pdf) as it is.</extracomment>
-        <translation type="unfinished">Document PDF (*.pdf)</translation>
+        <translation>Document PDF (*.pdf)</translation>
     </message>
     <message>
         <source>PNG picture (*.png)</source>
         <extracomment>A file type in the save dialog; keep (*.png) as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Image PNG (*.png)</translation>
     </message>
     <message>
         <source>only %1 of %2 bytes could be written</source>
         <extracomment>Why a report could not be saved: %1 and %2 are numbers of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>seuls %1 octets sur %2 ont pu être écrits</translation>
     </message>
     <message>
         <source>Save report</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le rapport</translation>
     </message>
 </context>
 <context>
@@ -1434,86 +1434,86 @@ mauvaise option.</translation>
     <message>
         <source>SMALL SCOUT HULL - SPEC SHEET</source>
         <extracomment>The heading of a hull&apos;s data sheet, in capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PETIT CORPS ÉCLAIREUR - FICHE TECHNIQUE</translation>
     </message>
     <message>
         <source>Small Scout Hull</source>
         <extracomment>A space-ship hull&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Petit corps éclaireur</translation>
     </message>
     <message>
         <source>A light, cheap hull for small satellites.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un corps léger et bon marché pour les petits satellites.</translation>
     </message>
     <message>
         <source>MEDIUM EXPLORER HULL - SPEC SHEET</source>
         <extracomment>The heading of a hull&apos;s data sheet, in capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CORPS EXPLORATEUR MOYEN - FICHE TECHNIQUE</translation>
     </message>
     <message>
         <source>Medium Explorer Hull</source>
         <extracomment>A space-ship hull&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Corps explorateur moyen</translation>
     </message>
     <message>
         <source>Room for a science orbiter and a long trip.</source>
-        <translation type="unfinished"></translation>
+        <translation>De la place pour un orbiteur scientifique et un long voyage.</translation>
     </message>
     <message>
         <source>LARGE HEAVY-LIFT HULL - SPEC SHEET</source>
         <extracomment>The heading of a hull&apos;s data sheet, in capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>GRAND CORPS GROS PORTEUR - FICHE TECHNIQUE</translation>
     </message>
     <message>
         <source>Large Heavy-Lift Hull</source>
         <extracomment>A space-ship hull&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grand corps gros porteur</translation>
     </message>
     <message>
         <source>Carries heavy cargo, but it is heavy itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il porte de lourdes charges, mais il est lourd lui-même.</translation>
     </message>
     <message>
         <source>LIGHT BOOSTER - SPEC SHEET</source>
         <extracomment>The heading of a booster&apos;s data sheet, in capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>BOOSTER LÉGER - FICHE TECHNIQUE</translation>
     </message>
     <message>
         <source>Light Booster</source>
         <extracomment>A booster&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Booster léger</translation>
     </message>
     <message>
         <source>Small and cheap; use several for a heavy rocket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Petit et bon marché ; prends-en plusieurs pour une fusée lourde.</translation>
     </message>
     <message>
         <source>TWIN-CHAMBER BOOSTER - SPEC SHEET</source>
         <extracomment>The heading of a booster&apos;s data sheet, in capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>BOOSTER À DEUX CHAMBRES - FICHE TECHNIQUE</translation>
     </message>
     <message>
         <source>Twin-Chamber Booster</source>
         <extracomment>A booster&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Booster à deux chambres</translation>
     </message>
     <message>
         <source>Two combustion chambers give three times the push of the light booster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux chambres de combustion donnent trois fois la poussée du booster léger.</translation>
     </message>
     <message>
         <source>HEAVY LIFT BOOSTER - SPEC SHEET</source>
         <extracomment>The heading of a booster&apos;s data sheet, in capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>BOOSTER GROS PORTEUR - FICHE TECHNIQUE</translation>
     </message>
     <message>
         <source>Heavy Lift Booster</source>
         <extracomment>A booster&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Booster gros porteur</translation>
     </message>
     <message>
         <source>The strongest push, and the thirstiest.</source>
-        <translation type="unfinished"></translation>
+        <translation>La plus forte poussée, et la plus gourmande.</translation>
     </message>
 </context>
 <context>
@@ -1569,91 +1569,91 @@ mauvaise option.</translation>
     <message>
         <source>%1 at %2 s, %3 m/s down, %4 m/s sideways</source>
         <extracomment>A flight&apos;s end for a screen reader: %1 is the event, %2 the time in seconds (s), %3 and %4 the speeds down and sideways in metres per second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 à %2 s, %3 m/s vers le bas, %4 m/s de côté</translation>
     </message>
     <message>
         <source>%1 at %2 s</source>
         <extracomment>A flight&apos;s milestone for a screen reader: %1 is the event, %2 the time in seconds (s).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 à %2 s</translation>
     </message>
     <message>
         <source>%1: not flown.</source>
         <extracomment>%1 is the flight: Launch or Moon flight.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : pas de vol.</translation>
     </message>
     <message>
         <source>%1: %2.</source>
         <extracomment>%1 is the flight: Launch or Moon flight; %2 its milestones, one after another.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2.</translation>
     </message>
     <message>
         <source>no milestones</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune étape</translation>
     </message>
     <message>
         <source>Flight plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphiques du vol</translation>
     </message>
     <message>
         <source>Launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancement</translation>
     </message>
     <message>
         <source>Moon flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol vers la Lune</translation>
     </message>
 </context>
 <context>
     <name>TReportForm</name>
     <message>
         <source>Orbivane | Mission Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbivane | Rapport de mission</translation>
     </message>
     <message>
         <source>Mission report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport de mission</translation>
     </message>
     <message>
         <source>&amp;Save...</source>
         <extracomment>S is its Alt key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer...</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
         <extracomment>P is its Alt key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer...</translation>
     </message>
     <message>
         <source>Orbivane report - %1 - %2.pdf</source>
         <extracomment>A file name: %1 is the mission, %2 the date (yyyy-mm-dd).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rapport Orbivane - %1 - %2.pdf</translation>
     </message>
     <message>
         <source>Orbivane report - %1 - %2 - %3.pdf</source>
         <extracomment>A file name: %1 is the team, %2 the mission, %3 the date (yyyy-mm-dd).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rapport Orbivane - %1 - %2 - %3.pdf</translation>
     </message>
     <message>
         <source>Orbivane report - %1</source>
         <extracomment>%1 is the mission&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rapport Orbivane - %1</translation>
     </message>
     <message>
         <source>the page could not be drawn</source>
-        <translation type="unfinished">la page n&apos;a pas pu être dessinée</translation>
+        <translation>la page n&apos;a pas pu être dessinée</translation>
     </message>
     <message>
         <source>Warning</source>
         <extracomment>%1 is the file&apos;s path, %2 why it could not be saved.</extracomment>
-        <translation type="unfinished">Attention</translation>
+        <translation>Attention</translation>
     </message>
     <message>
         <source>The report could not be saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport n&apos;a pas pu être enregistré dans %1 : %2.</translation>
     </message>
     <message>
         <source>The report could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport n&apos;a pas pu être imprimé.</translation>
     </message>
 </context>
 <context>

@@ -984,48 +984,48 @@ un&apos;opzione sbagliata.</translation>
     <message>
         <source>Space-ship</source>
         <extracomment>The caption of a hull&apos;s name on its data sheet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nave</translation>
     </message>
     <message>
         <source>Thruster</source>
         <extracomment>The caption of a booster&apos;s name on its data sheet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Propulsore</translation>
     </message>
     <message>
         <source>Structural mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa strutturale</translation>
     </message>
     <message>
         <source>Maximum payload mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Carico utile massimo</translation>
     </message>
     <message>
         <source>Fuel tank</source>
         <extracomment>How much fuel the hull&apos;s tank holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Serbatoio</translation>
     </message>
     <message>
         <source>Mass</source>
         <extracomment>A booster&apos;s mass.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Massa</translation>
     </message>
     <message>
         <source>Thrust force</source>
-        <translation type="unfinished"></translation>
+        <translation>Forza di spinta</translation>
     </message>
     <message>
         <source>Fuel consumption rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Consumo di carburante</translation>
     </message>
     <message>
         <source>Cost</source>
         <extracomment>The price of the part.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Costo</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A line of a part&apos;s data sheet: %1 is its caption (Mass, Cost, ...), %2 its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1195,21 +1195,21 @@ un&apos;opzione sbagliata.</translation>
     <message>
         <source>PDF document (*.pdf)</source>
         <extracomment>A file type in the save dialog; keep (*.pdf) as it is.</extracomment>
-        <translation type="unfinished">Documento PDF (*.pdf)</translation>
+        <translation>Documento PDF (*.pdf)</translation>
     </message>
     <message>
         <source>PNG picture (*.png)</source>
         <extracomment>A file type in the save dialog; keep (*.png) as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Immagine PNG (*.png)</translation>
     </message>
     <message>
         <source>only %1 of %2 bytes could be written</source>
         <extracomment>Why a report could not be saved: %1 and %2 are numbers of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>si sono potuti scrivere solo %1 byte su %2</translation>
     </message>
     <message>
         <source>Save report</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva il resoconto</translation>
     </message>
 </context>
 <context>
@@ -1434,86 +1434,86 @@ un&apos;opzione sbagliata.</translation>
     <message>
         <source>SMALL SCOUT HULL - SPEC SHEET</source>
         <extracomment>The heading of a hull&apos;s data sheet, in capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PICCOLO SCAFO DA RICOGNIZIONE - SCHEDA TECNICA</translation>
     </message>
     <message>
         <source>Small Scout Hull</source>
         <extracomment>A space-ship hull&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Piccolo scafo da ricognizione</translation>
     </message>
     <message>
         <source>A light, cheap hull for small satellites.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno scafo leggero ed economico per piccoli satelliti.</translation>
     </message>
     <message>
         <source>MEDIUM EXPLORER HULL - SPEC SHEET</source>
         <extracomment>The heading of a hull&apos;s data sheet, in capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SCAFO MEDIO DA ESPLORAZIONE - SCHEDA TECNICA</translation>
     </message>
     <message>
         <source>Medium Explorer Hull</source>
         <extracomment>A space-ship hull&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scafo medio da esplorazione</translation>
     </message>
     <message>
         <source>Room for a science orbiter and a long trip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio per un orbiter scientifico e un lungo viaggio.</translation>
     </message>
     <message>
         <source>LARGE HEAVY-LIFT HULL - SPEC SHEET</source>
         <extracomment>The heading of a hull&apos;s data sheet, in capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>GRANDE SCAFO DA CARICO PESANTE - SCHEDA TECNICA</translation>
     </message>
     <message>
         <source>Large Heavy-Lift Hull</source>
         <extracomment>A space-ship hull&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grande scafo da carico pesante</translation>
     </message>
     <message>
         <source>Carries heavy cargo, but it is heavy itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta carichi pesanti, ma è pesante anche lui.</translation>
     </message>
     <message>
         <source>LIGHT BOOSTER - SPEC SHEET</source>
         <extracomment>The heading of a booster&apos;s data sheet, in capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>BOOSTER LEGGERO - SCHEDA TECNICA</translation>
     </message>
     <message>
         <source>Light Booster</source>
         <extracomment>A booster&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Booster leggero</translation>
     </message>
     <message>
         <source>Small and cheap; use several for a heavy rocket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Piccolo ed economico; usane diversi per un razzo pesante.</translation>
     </message>
     <message>
         <source>TWIN-CHAMBER BOOSTER - SPEC SHEET</source>
         <extracomment>The heading of a booster&apos;s data sheet, in capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>BOOSTER A DUE CAMERE - SCHEDA TECNICA</translation>
     </message>
     <message>
         <source>Twin-Chamber Booster</source>
         <extracomment>A booster&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Booster a due camere</translation>
     </message>
     <message>
         <source>Two combustion chambers give three times the push of the light booster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Due camere di combustione danno il triplo della spinta del booster leggero.</translation>
     </message>
     <message>
         <source>HEAVY LIFT BOOSTER - SPEC SHEET</source>
         <extracomment>The heading of a booster&apos;s data sheet, in capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>BOOSTER PER CARICHI PESANTI - SCHEDA TECNICA</translation>
     </message>
     <message>
         <source>Heavy Lift Booster</source>
         <extracomment>A booster&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Booster per carichi pesanti</translation>
     </message>
     <message>
         <source>The strongest push, and the thirstiest.</source>
-        <translation type="unfinished"></translation>
+        <translation>La spinta più forte, e la più assetata.</translation>
     </message>
 </context>
 <context>
@@ -1569,91 +1569,91 @@ un&apos;opzione sbagliata.</translation>
     <message>
         <source>%1 at %2 s, %3 m/s down, %4 m/s sideways</source>
         <extracomment>A flight&apos;s end for a screen reader: %1 is the event, %2 the time in seconds (s), %3 and %4 the speeds down and sideways in metres per second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2 s, %3 m/s in discesa, %4 m/s di lato</translation>
     </message>
     <message>
         <source>%1 at %2 s</source>
         <extracomment>A flight&apos;s milestone for a screen reader: %1 is the event, %2 the time in seconds (s).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2 s</translation>
     </message>
     <message>
         <source>%1: not flown.</source>
         <extracomment>%1 is the flight: Launch or Moon flight.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: non effettuato.</translation>
     </message>
     <message>
         <source>%1: %2.</source>
         <extracomment>%1 is the flight: Launch or Moon flight; %2 its milestones, one after another.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
         <source>no milestones</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna tappa</translation>
     </message>
     <message>
         <source>Flight plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafici del volo</translation>
     </message>
     <message>
         <source>Launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancio</translation>
     </message>
     <message>
         <source>Moon flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Volo lunare</translation>
     </message>
 </context>
 <context>
     <name>TReportForm</name>
     <message>
         <source>Orbivane | Mission Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbivane | Resoconto della missione</translation>
     </message>
     <message>
         <source>Mission report</source>
-        <translation type="unfinished"></translation>
+        <translation>Resoconto della missione</translation>
     </message>
     <message>
         <source>&amp;Save...</source>
         <extracomment>S is its Alt key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salva...</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
         <extracomment>P is its Alt key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tampa...</translation>
     </message>
     <message>
         <source>Orbivane report - %1 - %2.pdf</source>
         <extracomment>A file name: %1 is the mission, %2 the date (yyyy-mm-dd).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Resoconto Orbivane - %1 - %2.pdf</translation>
     </message>
     <message>
         <source>Orbivane report - %1 - %2 - %3.pdf</source>
         <extracomment>A file name: %1 is the team, %2 the mission, %3 the date (yyyy-mm-dd).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Resoconto Orbivane - %1 - %2 - %3.pdf</translation>
     </message>
     <message>
         <source>Orbivane report - %1</source>
         <extracomment>%1 is the mission&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Resoconto Orbivane - %1</translation>
     </message>
     <message>
         <source>the page could not be drawn</source>
-        <translation type="unfinished">non è stato possibile disegnare la pagina</translation>
+        <translation>non è stato possibile disegnare la pagina</translation>
     </message>
     <message>
         <source>Warning</source>
         <extracomment>%1 is the file&apos;s path, %2 why it could not be saved.</extracomment>
-        <translation type="unfinished">Attenzione</translation>
+        <translation>Attenzione</translation>
     </message>
     <message>
         <source>The report could not be saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile salvare il resoconto in %1: %2.</translation>
     </message>
     <message>
         <source>The report could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile stampare il resoconto.</translation>
     </message>
 </context>
 <context>

@@ -983,48 +983,48 @@ gravar FILE.csv, quando a saída não pode ser gravada ou sem tela gráfica;
     <message>
         <source>Space-ship</source>
         <extracomment>The caption of a hull&apos;s name on its data sheet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nave</translation>
     </message>
     <message>
         <source>Thruster</source>
         <extracomment>The caption of a booster&apos;s name on its data sheet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Motor</translation>
     </message>
     <message>
         <source>Structural mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa estrutural</translation>
     </message>
     <message>
         <source>Maximum payload mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga útil máxima</translation>
     </message>
     <message>
         <source>Fuel tank</source>
         <extracomment>How much fuel the hull&apos;s tank holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tanque</translation>
     </message>
     <message>
         <source>Mass</source>
         <extracomment>A booster&apos;s mass.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Massa</translation>
     </message>
     <message>
         <source>Thrust force</source>
-        <translation type="unfinished"></translation>
+        <translation>Força de empuxo</translation>
     </message>
     <message>
         <source>Fuel consumption rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Consumo de combustível</translation>
     </message>
     <message>
         <source>Cost</source>
         <extracomment>The price of the part.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Custo</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A line of a part&apos;s data sheet: %1 is its caption (Mass, Cost, ...), %2 its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1194,21 +1194,21 @@ gravar FILE.csv, quando a saída não pode ser gravada ou sem tela gráfica;
     <message>
         <source>PDF document (*.pdf)</source>
         <extracomment>A file type in the save dialog; keep (*.pdf) as it is.</extracomment>
-        <translation type="unfinished">Documento PDF (*.pdf)</translation>
+        <translation>Documento PDF (*.pdf)</translation>
     </message>
     <message>
         <source>PNG picture (*.png)</source>
         <extracomment>A file type in the save dialog; keep (*.png) as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imagem PNG (*.png)</translation>
     </message>
     <message>
         <source>only %1 of %2 bytes could be written</source>
         <extracomment>Why a report could not be saved: %1 and %2 are numbers of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>só foi possível gravar %1 de %2 bytes</translation>
     </message>
     <message>
         <source>Save report</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar o relatório</translation>
     </message>
 </context>
 <context>
@@ -1433,86 +1433,86 @@ gravar FILE.csv, quando a saída não pode ser gravada ou sem tela gráfica;
     <message>
         <source>SMALL SCOUT HULL - SPEC SHEET</source>
         <extracomment>The heading of a hull&apos;s data sheet, in capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FUSELAGEM PEQUENA DE RECONHECIMENTO - FICHA TÉCNICA</translation>
     </message>
     <message>
         <source>Small Scout Hull</source>
         <extracomment>A space-ship hull&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fuselagem pequena de reconhecimento</translation>
     </message>
     <message>
         <source>A light, cheap hull for small satellites.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma fuselagem leve e barata para satélites pequenos.</translation>
     </message>
     <message>
         <source>MEDIUM EXPLORER HULL - SPEC SHEET</source>
         <extracomment>The heading of a hull&apos;s data sheet, in capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FUSELAGEM MÉDIA DE EXPLORAÇÃO - FICHA TÉCNICA</translation>
     </message>
     <message>
         <source>Medium Explorer Hull</source>
         <extracomment>A space-ship hull&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fuselagem média de exploração</translation>
     </message>
     <message>
         <source>Room for a science orbiter and a long trip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço para um orbitador científico e uma longa viagem.</translation>
     </message>
     <message>
         <source>LARGE HEAVY-LIFT HULL - SPEC SHEET</source>
         <extracomment>The heading of a hull&apos;s data sheet, in capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FUSELAGEM GRANDE DE CARGA PESADA - FICHA TÉCNICA</translation>
     </message>
     <message>
         <source>Large Heavy-Lift Hull</source>
         <extracomment>A space-ship hull&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fuselagem grande de carga pesada</translation>
     </message>
     <message>
         <source>Carries heavy cargo, but it is heavy itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leva carga pesada, mas também é pesada.</translation>
     </message>
     <message>
         <source>LIGHT BOOSTER - SPEC SHEET</source>
         <extracomment>The heading of a booster&apos;s data sheet, in capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PROPULSOR LEVE - FICHA TÉCNICA</translation>
     </message>
     <message>
         <source>Light Booster</source>
         <extracomment>A booster&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Propulsor leve</translation>
     </message>
     <message>
         <source>Small and cheap; use several for a heavy rocket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pequeno e barato; use vários para um foguete pesado.</translation>
     </message>
     <message>
         <source>TWIN-CHAMBER BOOSTER - SPEC SHEET</source>
         <extracomment>The heading of a booster&apos;s data sheet, in capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PROPULSOR DE DUAS CÂMARAS - FICHA TÉCNICA</translation>
     </message>
     <message>
         <source>Twin-Chamber Booster</source>
         <extracomment>A booster&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Propulsor de duas câmaras</translation>
     </message>
     <message>
         <source>Two combustion chambers give three times the push of the light booster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Duas câmaras de combustão dão três vezes o empuxo do propulsor leve.</translation>
     </message>
     <message>
         <source>HEAVY LIFT BOOSTER - SPEC SHEET</source>
         <extracomment>The heading of a booster&apos;s data sheet, in capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PROPULSOR DE CARGA PESADA - FICHA TÉCNICA</translation>
     </message>
     <message>
         <source>Heavy Lift Booster</source>
         <extracomment>A booster&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Propulsor de carga pesada</translation>
     </message>
     <message>
         <source>The strongest push, and the thirstiest.</source>
-        <translation type="unfinished"></translation>
+        <translation>O empuxo mais forte, e o que mais bebe combustível.</translation>
     </message>
 </context>
 <context>
@@ -1568,91 +1568,91 @@ gravar FILE.csv, quando a saída não pode ser gravada ou sem tela gráfica;
     <message>
         <source>%1 at %2 s, %3 m/s down, %4 m/s sideways</source>
         <extracomment>A flight&apos;s end for a screen reader: %1 is the event, %2 the time in seconds (s), %3 and %4 the speeds down and sideways in metres per second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 aos %2 s, %3 m/s para baixo, %4 m/s para o lado</translation>
     </message>
     <message>
         <source>%1 at %2 s</source>
         <extracomment>A flight&apos;s milestone for a screen reader: %1 is the event, %2 the time in seconds (s).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 aos %2 s</translation>
     </message>
     <message>
         <source>%1: not flown.</source>
         <extracomment>%1 is the flight: Launch or Moon flight.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: não voado.</translation>
     </message>
     <message>
         <source>%1: %2.</source>
         <extracomment>%1 is the flight: Launch or Moon flight; %2 its milestones, one after another.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
         <source>no milestones</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma etapa</translation>
     </message>
     <message>
         <source>Flight plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos do voo</translation>
     </message>
     <message>
         <source>Launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Lançamento</translation>
     </message>
     <message>
         <source>Moon flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Voo à Lua</translation>
     </message>
 </context>
 <context>
     <name>TReportForm</name>
     <message>
         <source>Orbivane | Mission Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbivane | Relatório da missão</translation>
     </message>
     <message>
         <source>Mission report</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório da missão</translation>
     </message>
     <message>
         <source>&amp;Save...</source>
         <extracomment>S is its Alt key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salvar...</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
         <extracomment>P is its Alt key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir...</translation>
     </message>
     <message>
         <source>Orbivane report - %1 - %2.pdf</source>
         <extracomment>A file name: %1 is the mission, %2 the date (yyyy-mm-dd).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Relatório Orbivane - %1 - %2.pdf</translation>
     </message>
     <message>
         <source>Orbivane report - %1 - %2 - %3.pdf</source>
         <extracomment>A file name: %1 is the team, %2 the mission, %3 the date (yyyy-mm-dd).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Relatório Orbivane - %1 - %2 - %3.pdf</translation>
     </message>
     <message>
         <source>Orbivane report - %1</source>
         <extracomment>%1 is the mission&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Relatório Orbivane - %1</translation>
     </message>
     <message>
         <source>the page could not be drawn</source>
-        <translation type="unfinished">não foi possível desenhar a página</translation>
+        <translation>não foi possível desenhar a página</translation>
     </message>
     <message>
         <source>Warning</source>
         <extracomment>%1 is the file&apos;s path, %2 why it could not be saved.</extracomment>
-        <translation type="unfinished">Aviso</translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>The report could not be saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o relatório em %1: %2.</translation>
     </message>
     <message>
         <source>The report could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível imprimir o relatório.</translation>
     </message>
 </context>
 <context>
