@@ -336,6 +336,9 @@ void TfrmGame::RefreshReview() {
   }
   FHeardVerdict = FPlan.Ready;
   FVerdictStrip->ShowPlan(FPlan);
+  if (!FBoardPlaced.isNull()) {
+    PlaceVerdictStrip();
+  }
 }
 
 // "NO-GO" has no L to underline, yet Alt+L stays the launch key whatever the verdict.

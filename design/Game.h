@@ -8,6 +8,7 @@
 #include "MoonFlight_u.h"
 #include "PartSelection_u.h"
 
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -142,6 +143,7 @@ private:
   void GameFormClose();
   void TakeDesign();
   void LayOutWindow();
+  void PlaceVerdictStrip();
   void LayOutBuildPage();
   void BuildMissionPanel();
   void LoadPartImages();
@@ -178,6 +180,8 @@ private:
   std::unique_ptr<TZoomedLayout> FPanelLayout;
   std::unique_ptr<TZoomedFonts> FFonts;
   double FZoom = 1;
+  // The board where the zoomed layout puts it, before the verdict strip may take its top.
+  QRect FBoardPlaced;
   QLabel* FMissionTitle = nullptr;
   QLabel* FBoosterTitle = nullptr;
   QLabel* FCrewTitle = nullptr;

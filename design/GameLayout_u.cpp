@@ -351,9 +351,25 @@ void TfrmGame::LayOutWindow() {
   Orbivane->setGeometry(TabsLeft, 0, Zoom.PanelLeft - TabsLeft, height());
   FSidePanel->setGeometry(Zoom.PanelLeft, 0, width() - Zoom.PanelLeft, height());
   FPanelLayout->Place(FZoom);
-  FVerdictStrip->SetRightCentre(
-      QPoint(FReviewMemo->geometry().right() + 1, FBoardTitle->geometry().center().y()));
+  FBoardPlaced = FReviewMemo->geometry();
+  PlaceVerdictStrip();
   LayOutBuildPage();
+}
+
+// The verdict strip stands beside the board's title, flush with the board's right edge. A title too
+// long to share its row with the strip (in some languages) keeps the row: the strip then heads the
+// board, which starts below it.
+void TfrmGame::PlaceVerdictStrip() {
+  FReviewMemo->setGeometry(FBoardPlaced);
+  FVerdictStrip->SetRightCentre(QPoint(FBoardPlaced.right() + 1, FBoardTitle->geometry().center().y()));
+  const int Gap = Zoomed(Sc(this, 6), FZoom);
+  if (FBoardTitle->geometry().right() + Gap <= FVerdictStrip->x()) {
+    return;
+  }
+  const int Below = FVerdictStrip->height() + Gap / 2;
+  FVerdictStrip->SetRightCentre(
+      QPoint(FBoardPlaced.right() + 1, FBoardPlaced.top() + FVerdictStrip->height() / 2));
+  FReviewMemo->setGeometry(FBoardPlaced.adjusted(0, Below, 0, 0));
 }
 
 bool TfrmGame::eventFilter(QObject* Watched, QEvent* Event) {

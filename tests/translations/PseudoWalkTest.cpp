@@ -10,6 +10,7 @@
 #include "WindowReading.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
@@ -114,6 +115,25 @@ TEST_F(PseudoWalk, StartScreenWhileLoadingAndLoaded) {
   ReadSized(Windows.Start, QStringLiteral("start screen"), QStringLiteral("loading"));
   Windows.FinishLoading();
   Read(Windows.Start, QStringLiteral("start screen"), QStringLiteral("loaded"));
+}
+
+// The design window's layout holds texts 40 % longer, GO and NO-GO: the board's title keeps its row
+// clear of the verdict strip, and no text is clipped or runs into another. (Whether every word is
+// translated is the whole walk's question.)
+TEST_F(PseudoWalk, DesignWindowLayoutHoldsLongerTexts) {
+  TGameWindows Windows;
+  Begin(Windows);
+  TWindowReader Layout(Data());
+  for (const int Boosters : {0, 1}) {
+    Windows.Game.FBoosterCombo->setCurrentIndex(Boosters);
+    Layout.Read(Windows.Game, QStringLiteral("design window"),
+                Windows.Game.Plan().Ready ? QStringLiteral("GO") : QStringLiteral("NO-GO"));
+  }
+  for (const std::string& Fault : Layout.Faults()) {
+    if (Fault.find(" not translated") == std::string::npos) {
+      ADD_FAILURE() << Fault;
+    }
+  }
 }
 
 TEST_F(PseudoWalk, LaunchOnThePadClimbingPausedAndAtSeparation) {
