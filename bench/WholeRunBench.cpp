@@ -49,7 +49,7 @@ void FlyToTheMoonAndLand(QWidget* Modal) {
   Flight->FormKeyDown(vkM);
   Flight->FormKeyUp(vkM);
   FlyMoon(*Flight, Now, [Flight] { return Flight->Flight().Stage() != fsLanding; });
-  std::printf("Moon flight ended: %s\n", Flight->Flight().StageName().c_str());
+  std::printf("Moon flight ended: %s\n", EnglishText(Flight->Flight().StageName()).c_str());
   Flight->SetMillisecondCounter(SystemMilliseconds);
   Flight->FormKeyDown(Flight->Flight().Stage() == fsLanded ? vkReturn : vkEscape);
   QWidget* Report = QApplication::activeModalWidget();

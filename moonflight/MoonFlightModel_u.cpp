@@ -2,12 +2,12 @@
 
 #include "MissionReport_u.h"
 #include "MoonRules_u.h"
-#include "NumberFormat_u.h"
 #include "OrbitGuide_u.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 TMoonFlightModel::TMoonFlightModel() {
   ResetMission();
@@ -401,40 +401,59 @@ void TMoonFlightModel::Mark(TFlightEventKind Kind, double SidewaysSpeedMPerS) {
   FRecorder.Mark(Event);
 }
 
-std::string TMoonFlightModel::StageName() const {
+TMessage TMoonFlightModel::StageName() const {
   switch (FStage) {
   case fsReady:
-    return "READY FOR LAUNCH";
+    //: The Moon flight's stage, in the status panel; at most about 22 capitals.
+    return Message(ORBIVANE_TR("MoonFlightModel", "READY FOR LAUNCH"));
   case fsLaunch:
-    return "ASCENT";
+    //: The Moon flight's stage, in the status panel; at most about 22 capitals.
+    return Message(ORBIVANE_TR("MoonFlightModel", "ASCENT"));
   case fsOrbit:
-    return FOrbitCaptured ? "ORBIT CAPTURED" : "STABILIZE ORBIT";
+    //: The Moon flight's stage, in the status panel; at most about 22 capitals.
+    return FOrbitCaptured ? Message(ORBIVANE_TR("MoonFlightModel", "ORBIT CAPTURED"))
+                          //: The Moon flight's stage, in the status panel; at most about 22 capitals.
+                          : Message(ORBIVANE_TR("MoonFlightModel", "STABILIZE ORBIT"));
   case fsLanding:
-    return FLandingMode == lmAutomatic ? "AUTO LANDING" : "MANUAL LANDING";
+    //: The Moon flight's stage, in the status panel; at most about 22 capitals.
+    return FLandingMode == lmAutomatic
+               ? Message(ORBIVANE_TR("MoonFlightModel", "AUTO LANDING"))
+               //: The Moon flight's stage, in the status panel; at most about 22 capitals.
+               : Message(ORBIVANE_TR("MoonFlightModel", "MANUAL LANDING"));
   case fsLanded:
-    return "MISSION COMPLETE";
+    //: The Moon flight's stage, in the status panel; at most about 22 capitals.
+    return Message(ORBIVANE_TR("MoonFlightModel", "MISSION COMPLETE"));
   case fsCrashed:
-    return "MISSION LOST";
+    //: The Moon flight's stage, in the status panel; at most about 22 capitals.
+    return Message(ORBIVANE_TR("MoonFlightModel", "MISSION LOST"));
   }
   return {};
 }
 
-std::string TMoonFlightModel::FlightHint() const {
+TMessage TMoonFlightModel::FlightHint() const {
   switch (FStage) {
   case fsLaunch:
-    return "HOLD SPACE TO CLIMB (2.5% FUEL/SEC)  |  A / D TO STEER";
+    //: The Moon flight's hint bar, one line of at most about 90 characters; SPACE, A and D are keys.
+    return Message(ORBIVANE_TR("MoonFlightModel", "HOLD SPACE TO CLIMB (2.5% FUEL/SEC)  |  A / D TO STEER"));
   case fsOrbit:
     if (FOrbitCaptured) {
-      return "ORBIT LOCKED  |  LANDING STARTS AUTOMATICALLY";
+      //: The Moon flight's hint bar, one line of at most about 90 characters.
+      return Message(ORBIVANE_TR("MoonFlightModel", "ORBIT LOCKED  |  LANDING STARTS AUTOMATICALLY"));
     }
     if (FUpDown && FDownDown) {
-      return "UP + DOWN CANCEL OUT  |  NO THRUST OR FUEL USED";
+      //: The Moon flight's hint bar, one line of at most about 90 characters; UP and DOWN are arrow keys.
+      return Message(ORBIVANE_TR("MoonFlightModel", "UP + DOWN CANCEL OUT  |  NO THRUST OR FUEL USED"));
     }
     return OrbitHint({FAltitude, FVerticalSpeed, OrbitPush()});
   case fsLanding:
-    return FLandingMode == lmAutomatic
-               ? "AUTO LANDING  |  AUTOPILOT GUIDES TO PAD  |  PRESS M FOR MANUAL"
-               : "MANUAL  |  SPACE BRAKES AGAINST GRAVITY  |  A / D STEER  |  M = AUTO";
+    if (FLandingMode == lmAutomatic) {
+      //: The Moon flight's hint bar, one line of at most about 90 characters; M is the key, keep the letter.
+      return Message(
+          ORBIVANE_TR("MoonFlightModel", "AUTO LANDING  |  AUTOPILOT GUIDES TO PAD  |  PRESS M FOR MANUAL"));
+    }
+    //: The Moon flight's hint bar, one line of at most about 90 characters; SPACE, A, D and M are keys.
+    return Message(ORBIVANE_TR("MoonFlightModel",
+                               "MANUAL  |  SPACE BRAKES AGAINST GRAVITY  |  A / D STEER  |  M = AUTO"));
   case fsReady:
   case fsLanded:
   case fsCrashed:
@@ -443,24 +462,51 @@ std::string TMoonFlightModel::FlightHint() const {
   return {};
 }
 
-std::string TMoonFlightModel::StatusText() const {
-  const std::string Altitude =
-      FLandingStarted ? Format("%.0f m", {std::max(FAltitude, 0.0)}) : Format("%.0f km", {FAltitude});
-  std::string Text =
-      "Flight status: " + StageName() + ", altitude " + Altitude + ", fuel " + Format("%.0f %%", {FFuel});
+namespace {
+
+// A screen reader hears the flight as a list of facts, each a phrase of its own.
+TMessage Listed(TMessage SoFar, TMessage Next) {
+  //: Joins the facts a screen reader hears about the Moon flight: %1 those so far, %2 the next one.
+  return Message(ORBIVANE_TR("MoonFlightModel", "%1, %2"), {std::move(SoFar), std::move(Next)});
+}
+
+} // namespace
+
+TMessage TMoonFlightModel::StatusText() const {
+  //: Said by screen readers; %1 is the stage's name.
+  TMessage Text = Message(ORBIVANE_TR("MoonFlightModel", "Flight status: %1"), {StageName()});
+  Text = Listed(std::move(Text),
+                FLandingStarted
+                    //: Said by screen readers; %1 is the height in metres.
+                    ? Message(ORBIVANE_TR("MoonFlightModel", "altitude %1 m"),
+                              {Figure("%.0f", std::max(FAltitude, 0.0))})
+                    //: Said by screen readers; %1 is the height in kilometres.
+                    : Message(ORBIVANE_TR("MoonFlightModel", "altitude %1 km"), {Figure("%.0f", FAltitude)}));
+  //: Said by screen readers; %1 is the fuel left in percent of a full tank.
+  Text =
+      Listed(std::move(Text), Message(ORBIVANE_TR("MoonFlightModel", "fuel %1 %"), {Figure("%.0f", FFuel)}));
   if (FStage == fsOrbit && !FOrbitCaptured) {
-    const std::string Gap = LockGapText(FAltitude, FVerticalSpeed);
-    Text += ", " + LockWindowText() + (Gap.empty() ? ", lock counting" : ", not counting: " + Gap);
+    Text = Listed(std::move(Text), LockWindowText());
+    const TMessage Gap = LockGapText(FAltitude, FVerticalSpeed);
+    Text = Listed(std::move(Text), Gap.Source.empty()
+                                       //: Said by screen readers: the orbit lock counts the seconds held.
+                                       ? Message(ORBIVANE_TR("MoonFlightModel", "lock counting"))
+                                       //: Said by screen readers; %1 says why the orbit lock does not count.
+                                       : Message(ORBIVANE_TR("MoonFlightModel", "not counting: %1"), {Gap}));
   }
   if (FStage == fsCrashed) {
-    for (const TMessage& Limit : BrokenLandingLimits(FRecorder.Record().Touchdown)) {
-      Text += ", " + EnglishText(Limit);
+    for (TMessage& Limit : BrokenLandingLimits(FRecorder.Record().Touchdown)) {
+      Text = Listed(std::move(Text), std::move(Limit));
     }
   }
   if (FLeaveAsked) {
-    Text += ", leave the flight? ESC or ENTER leaves, any other key flies on";
+    //: Said by screen readers; ESC and ENTER are keys.
+    Text = Listed(std::move(Text),
+                  Message(ORBIVANE_TR("MoonFlightModel",
+                                      "leave the flight? ESC or ENTER leaves, any other key flies on")));
   } else if (FPaused) {
-    Text += ", paused: press P to resume";
+    //: Said by screen readers; P is the key, keep the letter.
+    Text = Listed(std::move(Text), Message(ORBIVANE_TR("MoonFlightModel", "paused: press P to resume")));
   }
   return Text;
 }

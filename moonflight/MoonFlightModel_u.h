@@ -4,9 +4,8 @@
 #pragma once
 
 #include "FlightRecorder_u.h"
+#include "Message_u.h"
 #include "MoonRules_u.h"
-
-#include <string>
 
 enum TFlightStage { fsReady, fsLaunch, fsOrbit, fsLanding, fsLanded, fsCrashed };
 enum TLandingMode { lmManual, lmAutomatic };
@@ -72,10 +71,11 @@ public:
   // Moves the flight on by ElapsedS seconds, at most MaxTimeStep at once.
   void Step(double ElapsedS);
 
-  std::string StageName() const;
-  std::string FlightHint() const;
+  TMessage StageName() const;
+  // Empty (no source) where the stage has no hint.
+  TMessage FlightHint() const;
   // The state in one sentence for a screen reader, numbers in the player's format.
-  std::string StatusText() const;
+  TMessage StatusText() const;
   TMoonOutcome Outcome() const;
 
   TFlightStage Stage() const { return FStage; }

@@ -7,8 +7,10 @@
 #include "OrbitGuide_u.h"
 #include "Palette_u.h"
 #include "PixelRound_u.h"
+#include "Translate_u.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QPen>
 
 #include <algorithm>
@@ -34,26 +36,15 @@ const QColor LockBandColor = [] {
 }();
 const QPen Dashed(QColor(75, 52, 111), 1, Qt::DashLine);
 
-// The rules as the player reads them: the same in every locale.
-const std::string OrbitLostText =
-    Format("Left the %.0f-%.0f km orbit. ENTER: ", {OrbitSafeMinimum, OrbitSafeMaximum}, FixedNumberFormat);
-const std::string RetryText = "   R: retry";
-const std::string LockHoldText = Format(" / %.1f s", {OrbitCaptureHoldS}, FixedNumberFormat);
-const std::string NotCountingText = "NOT COUNTING: ";
-const std::string OrbitTargetHelpText =
-    Format("Tap to target %.0f km. Safe range: %.0f-%.0f km.",
-           {OrbitTargetAltitude, OrbitSafeMinimum, OrbitSafeMaximum}, FixedNumberFormat);
-const std::string OrbitHoldHelpText =
-    Format("Hold the purple orbit steady for %.0f seconds.", {OrbitCaptureHoldS}, FixedNumberFormat);
-const std::string OrbitFuelHelpText =
-    Format("Tap UP or DOWN alone (%.2f%% fuel/sec); pressing both cancels for free.", {OrbitFuelUseRate},
-           FixedNumberFormat);
-const std::string TouchdownHelpText =
-    Format("Land on the pad below %.0f m/s down and %.0f m/s sideways.",
-           {MaxTouchdownSpeedMPerS, MaxTouchdownSidewaysSpeedMPerS}, FixedNumberFormat);
+// A rule's figure as the player reads it in the help and the end box: the same in every locale.
+QString Rule(const char* Pattern, double Value) {
+  return QString::fromStdString(Format(Pattern, {Value}, FixedNumberFormat));
+}
 
 // Lays out one frame, part after part, in drawing order.
 class TFrameLayout {
+  Q_DECLARE_TR_FUNCTIONS(MoonFrame)
+
 public:
   TFrameLayout(const TMoonFlightModel& Flight, QSize Size, const TOrbitLayout& Orbit, TMoonMeasures& Measures)
       : FFlight(Flight), FOrbit(Orbit), FMeasures(Measures), W(Size.width()), H(Size.height()),
@@ -64,10 +55,13 @@ private:
   void Add(QRegion Area, TMoonDrawing Drawing, bool Moves = false) {
     FParts.push_back({std::move(Area), Moves && !FStill, std::move(Drawing)});
   }
-  void Text(int X, int Y, const std::string& Characters, int Size, QColor Color, bool Bold,
-            bool Moves = false);
-  int TextWidth(const std::string& Characters, int Size, bool Bold) {
-    return FMeasures.Texts.Width(Characters, Size, Bold);
+  void Text(int X, int Y, const QString& Characters, int Size, QColor Color, bool Bold, bool Moves = false);
+  int TextWidth(const QString& Characters, int Size, bool Bold) {
+    return FMeasures.Texts.Width(Characters.toStdString(), Size, Bold);
+  }
+  // A figure in the player's number format.
+  QString Number(const char* Pattern, double Value) const {
+    return QString::fromStdString(Format(Pattern, {Value}, FNumbers));
   }
   void RoundBox(const QRect& Area, int Corner, QColor Line, QColor Fill) {
     Add(Padded(Area), TBoxPart{Area, Corner, Line.rgb(), Fill.rgb()});
@@ -90,11 +84,15 @@ private:
   TRocketPose OrbitScene();
   TRocketPose LandingScene();
   void EndOrPause();
-  std::vector<std::string> CrashCause() const;
-  void Message(const std::string& Title, const std::string& Detail);
-  void Message(const std::string& Title, const std::vector<std::string>& Details);
-  void KeyCap(int X, int Y, const std::string& Caption);
+  QString EnterDoes() const;
+  QStringList CrashCause() const;
+  void Message(const QString& Title, const QStringList& Details);
+  void KeyCap(int X, int Y, const QString& Caption);
+  // A line of the help box's body text.
+  void Body(int X, int Y, const QString& Line) { Text(X, Y, Line, 10, ValueText, false); }
   void HowToPlay();
+  void HowToPlayOrbit(int X, int Y);
+  void HowToPlayLanding(int X, int Y);
   void HowToPlayFooter(const QRect& HelpBox, int X, int Y);
   void FlightHint();
 
@@ -135,9 +133,9 @@ TRocketPose TFrameLayout::Scene() {
   return LandingScene();
 }
 
-void TFrameLayout::Text(int X, int Y, const std::string& Characters, int Size, QColor Color, bool Bold,
+void TFrameLayout::Text(int X, int Y, const QString& Characters, int Size, QColor Color, bool Bold,
                         bool Moves) {
-  std::shared_ptr<const TLaidText> Laid = FMeasures.Texts.Text(Characters, Size, Bold);
+  std::shared_ptr<const TLaidText> Laid = FMeasures.Texts.Text(Characters.toStdString(), Size, Bold);
   const QSizeF Extent = Laid->Laid.size();
   const QRect Area = Padded(
       QRect(X, Y, static_cast<int>(std::ceil(Extent.width())), static_cast<int>(std::ceil(Extent.height()))));
@@ -154,38 +152,48 @@ void TFrameLayout::Rocket(const TRocketPose& Pose, int Flicker) {
   Add(Area, TRocketPart{Pose, Firing, Firing ? Flicker : 0}, true);
 }
 
+// The game's name in capitals is a logo, the same in every language.
 void TFrameLayout::Hud() {
-  Text(28, 22, "ORBIVANE", 19, BrightText, true);
-  Text(29, 49, "MISSION CONTROL  /  01", 9, QColor(167, 148, 190), false);
+  Text(28, 22, QStringLiteral("ORBIVANE"), 19, BrightText, true);
+  //: Under the game's name, 9 points, at most about 30 characters.
+  Text(29, 49, tr("MISSION CONTROL  /  01"), 9, QColor(167, 148, 190), false);
 
   RoundBox(FFlight.Stage() == fsOrbit ? OrbitStatusPanel : StatusPanel, 12, PanelLine, PanelFill);
-  Text(43, 99, "FLIGHT STATUS", 9, QColor(184, 158, 210), true);
-  Text(43, 121, FFlight.StageName(), 13, AccentText, true);
+  //: The status panel's heading, 9 points, at most about 30 characters.
+  Text(43, 99, tr("FLIGHT STATUS"), 9, QColor(184, 158, 210), true);
+  Text(43, 121, TranslatedText(FFlight.StageName()), 13, AccentText, true);
   StatusLines();
 
   FuelPanel();
 
-  Text(RouteLeft(W), 27, "MISSION  /  MOON", 10, QColor(194, 172, 221), true);
-  Text(RouteLeft(W), 47, "01  LAUNCH  >  02  MOON ORBIT", 9, QColor(158, 136, 184), false);
-  Text(RouteLeft(W), 64, "03  LANDING", 9, QColor(158, 136, 184), false);
+  //: The mission's route, top right, in a column of 220 pixels: its heading.
+  Text(RouteLeft(W), 27, tr("MISSION  /  MOON"), 10, QColor(194, 172, 221), true);
+  //: The mission's route, top right, in a column of 220 pixels: its first two steps.
+  Text(RouteLeft(W), 47, tr("01  LAUNCH  >  02  MOON ORBIT"), 9, QColor(158, 136, 184), false);
+  //: The mission's route, top right, in a column of 220 pixels: its last step.
+  Text(RouteLeft(W), 64, tr("03  LANDING"), 9, QColor(158, 136, 184), false);
 }
 
 // The numbers move; the lines of fixed text follow the stage, the orbit lock and the landing mode.
+// Each reading fits the status panel: about 30 characters, its figure padded so the columns align.
 void TFrameLayout::StatusLines() {
-  const auto Number = [&](int Y, const char* Pattern, double Value) {
-    Text(43, Y, Format(Pattern, {Value}, FNumbers), 10, ValueText, false, true);
-  };
+  const auto Reading = [&](int Y, const QString& Line) { Text(43, Y, Line, 10, ValueText, false, true); };
   switch (FFlight.Stage()) {
   case fsLanding:
   case fsLanded:
   case fsCrashed:
-    Number(153, "ALTITUDE   %4.0f m", std::max(FFlight.Altitude(), 0.0));
-    Number(174, "VERTICAL   %4.1f m/s", FFlight.VerticalSpeed());
-    Number(195, "HORIZONTAL %4.1f m/s", FFlight.HorizontalSpeed());
+    //: A reading in the status panel, at most about 30 characters; %1 is the height in metres.
+    Reading(153, tr("ALTITUDE   %1 m").arg(Number("%4.0f", std::max(FFlight.Altitude(), 0.0))));
+    //: A reading in the status panel, at most about 30 characters; %1 is the downward speed.
+    Reading(174, tr("VERTICAL   %1 m/s").arg(Number("%4.1f", FFlight.VerticalSpeed())));
+    //: A reading in the status panel, at most about 30 characters; %1 is the sideways speed.
+    Reading(195, tr("HORIZONTAL %1 m/s").arg(Number("%4.1f", FFlight.HorizontalSpeed())));
     if (FFlight.Stage() == fsLanding && FFlight.LandingMode() == lmAutomatic) {
-      Text(43, 214, "MODE: AUTO  (M TO SWITCH)", 9, AccentText, true);
+      //: The landing mode in the status panel, at most about 30 characters; M is the key, keep the letter.
+      Text(43, 214, tr("MODE: AUTO  (M TO SWITCH)"), 9, AccentText, true);
     } else if (FFlight.Stage() == fsLanding) {
-      Text(43, 214, "MODE: MANUAL  (M TO SWITCH)", 9, ValueText, true);
+      //: The landing mode in the status panel, at most about 30 characters; M is the key, keep the letter.
+      Text(43, 214, tr("MODE: MANUAL  (M TO SWITCH)"), 9, ValueText, true);
     }
     break;
   case fsOrbit:
@@ -193,8 +201,10 @@ void TFrameLayout::StatusLines() {
     break;
   case fsReady:
   case fsLaunch:
-    Number(155, "ALTITUDE   %4.0f km", FFlight.Altitude());
-    Number(177, "CLIMB      %4.1f km/s", FFlight.VerticalSpeed());
+    //: A reading in the status panel, at most about 30 characters; %1 is the height in kilometres.
+    Reading(155, tr("ALTITUDE   %1 km").arg(Number("%4.0f", FFlight.Altitude())));
+    //: A reading in the status panel, at most about 30 characters; %1 is the climb rate.
+    Reading(177, tr("CLIMB      %1 km/s").arg(Number("%4.1f", FFlight.VerticalSpeed())));
     break;
   }
 }
@@ -204,21 +214,30 @@ void TFrameLayout::StatusLines() {
 void TFrameLayout::OrbitStatusLines() {
   const double Altitude = FFlight.Altitude();
   const double RadialSpeed = FFlight.VerticalSpeed();
-  Text(43, 146, Format("ALT   %5.1f km / TARGET %.0f", {Altitude, OrbitTargetAltitude}, FNumbers), 10,
+  //: A reading in the orbit's status panel, at most about 32 characters: %1 the altitude, %2 the target, in
+  //: km.
+  Text(43, 146,
+       tr("ALT   %1 km / TARGET %2").arg(Number("%5.1f", Altitude), Number("%.0f", OrbitTargetAltitude)), 10,
        ValueText, false, true);
-  Text(43, 164, Format("RADIAL SPEED %+4.0f m/s", {RadialSpeed * 1000}, FNumbers), 10, ValueText, false,
+  //: A reading in the orbit's status panel, at most about 32 characters; %1 is the speed outwards.
+  Text(43, 164, tr("RADIAL SPEED %1 m/s").arg(Number("%+4.0f", RadialSpeed * 1000)), 10, ValueText, false,
        true);
   if (FFlight.OrbitCaptured()) {
-    Text(43, 183, "ORBIT LOCKED - LANDING NEXT", 9, AccentText, true);
+    //: In the orbit's status panel, at most about 32 characters.
+    Text(43, 183, tr("ORBIT LOCKED - LANDING NEXT"), 9, AccentText, true);
   } else {
-    Text(43, 183, Format("LOCK STABILITY  %1.1f", {FFlight.OrbitStableTime()}, FNumbers) + LockHoldText, 9,
-         ValueText, false, true);
-    const std::string Gap = LockGapText(Altitude, RadialSpeed);
-    if (!Gap.empty()) {
-      Text(43, 200, NotCountingText + Gap, 8, WarningText, false, true);
+    //: In the orbit's status panel, at most about 32 characters: %1 the seconds held, %2 the seconds needed.
+    Text(43, 183,
+         tr("LOCK STABILITY  %1 / %2 s")
+             .arg(Number("%1.1f", FFlight.OrbitStableTime()), Rule("%.1f", OrbitCaptureHoldS)),
+         9, ValueText, false, true);
+    const TMessage Gap = LockGapText(Altitude, RadialSpeed);
+    if (!Gap.Source.empty()) {
+      //: In the orbit's status panel, 8 points, at most about 40 characters; %1 says what is missing.
+      Text(43, 200, tr("NOT COUNTING: %1").arg(TranslatedText(Gap)), 8, WarningText, false, true);
     }
   }
-  Text(43, 216, LockWindowText(), 8, AccentText, false);
+  Text(43, 216, TranslatedText(LockWindowText()), 8, AccentText, false);
 }
 
 void TFrameLayout::FuelPanel() {
@@ -226,7 +245,8 @@ void TFrameLayout::FuelPanel() {
   const int FuelLeft = Panel.left() + 24;
   const int BarWidth = 500;
   RoundBox(Panel, 9, QColor(96, 66, 133), PanelFill);
-  Text(FuelLeft, H - 79, Format("FUEL REMAINING   %4.1f%%", {FFlight.Fuel()}, FNumbers), 10,
+  //: Over the fuel bar; %1 is the fuel left in percent of a full tank.
+  Text(FuelLeft, H - 79, tr("FUEL REMAINING   %1%").arg(Number("%4.1f", FFlight.Fuel())), 10,
        QColor(222, 207, 239), true, true);
   QColor FuelColor(240, 110, 165);
   if (FFlight.Fuel() > 50) {
@@ -273,11 +293,14 @@ TRocketPose TFrameLayout::OrbitScene() {
   Picture(TMoonPicture::Moon, Centre, QSize(150, 150));
   const int OrbitRadius = FOrbit.TargetRadius;
   Picture(TMoonPicture::Earth, Centre + QPoint(OrbitRadius + 58, -OrbitRadius + 28), QSize(54, 54));
-  Text(FOrbit.MoonLabel.left(), FOrbit.MoonLabel.top(), MoonLabelText, 9, QColor(194, 172, 221), true);
+  Text(FOrbit.MoonLabel.left(), FOrbit.MoonLabel.top(), QString::fromStdString(MoonLabelText()), 9,
+       QColor(194, 172, 221), true);
   if (FFlight.OrbitCaptured()) {
-    Text(FOrbit.KeyLine.left(), FOrbit.KeyLine.top(), CapturedLineText, 9, AccentText, true);
+    Text(FOrbit.KeyLine.left(), FOrbit.KeyLine.top(), QString::fromStdString(CapturedLineText()), 9,
+         AccentText, true);
   } else {
-    Text(FOrbit.KeyLine.left(), FOrbit.KeyLine.top(), KeyLineText, 9, QColor(210, 194, 228), true);
+    Text(FOrbit.KeyLine.left(), FOrbit.KeyLine.top(), QString::fromStdString(KeyLineText()), 9,
+         QColor(210, 194, 228), true);
   }
   return OrbitRocketPose(FOrbit, FFlight.Altitude(), FFlight.OrbitAngle());
 }
@@ -296,12 +319,14 @@ TRocketPose TFrameLayout::LandingScene() {
   }
   Line(Padded(BoxBetween(W / 2 - 47, GroundY + 2, W / 2 + 48, GroundY + 7)), QPoint(W / 2 - 47, GroundY + 4),
        QPoint(W / 2 + 47, GroundY + 4), QPen(QColor(197, 153, 255), 3));
-  Text(W / 2 - 50, GroundY + 15, "LANDING ZONE", 8, QColor(215, 186, 255), true);
+  //: Under the landing pad, 8 points, about 100 pixels.
+  Text(W / 2 - 50, GroundY + 15, tr("LANDING ZONE"), 8, QColor(215, 186, 255), true);
   if (FFlight.Stage() == fsLanded) {
     Picture(TMoonPicture::Flag, QPoint(W / 2 + 160, GroundY - 43), QSize(210, 126));
   }
+  //: Over the landing site, at most about 30 characters; %1 is the distance in metres.
   Text(W / 2 - 85, 100,
-       Format("DISTANCE TO PAD  %4.0f m", {std::abs(FFlight.HorizontalPosition())}, FNumbers), 10,
+       tr("DISTANCE TO PAD  %1 m").arg(Number("%4.0f", std::abs(FFlight.HorizontalPosition()))), 10,
        QColor(211, 197, 225), true, true);
   // The rocket leans against its sideways motion. A lander that climbs or drifts far off stays at the
   // edge of the picture, so the player never loses it; its figures still tell how far it is.
@@ -317,106 +342,159 @@ TRocketPose TFrameLayout::LandingScene() {
   return {X, Y, -FFlight.HorizontalSpeed() * 0.012};
 }
 
-// The end box says what ENTER does: a practice flight has no report to open.
+// The end box says what ENTER does: a practice flight has no report to open. Each line fits the
+// box: about 60 characters.
 void TFrameLayout::EndOrPause() {
-  const bool Practice = FFlight.Practice();
   if (FFlight.Stage() == fsLanded) {
-    Message("SUCCESSFUL LANDING",
-            std::string("Touchdown! ENTER: ") + (Practice ? "close" : "mission report") + "   R: fly again");
+    //: The end box's title, 24 points, at most about 25 characters.
+    Message(tr("SUCCESSFUL LANDING"),
+            //: The end box; ENTER and R are keys, %1 is what ENTER does (close, or open the mission report).
+            {tr("Touchdown! ENTER: %1   R: fly again")
+                 .arg(FFlight.Practice() ? tr("close") : tr("mission report"))});
   } else if (FFlight.Stage() == fsCrashed && FFlight.OrbitFailed()) {
-    Message("ORBIT LOST", OrbitLostText + (Practice ? "close" : "report") + RetryText);
+    //: The end box's title, 24 points, at most about 25 characters.
+    Message(tr("ORBIT LOST"),
+            //: The end box: %1 and %2 the safe orbit's lowest and highest altitude in km, %3 what ENTER does.
+            {tr("Left the %1-%2 km orbit. ENTER: %3   R: retry")
+                 .arg(Rule("%.0f", OrbitSafeMinimum), Rule("%.0f", OrbitSafeMaximum), EnterDoes())});
   } else if (FFlight.Stage() == fsCrashed) {
-    std::vector<std::string> Lines = CrashCause();
-    Lines.push_back(std::string("ENTER: ") + (Practice ? "close" : "report") + RetryText);
-    Message("MISSION FAILED", Lines);
+    //: The end box; ENTER and R are keys, %1 is what ENTER does (close, or open the report).
+    const QStringList Lines = CrashCause() << tr("ENTER: %1   R: retry").arg(EnterDoes());
+    //: The end box's title, 24 points, at most about 25 characters.
+    Message(tr("MISSION FAILED"), Lines);
   } else if (FFlight.LeaveAsked()) {
-    Message("LEAVE THE FLIGHT?", "ESC or ENTER: leave   any other key: fly on");
+    //: The box ESC opens during the flight: its title, 24 points, at most about 25 characters.
+    Message(tr("LEAVE THE FLIGHT?"),
+            //: The box ESC opens during the flight; ESC and ENTER are keys.
+            {tr("ESC or ENTER: leave   any other key: fly on")});
   } else if (FFlight.Paused()) {
-    Message("PAUSED", "The flight is on hold.   P: resume   ESC: leave");
+    //: The pause box's title, 24 points, at most about 25 characters.
+    Message(tr("PAUSED"),
+            //: The pause box; P and ESC are keys.
+            {tr("The flight is on hold.   P: resume   ESC: leave")});
   }
 }
 
+// What ENTER does after a crash: close a practice flight, or open the report.
+QString TFrameLayout::EnterDoes() const {
+  //: What ENTER does in the end box of a practice flight.
+  return FFlight.Practice() ? tr("close")
+                            //: What ENTER does in the end box: open the mission report.
+                            : tr("report");
+}
+
 // The limits the touchdown broke, one a line with its figure, so the pilot knows what to fly better.
-std::vector<std::string> TFrameLayout::CrashCause() const {
-  std::vector<std::string> Lines;
+QStringList TFrameLayout::CrashCause() const {
+  QStringList Lines;
   for (const TMessage& Limit : BrokenLandingLimits(FFlight.Record().Touchdown)) {
-    Lines.push_back(EnglishText(Limit) + ".");
+    //: A line of the end box after a crash; %1 is a landing limit the touchdown broke, with its figures.
+    Lines << tr("%1.").arg(TranslatedText(Limit));
   }
-  if (Lines.empty()) {
-    Lines.emplace_back("Too hard or off the pad.");
+  if (Lines.isEmpty()) {
+    Lines << tr("Too hard or off the pad.");
   }
   return Lines;
 }
 
-void TFrameLayout::Message(const std::string& Title, const std::string& Detail) {
-  Message(Title, std::vector<std::string>{Detail});
-}
-
 // A single detail line stands in the middle of the box; more lines start higher, under the title.
-void TFrameLayout::Message(const std::string& Title, const std::vector<std::string>& Details) {
+void TFrameLayout::Message(const QString& Title, const QStringList& Details) {
   const QRect MessageBox = BoxBetween(W / 2 - 240, H / 2 - 98, W / 2 + 240, H / 2 + 98);
   RoundBox(MessageBox, 18, QColor(104, 69, 143), PanelFill);
   Text(W / 2 - TextWidth(Title, 24, true) / 2, MessageBox.top() + 35, Title, 24, BrightText, true);
   constexpr int LineStep = 22;
   int Y = MessageBox.top() + std::max(80, 91 - LineStep / 2 * (static_cast<int>(Details.size()) - 1));
-  for (const std::string& Detail : Details) {
+  for (const QString& Detail : Details) {
     Text(W / 2 - TextWidth(Detail, 11, false) / 2, Y, Detail, 11, QColor(196, 177, 216), false);
     Y += LineStep;
   }
 }
 
-void TFrameLayout::KeyCap(int X, int Y, const std::string& Caption) {
+void TFrameLayout::KeyCap(int X, int Y, const QString& Caption) {
   RoundBox(BoxBetween(X, Y, X + 58, Y + 25), 6, QColor(124, 89, 158), QColor(47, 30, 73));
   Text(X + (58 - TextWidth(Caption, 9, true)) / 2, Y + 4, Caption, 9, BrightText, true);
 }
 
+// The help box is 640 pixels wide: each line of it holds about 75 characters.
 void TFrameLayout::HowToPlay() {
   const QRect HelpBox = BoxBetween(W / 2 - 320, H / 2 - 230, W / 2 + 320, H / 2 + 230);
   RoundBox(HelpBox, 18, QColor(168, 85, 247), PanelFill);
   const int X = HelpBox.left() + 28;
   const int Y = HelpBox.top() + 20;
-  const auto Section = [&](int Top, const std::string& Title) { Text(X, Top, Title, 12, AccentText, true); };
-  const auto Body = [&](int Left, int Top, const std::string& Line) {
-    Text(Left, Top, Line, 10, ValueText, false);
-  };
 
-  Text(X, Y, "HOW TO PLAY", 22, BrightText, true);
-  Section(Y + 43, "1  LAUNCH");
-  KeyCap(X, Y + 68, "SPACE");
-  Body(X + 73, Y + 72, "Hold to launch. Release when orbit begins.");
-  Section(Y + 111, "2  STAY IN MOON ORBIT");
-  KeyCap(X, Y + 136, "UP");
-  KeyCap(X + 65, Y + 136, "DOWN");
-  Body(X + 142, Y + 140, OrbitTargetHelpText);
-  Body(X + 73, Y + 166, "Climbing too fast? Tap DOWN. Falling? Tap UP.");
-  Body(X + 73, Y + 186, OrbitHoldHelpText);
-  Body(X + 73, Y + 206, OrbitFuelHelpText);
-  Section(Y + 225, "3  CHOOSE YOUR LANDING MODE");
-  KeyCap(X, Y + 250, "M");
-  Body(X + 73, Y + 254, "During landing, press to switch between AUTO and MANUAL.");
-  Body(X, Y + 282, "AUTO: autopilot guides to the pad and manages braking.");
-  Body(X, Y + 306, "MANUAL: SPACE brakes against gravity; A / D or arrows steer.");
-  Body(X, Y + 326, TouchdownHelpText);
+  //: The help box's title, 22 points.
+  Text(X, Y, tr("HOW TO PLAY"), 22, BrightText, true);
+  //: A heading of the help box.
+  Text(X, Y + 43, tr("1  LAUNCH"), 12, AccentText, true);
+  //: A key's name on a key cap of 58 pixels, 9 points: at most about 7 capitals.
+  KeyCap(X, Y + 68, tr("SPACE"));
+  //: A line of the help box, beside the SPACE key cap: at most about 65 characters.
+  Body(X + 73, Y + 72, tr("Hold to launch. Release when orbit begins."));
+  HowToPlayOrbit(X, Y);
+  HowToPlayLanding(X, Y);
   HowToPlayFooter(HelpBox, X, Y);
+}
+
+void TFrameLayout::HowToPlayOrbit(int X, int Y) {
+  //: A heading of the help box.
+  Text(X, Y + 111, tr("2  STAY IN MOON ORBIT"), 12, AccentText, true);
+  //: A key's name (the up arrow) on a key cap of 58 pixels, 9 points: at most about 7 capitals.
+  KeyCap(X, Y + 136, tr("UP"));
+  //: A key's name (the down arrow) on a key cap of 58 pixels, 9 points: at most about 7 capitals.
+  KeyCap(X + 65, Y + 136, tr("DOWN"));
+  //: A line of the help box beside two key caps, at most about 55 characters: %1 the target altitude,
+  //: %2 and %3 the safe range's lowest and highest altitude, in km.
+  Body(X + 142, Y + 140,
+       tr("Tap to target %1 km. Safe range: %2-%3 km.")
+           .arg(Rule("%.0f", OrbitTargetAltitude), Rule("%.0f", OrbitSafeMinimum),
+                Rule("%.0f", OrbitSafeMaximum)));
+  //: A line of the help box, at most about 65 characters; UP and DOWN are arrow keys.
+  Body(X + 73, Y + 166, tr("Climbing too fast? Tap DOWN. Falling? Tap UP."));
+  //: A line of the help box, at most about 65 characters; %1 is a number of seconds.
+  Body(X + 73, Y + 186,
+       tr("Hold the purple orbit steady for %1 seconds.").arg(Rule("%.0f", OrbitCaptureHoldS)));
+  //: A line of the help box, at most about 65 characters; %1 is the fuel a held key burns, in percent a
+  //: second.
+  Body(X + 73, Y + 206,
+       tr("Tap UP or DOWN alone (%1% fuel/sec); pressing both cancels for free.")
+           .arg(Rule("%.2f", OrbitFuelUseRate)));
+}
+
+void TFrameLayout::HowToPlayLanding(int X, int Y) {
+  //: A heading of the help box.
+  Text(X, Y + 225, tr("3  CHOOSE YOUR LANDING MODE"), 12, AccentText, true);
+  //: The key that switches the landing mode, on a key cap; keep the letter M.
+  KeyCap(X, Y + 250, tr("M"));
+  //: A line of the help box, at most about 65 characters; AUTO and MANUAL are the landing modes.
+  Body(X + 73, Y + 254, tr("During landing, press to switch between AUTO and MANUAL."));
+  //: A line of the help box, at most about 75 characters.
+  Body(X, Y + 282, tr("AUTO: autopilot guides to the pad and manages braking."));
+  //: A line of the help box, at most about 75 characters; SPACE, A and D are keys.
+  Body(X, Y + 306, tr("MANUAL: SPACE brakes against gravity; A / D or arrows steer."));
+  //: A line of the help box, at most about 75 characters: %1 the highest speed down, %2 sideways, in m/s.
+  Body(X, Y + 326,
+       tr("Land on the pad below %1 m/s down and %2 m/s sideways.")
+           .arg(Rule("%.0f", MaxTouchdownSpeedMPerS), Rule("%.0f", MaxTouchdownSidewaysSpeedMPerS)));
 }
 
 void TFrameLayout::HowToPlayFooter(const QRect& HelpBox, int X, int Y) {
   const int LineRight = HelpBox.left() + HelpBox.width() - 28;
   Line(Padded(BoxBetween(X, Y + 376, LineRight + 1, Y + 377)), QPoint(X, Y + 376), QPoint(LineRight, Y + 376),
        QPen(PanelLine, 1));
-  Text(X, Y + 389, "R  RESTART", 9, QColor(210, 194, 228), true);
-  Text(W / 2 + 10, Y + 389, "A smooth landing beats a fast one.", 9, AccentText, true);
+  //: The help box's foot, left half; R is the key, keep the letter.
+  Text(X, Y + 389, tr("R  RESTART"), 9, QColor(210, 194, 228), true);
+  //: The help box's foot, right half: at most about 40 characters.
+  Text(W / 2 + 10, Y + 389, tr("A smooth landing beats a fast one."), 9, AccentText, true);
 }
 
 // The bar stays while the flight goes on; its words follow the flight.
 void TFrameLayout::FlightHint() {
-  const std::string HintText = FFlight.FlightHint();
-  if (HintText.empty()) {
+  const TMessage Hint = FFlight.FlightHint();
+  if (Hint.Source.empty()) {
     return;
   }
   const QRect HintBox = HintBarBox(W, H);
   RoundBox(HintBox, 8, PanelLine, PanelFill);
-  Text(HintBox.left() + 12, HintBox.top() + 6, HintText, 9, QColor(230, 219, 244), true, true);
+  Text(HintBox.left() + 12, HintBox.top() + 6, TranslatedText(Hint), 9, QColor(230, 219, 244), true, true);
 }
 
 } // namespace
@@ -438,7 +516,7 @@ TMoonFrameState FrameState(const TMoonFlightModel& Flight, QSize Size, double Ra
   State.OrbitCaptured = Flight.OrbitCaptured();
   State.OrbitFailed = Flight.OrbitFailed();
   State.LandingMode = Flight.LandingMode();
-  State.Hint = Flight.FlightHint();
+  State.Hint = EnglishText(Flight.FlightHint());
   State.Values = Flight.FlightValues();
   State.Angle = Flight.Angle();
   State.OrbitAngle = Flight.OrbitAngle();

@@ -5,6 +5,7 @@
 #include "NumberFormat_u.h"
 #include "PixelRound_u.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QRectF>
 #include <QString>
@@ -70,8 +71,24 @@ std::optional<int> ClearCentreX(const QRect& Frame, int W, int CY, int Reach) {
 
 } // namespace
 
-const std::string MoonLabelText =
-    Format("MOON ORBIT  /  TARGET %.0f KM", {OrbitTargetAltitude}, FixedNumberFormat);
+std::string KeyLineText() {
+  //: Under the Moon's orbit, one line of at most about 80 characters; UP and DOWN are arrow keys.
+  return QCoreApplication::translate("MoonLayout",
+                                     "UP: RAISE ALTITUDE     DOWN: LOWER ALTITUDE     HOLD PURPLE TRACK")
+      .toStdString();
+}
+
+std::string CapturedLineText() {
+  //: Under the Moon's orbit once it is captured, one line of at most about 60 characters.
+  return QCoreApplication::translate("MoonLayout", "MOON ORBIT CAPTURED  /  STARTING LANDING").toStdString();
+}
+
+std::string MoonLabelText() {
+  //: Just below the Moon in orbit, at most about 35 characters; %1 is the target altitude in km.
+  return QCoreApplication::translate("MoonLayout", "MOON ORBIT  /  TARGET %1 KM")
+      .arg(QString::fromStdString(Format("%.0f", {OrbitTargetAltitude}, FixedNumberFormat)))
+      .toStdString();
+}
 
 QRect BoxBetween(int Left, int Top, int Right, int Bottom) {
   return {Left, Top, Right - Left, Bottom - Top};
@@ -163,14 +180,14 @@ int TOrbitLayout::LockBandWidth() const {
 // as near the window's middle column as the HUD allows; a window too small for any keeps a dot.
 TOrbitLayout OrbitLayout(int Width, int Height, bool Captured) {
   TOrbitLayout Layout;
-  Layout.KeyLine = Captured ? TextBox(Width / 2 - 177, Height - 190, CapturedLineText, 9, true)
-                            : TextBox(Width / 2 - 184, Height - 190, KeyLineText, 9, true);
+  Layout.KeyLine = Captured ? TextBox(Width / 2 - 177, Height - 190, CapturedLineText(), 9, true)
+                            : TextBox(Width / 2 - 184, Height - 190, KeyLineText(), 9, true);
   const QRect Frame = BoxBetween(OrbitClearance, OrbitClearance, Width - OrbitClearance,
                                  Layout.KeyLine.top() - OrbitClearance);
   const auto PlaceMoonLabel = [&](QPoint Centre) {
     Layout.Centre = Centre;
     // Just below the Moon, whose picture has a radius of 75.
-    Layout.MoonLabel = TextBox(Centre.x() - 103, Centre.y() + 84, MoonLabelText, 9, true);
+    Layout.MoonLabel = TextBox(Centre.x() - 103, Centre.y() + 84, MoonLabelText(), 9, true);
     return Layout;
   };
   for (Layout.TargetRadius = LargestTargetRadius; Layout.TargetRadius > 1; --Layout.TargetRadius) {

@@ -50,9 +50,10 @@ struct TOrbitLayout {
 TOrbitLayout OrbitLayout(int Width, int Height, bool Captured);
 TRocketPose OrbitRocketPose(const TOrbitLayout& Layout, double Altitude, double OrbitAngle);
 
-inline const std::string KeyLineText = "UP: RAISE ALTITUDE     DOWN: LOWER ALTITUDE     HOLD PURPLE TRACK";
-inline const std::string CapturedLineText = "MOON ORBIT CAPTURED  /  STARTING LANDING";
-extern const std::string MoonLabelText;
+// The orbit scene's texts in the player's language, which the layout makes room for.
+std::string KeyLineText();
+std::string CapturedLineText();
+std::string MoonLabelText();
 
 // The flight's font of a text size in points at 96 pixels per inch.
 QFont FlightFont(int Size, bool Bold);

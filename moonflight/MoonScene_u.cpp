@@ -68,6 +68,11 @@ void TMoonScene::SetRocketPicture(QImage Picture) {
   FLayers = {};
 }
 
+void TMoonScene::LanguageChanged() {
+  FStillState = {};
+  FOrbitSize = {};
+}
+
 const TOrbitLayout& TMoonScene::OrbitLayoutFor(QSize Size, bool Captured) {
   if (FOrbitSize != Size || FOrbitCaptured != Captured) {
     FOrbitLayout = OrbitLayout(Size.width(), Size.height(), Captured);

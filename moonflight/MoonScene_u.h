@@ -69,6 +69,9 @@ public:
   // the orbit climbs or sinks, the radius it is heading for is drawn here, between two frames. True
   // when there was one to draw.
   bool PrepareTrack(const TMoonFlightModel& Flight, int Width, int Height, double Ratio);
+  // The next frame is laid out afresh in the language of the moment, the orbit's room for its texts
+  // too: a kept frame or layout would still show the words of the last one.
+  void LanguageChanged();
 
 private:
   std::vector<TMoonPart> FrameParts(const TMoonFlightModel& Flight, QSize Size);

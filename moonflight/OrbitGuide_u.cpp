@@ -17,22 +17,33 @@ constexpr double GlideMaxSpeed = 0.5;
 // late finger does not make the hint flip from one key to the other.
 constexpr double GlideTolerance = 0.06;
 
-const std::string FuelNote = "  |  0.25% FUEL/SEC WHILE HELD";
-
-std::string Kilometres(double Km) {
-  return Format("%.0f km", {Km});
+TMessage Kilometres(double Km) {
+  return Figure("%.0f", Km);
 }
 
-std::string MetresPerSecond(double KmPerS) {
-  return Format("%.0f m/s", {KmPerS * 1000});
+TMessage MetresPerSecond(double KmPerS) {
+  return Figure("%.0f", KmPerS * 1000);
 }
 
-std::string OnCourseHint(double Distance) {
+// What a tap costs, for the hints that ask for one.
+TMessage FuelNote() {
+  //: The end of an orbit hint: what holding UP or DOWN costs; %1 is a percentage of a full tank.
+  return Message(ORBIVANE_TR("OrbitGuide", "%1% FUEL/SEC WHILE HELD"),
+                 {Figure("%.2f", OrbitFuelUseRate, FixedNumberFormat)});
+}
+
+TMessage OnCourseHint(double Distance) {
   if (std::abs(Distance) <= OrbitCaptureTolerance) {
-    return "NEAR TARGET  |  RELEASE KEYS AND LET THE ROCKET SETTLE";
+    //: The Moon flight's hint bar, one line of at most about 90 characters; "|" separates its parts.
+    return Message(ORBIVANE_TR("OrbitGuide", "NEAR TARGET  |  RELEASE KEYS AND LET THE ROCKET SETTLE"));
   }
-  const std::string Way = Distance > 0 ? "UP" : "DOWN";
-  return "ON COURSE  |  RELEASE KEYS AND COAST " + Way + " TO " + Format("%.0f KM", {OrbitTargetAltitude});
+  const TMessage Target = Figure("%.0f", OrbitTargetAltitude);
+  if (Distance > 0) {
+    //: The Moon flight's hint bar, at most about 90 characters; %1 is the target altitude in km.
+    return Message(ORBIVANE_TR("OrbitGuide", "ON COURSE  |  RELEASE KEYS AND COAST UP TO %1 KM"), {Target});
+  }
+  //: The Moon flight's hint bar, at most about 90 characters; %1 is the target altitude in km.
+  return Message(ORBIVANE_TR("OrbitGuide", "ON COURSE  |  RELEASE KEYS AND COAST DOWN TO %1 KM"), {Target});
 }
 
 } // namespace
@@ -49,36 +60,58 @@ bool InLockWindow(double Altitude, double RadialSpeed) {
          std::abs(RadialSpeed) <= OrbitCaptureSpeed;
 }
 
-std::string OrbitHint(const TOrbitState& Orbit) {
+TMessage OrbitHint(const TOrbitState& Orbit) {
   if (InLockWindow(Orbit.Altitude, Orbit.RadialSpeed)) {
-    return "HOLD STEADY  |  INSIDE THE LOCK WINDOW  |  KEEP THE KEYS RELEASED";
+    //: The Moon flight's hint bar, one line of at most about 90 characters; "|" separates its parts.
+    return Message(
+        ORBIVANE_TR("OrbitGuide", "HOLD STEADY  |  INSIDE THE LOCK WINDOW  |  KEEP THE KEYS RELEASED"));
   }
   const double Distance = OrbitTargetAltitude - Orbit.Altitude;
   const double Heading = Orbit.RadialSpeed + Orbit.Push * HintReactionS;
   const double Wanted = GlideRadialSpeed(Orbit.Altitude);
   if (Heading < Wanted - GlideTolerance) {
-    return (Distance > 0 ? "BELOW TARGET  |  TAP UP TO RAISE ORBIT" : "FALLING  |  TAP UP TO SLOW") +
-           FuelNote;
+    //: The Moon flight's hint bar, at most about 90 characters; %1 is what a held key costs.
+    return Distance > 0
+               ? Message(ORBIVANE_TR("OrbitGuide", "BELOW TARGET  |  TAP UP TO RAISE ORBIT  |  %1"),
+                         {FuelNote()})
+               //: The Moon flight's hint bar, at most about 90 characters; %1 is what a held key costs.
+               : Message(ORBIVANE_TR("OrbitGuide", "FALLING  |  TAP UP TO SLOW  |  %1"), {FuelNote()});
   }
   if (Heading > Wanted + GlideTolerance) {
-    return (Distance < 0 ? "ABOVE TARGET  |  TAP DOWN TO LOWER ORBIT" : "CLIMBING  |  TAP DOWN TO SLOW") +
-           FuelNote;
+    //: The Moon flight's hint bar, at most about 90 characters; %1 is what a held key costs.
+    return Distance < 0
+               ? Message(ORBIVANE_TR("OrbitGuide", "ABOVE TARGET  |  TAP DOWN TO LOWER ORBIT  |  %1"),
+                         {FuelNote()})
+               //: The Moon flight's hint bar, at most about 90 characters; %1 is what a held key costs.
+               : Message(ORBIVANE_TR("OrbitGuide", "CLIMBING  |  TAP DOWN TO SLOW  |  %1"), {FuelNote()});
   }
   return OnCourseHint(Distance);
 }
 
-std::string LockWindowText() {
-  return "LOCK: within " + Kilometres(OrbitCaptureTolerance) + " of " + Kilometres(OrbitTargetAltitude) +
-         " and under " + MetresPerSecond(OrbitCaptureSpeed);
+TMessage LockWindowText() {
+  //: In the orbit's status panel (8 points, about 40 characters at most) and said by screen readers:
+  //: %1 the tolerance and %2 the target altitude in km, %3 the highest radial speed in m/s.
+  return Message(ORBIVANE_TR("OrbitGuide", "LOCK: within %1 km of %2 km and under %3 m/s"),
+                 {Kilometres(OrbitCaptureTolerance), Kilometres(OrbitTargetAltitude),
+                  MetresPerSecond(OrbitCaptureSpeed)});
 }
 
-std::string LockGapText(double Altitude, double RadialSpeed) {
+TMessage LockGapText(double Altitude, double RadialSpeed) {
   const bool Far = std::abs(Altitude - OrbitTargetAltitude) > OrbitCaptureTolerance;
   const bool Fast = std::abs(RadialSpeed) > OrbitCaptureSpeed;
-  const std::string FarText = "NOT WITHIN " + Kilometres(OrbitCaptureTolerance);
-  const std::string FastText = "OVER " + MetresPerSecond(OrbitCaptureSpeed);
   if (Far && Fast) {
-    return FarText + ", " + FastText;
+    //: Why the orbit lock does not count, after "NOT COUNTING:" (8 points, about 30 characters at most):
+    //: %1 the tolerance in km, %2 the highest radial speed in m/s.
+    return Message(ORBIVANE_TR("OrbitGuide", "NOT WITHIN %1 km, OVER %2 m/s"),
+                   {Kilometres(OrbitCaptureTolerance), MetresPerSecond(OrbitCaptureSpeed)});
   }
-  return Far ? FarText : Fast ? FastText : "";
+  if (Far) {
+    //: Why the orbit lock does not count, after "NOT COUNTING:"; %1 is the tolerance in km.
+    return Message(ORBIVANE_TR("OrbitGuide", "NOT WITHIN %1 km"), {Kilometres(OrbitCaptureTolerance)});
+  }
+  if (Fast) {
+    //: Why the orbit lock does not count, after "NOT COUNTING:"; %1 is the highest radial speed in m/s.
+    return Message(ORBIVANE_TR("OrbitGuide", "OVER %1 m/s"), {MetresPerSecond(OrbitCaptureSpeed)});
+  }
+  return {};
 }

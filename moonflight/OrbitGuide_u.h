@@ -5,7 +5,7 @@
 // speed the rocket will have once a held key comes up, so that following it late still arrives.
 #pragma once
 
-#include <string>
+#include "Message_u.h"
 
 // The orbit as the hint sees it: km, km/s outwards, and the push (km/s^2) the keys give now.
 struct TOrbitState {
@@ -21,8 +21,8 @@ inline constexpr double HintReactionS = 0.8;
 double GlideRadialSpeed(double Altitude);
 bool InLockWindow(double Altitude, double RadialSpeed);
 // The orbit hint of an orbit not yet captured, with neither both keys held.
-std::string OrbitHint(const TOrbitState& Orbit);
+TMessage OrbitHint(const TOrbitState& Orbit);
 // The lock window in words, for the status panel.
-std::string LockWindowText();
-// Why the lock count stands at 0 ("" while it counts).
-std::string LockGapText(double Altitude, double RadialSpeed);
+TMessage LockWindowText();
+// Why the lock count stands at 0 (an empty message while it counts).
+TMessage LockGapText(double Altitude, double RadialSpeed);

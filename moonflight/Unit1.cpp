@@ -7,6 +7,7 @@
 #include "Palette_u.h"
 #include "Pictures_u.h"
 #include "SoundMixer_u.h"
+#include "Translate_u.h"
 
 #include <QColor>
 #include <QFont>
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -110,7 +112,6 @@ TForm1::TForm1(QWidget* AOwner, const std::string& ProgramFolder)
 TForm1::TForm1(QWidget* AOwner, const std::string& ProgramFolder, const std::string& WorkingFolder)
     : QDialog(AOwner), FKeys(KeyRepeatIntervalMs()), FMillisecondCounter(SystemMilliseconds),
       FProgramFolder(WithTrailingSlash(ProgramFolder)), FWorkingFolder(WithTrailingSlash(WorkingFolder)) {
-  setWindowTitle(QStringLiteral("Orbivane | Mission Control"));
   resize(ClientWidth, ClientHeight);
   setMinimumSize(760, 660);
   QPalette Colours = palette();
@@ -121,9 +122,6 @@ TForm1::TForm1(QWidget* AOwner, const std::string& ProgramFolder, const std::str
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFont(QFont(QStringLiteral("Segoe UI")));
   setFocusPolicy(Qt::StrongFocus);
-  // The scene is painted: a screen reader learns the state from the description.
-  setAccessibleName(QStringLiteral("Moon flight mission control"));
-
   LoadGameImages();
 
   FTimer.setParent(this);
@@ -137,7 +135,17 @@ TForm1::TForm1(QWidget* AOwner, const std::string& ProgramFolder, const std::str
   FLastTick = FMillisecondCounter();
   FLastStatusTick = FLastTick;
   ResetMission();
+  RetranslateUi();
+}
+
+void TForm1::RetranslateUi() {
+  //: The window's title; Orbivane is the game's name and stays as it is.
+  setWindowTitle(tr("Orbivane | Mission Control"));
+  // The scene is painted: a screen reader learns the state from the description.
+  setAccessibleName(tr("Moon flight mission control"));
+  FScene.LanguageChanged();
   UpdateStatusText();
+  update();
 }
 
 TForm1::~TForm1() {
@@ -148,7 +156,10 @@ void TForm1::LoadGameImages() {
   const std::vector<std::string> Searched = MoonPictureFolders(FProgramFolder, FWorkingFolder);
   const std::string Folder = MoonPictureFolderIn(FProgramFolder, FWorkingFolder);
   const auto NotIn = [](const std::string& Name, const std::string& Folders) {
-    return std::runtime_error("Game images were not found: " + Name + " is not in " + Folders + ".");
+    //: %1 is a picture's file name, %2 the folders searched for it.
+    return std::runtime_error(tr("Game images were not found: %1 is not in %2.")
+                                  .arg(QString::fromStdString(Name), QString::fromStdString(Folders))
+                                  .toStdString());
   };
   if (Folder.empty()) {
     std::string Folders;
@@ -159,17 +170,23 @@ void TForm1::LoadGameImages() {
   }
   // The five pictures come from the one folder that holds the background.
   const auto Load = [&](const std::string& Name) {
-    const std::string Problem = FileProblem(Folder + Name);
-    if (Problem == "missing") {
+    const std::optional<TMessage> Problem = FileProblemMessage(Folder + Name);
+    if (Problem && EnglishText(*Problem) == "missing") {
       throw NotIn(Name, Folder);
     }
-    if (!Problem.empty()) {
-      throw std::runtime_error("Game images were not found: " + Folder + Name + " is " + Problem + ".");
+    const QString Path = QString::fromStdString(Folder + Name);
+    if (Problem) {
+      //: %1 is a picture's path, %2 what is wrong with the file (such as "a folder, not a file").
+      throw std::runtime_error(
+          tr("Game images were not found: %1 is %2.").arg(Path, TranslatedText(*Problem)).toStdString());
     }
     QImage Picture = LoadPicture(Folder + Name);
     if (Picture.isNull()) {
-      throw std::runtime_error("Game images were not found: " + Folder + Name +
-                               " cannot be read (it is damaged or cut short).");
+      //: %1 is a picture's path.
+      throw std::runtime_error(
+          tr("Game images were not found: %1 cannot be read (it is damaged or cut short).")
+              .arg(Path)
+              .toStdString());
     }
     return Picture;
   };
@@ -190,7 +207,10 @@ void TForm1::SetRocketImage(const std::string& RocketFileName) {
   }
   QImage NewRocketImage = FileExists(RocketPath) ? LoadPicture(RocketPath) : QImage();
   if (NewRocketImage.isNull()) {
-    throw std::runtime_error("Selected rocket image was not found: " + RocketFileName);
+    //: %1 is the picture's file name.
+    throw std::runtime_error(tr("Selected rocket image was not found: %1")
+                                 .arg(QString::fromStdString(RocketFileName))
+                                 .toStdString());
   }
   FScene.SetRocketPicture(std::move(NewRocketImage));
   update();
@@ -213,7 +233,7 @@ void TForm1::SetMillisecondCounter(TMillisecondCounter Counter) {
 }
 
 void TForm1::UpdateStatusText() {
-  const QString Text = QString::fromStdString(FFlight.StatusText());
+  const QString Text = TranslatedText(FFlight.StatusText());
   if (accessibleDescription() != Text) {
     setAccessibleDescription(Text);
   }
@@ -252,6 +272,9 @@ void TForm1::FollowTheFlight() {
 // go on firing the engine: leaving the window lets go of every key, and a flight pauses until the
 // player comes back and presses P.
 void TForm1::changeEvent(QEvent* Event) {
+  if (Event->type() == QEvent::LanguageChange) {
+    RunGuarded([this] { RetranslateUi(); });
+  }
   QDialog::changeEvent(Event);
   if (Event->type() == QEvent::ActivationChange && !isActiveWindow()) {
     FFlight.ReleaseAllKeys();

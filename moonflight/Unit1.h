@@ -77,6 +77,8 @@ protected:
   void changeEvent(QEvent* Event) override;
 
 private:
+  // Sets the title and accessible name in the player's language and shows the flight's words in it.
+  void RetranslateUi();
   void LoadGameImages();
   // The next tick measures its time from now.
   void RestartClock();

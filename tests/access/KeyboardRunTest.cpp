@@ -59,7 +59,7 @@ void FlyToTheMoonByKeyboard(QWidget* Modal, const std::shared_ptr<TMoonSeen>& Se
   Pilot.FlyToTouchdown();
   Seen->Landed = Flight->Flight().Stage() == fsLanded;
   if (!Seen->Landed) {
-    Seen->Failure = "the flight ended in stage " + Flight->Flight().StageName();
+    Seen->Failure = "the flight ended in stage " + EnglishText(Flight->Flight().StageName());
   }
   QTest::keyClick(Flight, Seen->Landed ? Qt::Key_Return : Qt::Key_Escape);
   QWidget* Report = QApplication::activeModalWidget();

@@ -250,7 +250,8 @@ TEST(GermanRun, FromTheStartScreenToTheSavedReportInGermanWithGermanFigures) {
   ASSERT_NE(Flight, nullptr) << "the Moon flight window did not come up";
   TMoonPilot Moon(*Flight,
                   [Flight](int Key, bool Down) { Down ? Flight->FormKeyDown(Key) : Flight->FormKeyUp(Key); });
-  ASSERT_TRUE(Moon.FlyToTouchdown()) << "the flight ended in stage " << Flight->Flight().StageName();
+  ASSERT_TRUE(Moon.FlyToTouchdown()) << "the flight ended in stage "
+                                     << EnglishText(Flight->Flight().StageName());
   const QString Spoken = SpokenTexts();
   for (const char* Source : {"Orbit captured", "Auto landing"}) {
     EXPECT_TRUE(ShowsGerman(Spoken, "Callouts", Source));

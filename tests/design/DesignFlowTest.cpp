@@ -364,7 +364,7 @@ protected:
                     [this](int Key, bool Down) { Down ? Flight->FormKeyDown(Key) : Flight->FormKeyUp(Key); });
     Moon.FlyToTouchdown();
     ASSERT_EQ(Flight->Flight().Stage(), fsLanded)
-        << "the flight ended in stage " << Flight->Flight().StageName();
+        << "the flight ended in stage " << EnglishText(Flight->Flight().StageName());
     KeepPicture(Flight, QStringLiteral("4-moon-touchdown"));
     FuelLeft = Flight->Outcome().FuelLeft;
     Flight->FormKeyDown(vkReturn);

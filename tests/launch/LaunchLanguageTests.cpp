@@ -1,25 +1,15 @@
 // The launch window in the player's language: a switch shows at once in every text it shows, says or
 // paints, and going back to English shows exactly the English texts again.
+#include "LanguageSwitch.h"
 #include "LaunchFixture.h"
-#include "Translate_u.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
-#include <QEvent>
 #include <QLabel>
 #include <QStringList>
 
 #include <functional>
 
 namespace {
-
-const std::string PseudoLanguage = "en_XA";
-
-// The pseudo-language brackets every text it translates, after any leading blanks.
-bool Pseudo(const QString& Text) {
-  const QString Trimmed = Text.trimmed();
-  return Trimmed.startsWith(QLatin1Char('[')) && Trimmed.endsWith(QLatin1Char(']'));
-}
 
 // Every text of the window a pupil reads or a screen reader says: the title, the labels, the buttons
 // (shown or not) and the accessible names and descriptions.
@@ -41,12 +31,6 @@ QStringList WindowTexts(const TfrmLaunch& Launch) {
 class LaunchLanguageTest : public LaunchTest {
 protected:
   void TearDown() override { Speak("en"); }
-
-  // The language changes as the start screen changes it: the windows hear of it through their event.
-  static void Speak(const std::string& Language) {
-    InstallTranslations(Language);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-  }
 
   // The scene's description follows the flight at most once a second; a second on, the window shows
   // the latest state in it at the next change, here a press that changes nothing.
@@ -77,7 +61,7 @@ TEST_F(LaunchLanguageTest, EveryTextFollowsALanguageSwitchAtOnceInEveryState) {
     const QStringList English = WindowTexts(*Launch);
     Speak(PseudoLanguage);
     for (const QString& Text : WindowTexts(*Launch)) {
-      EXPECT_TRUE(Pseudo(Text)) << State << ": " << Text.toStdString();
+      EXPECT_TRUE(IsPseudo(Text)) << State << ": " << Text.toStdString();
     }
     Speak("en");
     EXPECT_EQ(WindowTexts(*Launch), English) << State;

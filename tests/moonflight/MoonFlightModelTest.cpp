@@ -182,7 +182,8 @@ TEST_P(LeaveQuestionTest, EscAsksAndTheNextKeyAnswers) {
   }
   EXPECT_EQ(Flight.KeyDown(vkEscape), krNone);
   EXPECT_TRUE(Flight.LeaveAsked());
-  EXPECT_NE(Flight.StatusText().find("ESC or ENTER leaves"), std::string::npos) << Flight.StatusText();
+  EXPECT_NE(EnglishText(Flight.StatusText()).find("ESC or ENTER leaves"), std::string::npos)
+      << EnglishText(Flight.StatusText());
   const TFlightValues Asked = Flight.FlightValues();
   Flight.Step(Tick);
   EXPECT_EQ(Flight.FlightValues(), Asked) << "the flight moved while the question stood";
@@ -216,7 +217,7 @@ class StageTest : public ::testing::TestWithParam<TStageCase> {};
 TEST_P(StageTest, CaptionAndOutcomeFollowTheStage) {
   const TStageCase Case = GetParam();
   const TMoonFlightModel Flight = FlightIn(Case.Stage);
-  EXPECT_EQ(Flight.StageName(), Case.Caption);
+  EXPECT_EQ(EnglishText(Flight.StageName()), Case.Caption);
   const TMoonOutcome Outcome = Flight.Outcome();
   EXPECT_EQ(Outcome.Flown, Case.Flown);
   EXPECT_EQ(Outcome.Landed, Case.Landed);
@@ -248,7 +249,7 @@ TEST_P(StatusTextTest, OneSentenceWithTheStageHeightAndFuel) {
   if (Case.Paused) {
     Flight.Pause();
   }
-  EXPECT_EQ(Flight.StatusText(), Case.Text);
+  EXPECT_EQ(EnglishText(Flight.StatusText()), Case.Text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -321,8 +322,9 @@ TEST_P(TouchdownRecordTest, RecordCarriesTheTouchdownAsJudged) {
   const std::vector<TMessage> Broken = BrokenLandingLimits(Touchdown);
   EXPECT_EQ(Broken.empty(), Flight.Stage() == fsLanded);
   for (const TMessage& Limit : Broken) {
-    EXPECT_NE(Flight.StatusText().find(EnglishText(Limit)), std::string::npos)
-        << "a screen reader hears why it crashed, as the report tells it: " << Flight.StatusText();
+    EXPECT_NE(EnglishText(Flight.StatusText()).find(EnglishText(Limit)), std::string::npos)
+        << "a screen reader hears why it crashed, as the report tells it: "
+        << EnglishText(Flight.StatusText());
   }
   Flight.KeyDown(vkR);
   EXPECT_FALSE(Flight.Record().Touchdown.Reached) << "a new run forgets the old touchdown";

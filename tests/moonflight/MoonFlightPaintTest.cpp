@@ -88,7 +88,7 @@ TEST_P(StatusPanelTest, EveryTextIsToldInsideTheWindowAndItsPanel) {
   BringTo(Flight, GetParam());
   THeardTexts Heard;
   Flight.Paint();
-  EXPECT_TRUE(Heard.Holds(QString::fromStdString(Flight->Flight().StageName())));
+  EXPECT_TRUE(Heard.Holds(QString::fromStdString(EnglishText(Flight->Flight().StageName()))));
   EXPECT_FALSE(Heard.Panels().empty());
   const QRectF Window(QPointF(0, 0), QSizeF(Flight->size()));
   for (const TTextOnPanel& On : Heard.TextsOnPanels()) {
@@ -207,7 +207,7 @@ TEST_P(FlightHintTest, FirstMatchingRuleOfTheStageSpeaks) {
   if (Case.Automatic) {
     Flight.Press(vkM);
   }
-  EXPECT_EQ(Flight->Flight().FlightHint(), Case.Hint);
+  EXPECT_EQ(EnglishText(Flight->Flight().FlightHint()), Case.Hint);
 }
 
 const std::string Cancel = "UP + DOWN CANCEL OUT  |  NO THRUST OR FUEL USED";

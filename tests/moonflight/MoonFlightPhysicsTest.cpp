@@ -164,7 +164,7 @@ TEST(Orbit, ThreeSecondsInsideTheWindowCaptureAndLandingFollowsAfterOneAndAHalf)
   const int TicksToCapture = Flight.TickUntil([&] { return Flight->Flight().OrbitCaptured(); }, 300);
   EXPECT_GE(TicksToCapture, 100); // 3.0 s of 30 ms ticks, give or take the last tick's rounding
   EXPECT_LE(TicksToCapture, 101);
-  EXPECT_EQ(Flight->Flight().StageName(), "ORBIT CAPTURED");
+  EXPECT_EQ(EnglishText(Flight->Flight().StageName()), "ORBIT CAPTURED");
 
   Flight.Press(vkSpace);
   const int TicksToLanding = Flight.TickUntil([&] { return !InOrbit(Flight); }, 300);

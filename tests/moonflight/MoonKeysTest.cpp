@@ -80,7 +80,7 @@ TEST(Keys, MSwitchesTheLandingModeOncePerPress) {
   QWidget* Window = &Flight.Form();
   PressKey(Window, Qt::Key_M);
   EXPECT_EQ(Flight->Flight().LandingMode(), lmAutomatic);
-  EXPECT_EQ(Flight->Flight().StageName(), "AUTO LANDING");
+  EXPECT_EQ(EnglishText(Flight->Flight().StageName()), "AUTO LANDING");
   for (int I = 0; I < 5; ++I) {
     RepeatKey(Window, Qt::Key_M);
     EXPECT_EQ(Flight->Flight().LandingMode(), lmAutomatic) << "auto-repeat " << I;
@@ -89,7 +89,7 @@ TEST(Keys, MSwitchesTheLandingModeOncePerPress) {
   Flight.Now += KeyRepeatIntervalMs(); // a press of its own, not the second half of a repeat
   PressKey(Window, Qt::Key_M);
   EXPECT_EQ(Flight->Flight().LandingMode(), lmManual);
-  EXPECT_EQ(Flight->Flight().StageName(), "MANUAL LANDING");
+  EXPECT_EQ(EnglishText(Flight->Flight().StageName()), "MANUAL LANDING");
 }
 
 TEST(Keys, MOutsideTheLandingChangesNothingAndEveryLandingStartsManual) {

@@ -128,7 +128,7 @@ TEST_P(LockStatusTest, PanelNamesTheWindowAndWhyTheCountStandsStill) {
   }
   Flight->SetFlightValues({Case.Altitude, Case.RadialSpeed, 0, 0, 80});
   const std::vector<TShownText> Texts = TextsIn(PartsOf(Flight, DesignSize), OrbitStatusPanel);
-  EXPECT_TRUE(Shows(Texts, LockWindowText()));
+  EXPECT_TRUE(Shows(Texts, EnglishText(LockWindowText())));
   EXPECT_EQ(Shows(Texts, "LOCK STABILITY"), !Case.Captured);
   EXPECT_EQ(Shows(Texts, "NOT COUNTING"), Case.TooFar || Case.TooFast);
   EXPECT_EQ(Shows(Texts, "NOT WITHIN"), Case.TooFar);

@@ -114,7 +114,7 @@ TEST(MoonSoak, ThreeHoursOfRandomKeysKeepEveryFigureFiniteAndTheRocketInSight) {
       Flight->StartLanding();
     }
     ASSERT_TRUE(Finite(Flight.Form())) << "tick " << Tick;
-    ASSERT_TRUE(Readable(Flight->Flight().StatusText())) << "tick " << Tick;
+    ASSERT_TRUE(Readable(EnglishText(Flight->Flight().StatusText()))) << "tick " << Tick;
     if (Tick % (TicksPerMinute / 2) == 0 && MustBeInSight(Flight.Form())) {
       ++Frames[Flight->Flight().Stage()];
       EXPECT_TRUE(RocketInSight(Flight.Form()))

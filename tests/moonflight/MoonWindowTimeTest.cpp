@@ -30,12 +30,12 @@ TEST(Repaints, OnlyWhereSomethingMovesOrAKeyWasPressed) {
       Flight.Tick();
       QCoreApplication::processEvents();
     }
-    EXPECT_EQ(Counter.Paints > 0, Case.Moves) << Flight->Flight().StageName();
-    EXPECT_EQ(TimerRuns(Flight.Form(), "Timer"), Case.Moves) << Flight->Flight().StageName();
+    EXPECT_EQ(Counter.Paints > 0, Case.Moves) << EnglishText(Flight->Flight().StageName());
+    EXPECT_EQ(TimerRuns(Flight.Form(), "Timer"), Case.Moves) << EnglishText(Flight->Flight().StageName());
     Counter.Paints = 0;
     PressKey(&Flight.Form(), Qt::Key_M);
     QCoreApplication::processEvents();
-    EXPECT_GT(Counter.Paints, 0) << Flight->Flight().StageName();
+    EXPECT_GT(Counter.Paints, 0) << EnglishText(Flight->Flight().StageName());
     Flight->removeEventFilter(&Counter);
   }
 }
@@ -218,7 +218,7 @@ TEST(Accessibility, ThePaintedSceneIsNamedAndDescribesTheStateAtMostOnceASecond)
     EXPECT_EQ(Scene->text(QAccessible::Description).toStdString(), OnThePad) << I;
   }
   Flight.Tick(10);
-  const std::string Climbing = Flight->Flight().StatusText();
+  const std::string Climbing = EnglishText(Flight->Flight().StatusText());
   EXPECT_EQ(Scene->text(QAccessible::Description).toStdString(), Climbing);
   EXPECT_EQ(Climbing.rfind("Flight status: ASCENT, altitude ", 0), 0u) << Climbing;
   Flight.Tick();

@@ -64,7 +64,7 @@ class OrbitHintTest : public testing::TestWithParam<THintCase> {};
 
 TEST_P(OrbitHintTest, AsksForTheKeyThatBringsTheRocketOntoTheGlidePath) {
   const THintCase Case = GetParam();
-  EXPECT_EQ(AskOf(OrbitHint({Case.Altitude, Case.RadialSpeed, Case.Push})), Case.Ask);
+  EXPECT_EQ(AskOf(EnglishText(OrbitHint({Case.Altitude, Case.RadialSpeed, Case.Push}))), Case.Ask);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -135,7 +135,7 @@ class LockGapTest : public testing::TestWithParam<TGapCase> {};
 // The status says what keeps the lock count at 0, with the figure of the rule that is broken.
 TEST_P(LockGapTest, NamesWhatIsMissing) {
   const TGapCase Case = GetParam();
-  const std::string Gap = LockGapText(Case.Altitude, Case.RadialSpeed);
+  const std::string Gap = EnglishText(LockGapText(Case.Altitude, Case.RadialSpeed));
   EXPECT_EQ(Gap.empty(), InLockWindow(Case.Altitude, Case.RadialSpeed));
   EXPECT_EQ(Gap.find("2 km") != std::string::npos, Case.NamesTheDistance) << Gap;
   EXPECT_EQ(Gap.find("25 m/s") != std::string::npos, Case.NamesTheSpeed) << Gap;
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LockGapTest,
                          [](const testing::TestParamInfo<TGapCase>& Info) { return Info.param.Name; });
 
 TEST(LockWindowText, NamesTheWindowTheCaptureUses) {
-  const std::string Text = LockWindowText();
+  const std::string Text = EnglishText(LockWindowText());
   for (const char* Figure : {"2 km", "100 km", "25 m/s"}) {
     EXPECT_NE(Text.find(Figure), std::string::npos) << Figure << " missing from " << Text;
   }
@@ -189,7 +189,7 @@ public:
   double FlyToCapture(double WithinS) {
     const double Start = FFlight.FlightTime();
     while (FFlight.Stage() == fsOrbit && !FFlight.OrbitCaptured() && FFlight.FlightTime() - Start < WithinS) {
-      FSeen.push_back(AskOf(FFlight.FlightHint()));
+      FSeen.push_back(AskOf(EnglishText(FFlight.FlightHint())));
       if (FSeen.size() > ReactionTicks) {
         Act(FSeen.front());
         FSeen.pop_front();
@@ -237,7 +237,7 @@ TEST(HintFollower, CapturesWithinAMinuteFromEveryStartWithEveryDesignsFuel) {
         const double Time = THintFollower(Flight).FlyToCapture(60);
         EXPECT_GE(Time, 0) << "no capture within 60 s from " << Altitude << " km at " << RadialSpeed
                            << " km/s with " << StartFuel << " % start fuel: the flight ended "
-                           << Flight.StageName() << " at " << Flight.Altitude() << " km";
+                           << EnglishText(Flight.StageName()) << " at " << Flight.Altitude() << " km";
         Times.push_back(Time);
       }
     }
