@@ -801,109 +801,109 @@ ohne grafische Anzeige; 2 bei einer falschen Option.</translation>
     <message>
         <source>READY FOR LAUNCH</source>
         <extracomment>The Moon flight&apos;s stage, in the status panel; at most about 22 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>STARTBEREIT</translation>
     </message>
     <message>
         <source>ASCENT</source>
         <extracomment>The Moon flight&apos;s stage, in the status panel; at most about 22 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>AUFSTIEG</translation>
     </message>
     <message>
         <source>ORBIT CAPTURED</source>
         <extracomment>The Moon flight&apos;s stage, in the status panel; at most about 22 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ORBIT GESICHERT</translation>
     </message>
     <message>
         <source>STABILIZE ORBIT</source>
         <extracomment>The Moon flight&apos;s stage, in the status panel; at most about 22 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ORBIT STABILISIEREN</translation>
     </message>
     <message>
         <source>AUTO LANDING</source>
         <extracomment>The Moon flight&apos;s stage, in the status panel; at most about 22 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>AUTO-LANDUNG</translation>
     </message>
     <message>
         <source>MANUAL LANDING</source>
         <extracomment>The Moon flight&apos;s stage, in the status panel; at most about 22 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LANDUNG VON HAND</translation>
     </message>
     <message>
         <source>MISSION COMPLETE</source>
         <extracomment>The Moon flight&apos;s stage, in the status panel; at most about 22 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MISSION GESCHAFFT</translation>
     </message>
     <message>
         <source>MISSION LOST</source>
         <extracomment>The Moon flight&apos;s stage, in the status panel; at most about 22 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MISSION VERLOREN</translation>
     </message>
     <message>
         <source>HOLD SPACE TO CLIMB (2.5% FUEL/SEC)  |  A / D TO STEER</source>
         <extracomment>The Moon flight&apos;s hint bar, one line of at most about 90 characters; SPACE, A and D are keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LEERTASTE HALTEN: STEIGEN (2,5 % TREIBSTOFF/S)  |  A / D: LENKEN</translation>
     </message>
     <message>
         <source>ORBIT LOCKED  |  LANDING STARTS AUTOMATICALLY</source>
         <extracomment>The Moon flight&apos;s hint bar, one line of at most about 90 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ORBIT GESICHERT  |  DIE LANDUNG BEGINNT VON SELBST</translation>
     </message>
     <message>
         <source>UP + DOWN CANCEL OUT  |  NO THRUST OR FUEL USED</source>
         <extracomment>The Moon flight&apos;s hint bar, one line of at most about 90 characters; UP and DOWN are arrow keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>HOCH + RUNTER HEBEN SICH AUF  |  KEIN SCHUB, KEIN TREIBSTOFF</translation>
     </message>
     <message>
         <source>AUTO LANDING  |  AUTOPILOT GUIDES TO PAD  |  PRESS M FOR MANUAL</source>
         <extracomment>The Moon flight&apos;s hint bar, one line of at most about 90 characters; M is the key, keep the letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>AUTO-LANDUNG  |  DER AUTOPILOT STEUERT ZUM LANDEPLATZ  |  M FÜR MANUELL</translation>
     </message>
     <message>
         <source>MANUAL  |  SPACE BRAKES AGAINST GRAVITY  |  A / D STEER  |  M = AUTO</source>
         <extracomment>The Moon flight&apos;s hint bar, one line of at most about 90 characters; SPACE, A, D and M are keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MANUELL  |  LEERTASTE BREMST GEGEN DIE SCHWERKRAFT  |  A / D LENKEN  |  M = AUTO</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>Joins the facts a screen reader hears about the Moon flight: %1 those so far, %2 the next one.</extracomment>
-        <translation type="unfinished">%1: %2. {1,?} {2?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Flight status: %1</source>
         <extracomment>Said by screen readers; %1 is the stage&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Flugstatus: %1</translation>
     </message>
     <message>
         <source>altitude %1 m</source>
         <extracomment>Said by screen readers; %1 is the height in metres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Höhe %1 m</translation>
     </message>
     <message>
         <source>altitude %1 km</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe %1 km</translation>
     </message>
     <message>
         <source>fuel %1 %</source>
         <extracomment>Said by screen readers; %1 is the fuel left in percent of a full tank.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Treibstoff %1 %</translation>
     </message>
     <message>
         <source>lock counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Haltezeit läuft</translation>
     </message>
     <message>
         <source>not counting: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zählt nicht: %1</translation>
     </message>
     <message>
         <source>leave the flight? ESC or ENTER leaves, any other key flies on</source>
         <extracomment>Said by screen readers; ESC and ENTER are keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Flug verlassen? ESC oder ENTER verlässt ihn, jede andere Taste fliegt weiter</translation>
     </message>
     <message>
         <source>paused: press P to resume</source>
         <extracomment>Said by screen readers; P is the key, keep the letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pause: P drücken, um weiterzufliegen</translation>
     </message>
 </context>
 <context>
@@ -911,165 +911,165 @@ ohne grafische Anzeige; 2 bei einer falschen Option.</translation>
     <message>
         <source>MISSION CONTROL  /  01</source>
         <extracomment>Under the game&apos;s name, 9 points, at most about 30 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MISSIONSKONTROLLE  /  01</translation>
     </message>
     <message>
         <source>FLIGHT STATUS</source>
         <extracomment>The status panel&apos;s heading, 9 points, at most about 30 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FLUGSTATUS</translation>
     </message>
     <message>
         <source>MISSION  /  MOON</source>
         <extracomment>The mission&apos;s route, top right, in a column of 220 pixels: its heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MISSION  /  MOND</translation>
     </message>
     <message>
         <source>01  LAUNCH  &gt;  02  MOON ORBIT</source>
         <extracomment>The mission&apos;s route, top right, in a column of 220 pixels: its first two steps.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>01  START  &gt;  02  MONDORBIT</translation>
     </message>
     <message>
         <source>03  LANDING</source>
         <extracomment>The mission&apos;s route, top right, in a column of 220 pixels: its last step.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>03  LANDUNG</translation>
     </message>
     <message>
         <source>ALTITUDE   %1 m</source>
         <extracomment>A reading in the status panel, at most about 30 characters; %1 is the height in metres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>HÖHE       %1 m</translation>
     </message>
     <message>
         <source>VERTICAL   %1 m/s</source>
         <extracomment>A reading in the status panel, at most about 30 characters; %1 is the downward speed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>VERTIKAL   %1 m/s</translation>
     </message>
     <message>
         <source>HORIZONTAL %1 m/s</source>
         <extracomment>A reading in the status panel, at most about 30 characters; %1 is the sideways speed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>HORIZONTAL %1 m/s</translation>
     </message>
     <message>
         <source>MODE: AUTO  (M TO SWITCH)</source>
         <extracomment>The landing mode in the status panel, at most about 30 characters; M is the key, keep the letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MODUS: AUTO  (M WECHSELT)</translation>
     </message>
     <message>
         <source>MODE: MANUAL  (M TO SWITCH)</source>
         <extracomment>The landing mode in the status panel, at most about 30 characters; M is the key, keep the letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MODUS: MANUELL  (M WECHSELT)</translation>
     </message>
     <message>
         <source>ALTITUDE   %1 km</source>
         <extracomment>A reading in the status panel, at most about 30 characters; %1 is the height in kilometres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>HÖHE       %1 km</translation>
     </message>
     <message>
         <source>CLIMB      %1 km/s</source>
         <extracomment>A reading in the status panel, at most about 30 characters; %1 is the climb rate.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>STEIGEN    %1 km/s</translation>
     </message>
     <message>
         <source>ALT   %1 km / TARGET %2</source>
         <extracomment>A reading in the orbit&apos;s status panel, at most about 32 characters: %1 the altitude, %2 the target, in km.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>HÖHE  %1 km / ZIEL %2</translation>
     </message>
     <message>
         <source>RADIAL SPEED %1 m/s</source>
         <extracomment>A reading in the orbit&apos;s status panel, at most about 32 characters; %1 is the speed outwards.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>RADIALGESCHW. %1 m/s</translation>
     </message>
     <message>
         <source>ORBIT LOCKED - LANDING NEXT</source>
         <extracomment>In the orbit&apos;s status panel, at most about 32 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ORBIT GESICHERT - NUN LANDUNG</translation>
     </message>
     <message>
         <source>LOCK STABILITY  %1 / %2 s</source>
         <extracomment>In the orbit&apos;s status panel, at most about 32 characters: %1 the seconds held, %2 the seconds needed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>HALTEZEIT  %1 / %2 s</translation>
     </message>
     <message>
         <source>NOT COUNTING: %1</source>
         <extracomment>In the orbit&apos;s status panel, 8 points, at most about 40 characters; %1 says what is missing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ZÄHLT NICHT: %1</translation>
     </message>
     <message>
         <source>FUEL REMAINING   %1%</source>
         <extracomment>Over the fuel bar; %1 is the fuel left in percent of a full tank.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>TREIBSTOFF ÜBRIG   %1 %</translation>
     </message>
     <message>
         <source>LANDING ZONE</source>
         <extracomment>Under the landing pad, 8 points, about 100 pixels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LANDEZONE</translation>
     </message>
     <message>
         <source>DISTANCE TO PAD  %1 m</source>
         <extracomment>Over the landing site, at most about 30 characters; %1 is the distance in metres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ABSTAND ZUM LANDEPLATZ  %1 m</translation>
     </message>
     <message>
         <source>SUCCESSFUL LANDING</source>
         <extracomment>The end box&apos;s title, 24 points, at most about 25 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LANDUNG GESCHAFFT</translation>
     </message>
     <message>
         <source>Touchdown! ENTER: %1   R: fly again</source>
         <extracomment>The end box; ENTER and R are keys, %1 is what ENTER does (close, or open the mission report).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufgesetzt! ENTER: %1   R: noch einmal fliegen</translation>
     </message>
     <message>
         <source>close</source>
         <extracomment>What ENTER does in the end box of a practice flight.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>schließen</translation>
     </message>
     <message>
         <source>mission report</source>
-        <translation type="unfinished"></translation>
+        <translation>Missionsbericht</translation>
     </message>
     <message>
         <source>ORBIT LOST</source>
         <extracomment>The end box&apos;s title, 24 points, at most about 25 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ORBIT VERLOREN</translation>
     </message>
     <message>
         <source>Left the %1-%2 km orbit. ENTER: %3   R: retry</source>
         <extracomment>The end box: %1 and %2 the safe orbit&apos;s lowest and highest altitude in km, %3 what ENTER does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orbit von %1-%2 km verlassen. ENTER: %3   R: neuer Versuch</translation>
     </message>
     <message>
         <source>ENTER: %1   R: retry</source>
         <extracomment>The end box; ENTER and R are keys, %1 is what ENTER does (close, or open the report).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ENTER: %1   R: neuer Versuch</translation>
     </message>
     <message>
         <source>MISSION FAILED</source>
         <extracomment>The end box&apos;s title, 24 points, at most about 25 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MISSION GESCHEITERT</translation>
     </message>
     <message>
         <source>LEAVE THE FLIGHT?</source>
         <extracomment>The box ESC opens during the flight: its title, 24 points, at most about 25 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FLUG VERLASSEN?</translation>
     </message>
     <message>
         <source>ESC or ENTER: leave   any other key: fly on</source>
         <extracomment>The box ESC opens during the flight; ESC and ENTER are keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ESC oder ENTER: verlassen   jede andere Taste: weiterfliegen</translation>
     </message>
     <message>
         <source>PAUSED</source>
         <extracomment>The pause box&apos;s title, 24 points, at most about 25 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PAUSE</translation>
     </message>
     <message>
         <source>The flight is on hold.   P: resume   ESC: leave</source>
         <extracomment>The pause box; P and ESC are keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Flug ist angehalten.   P: weiter   ESC: verlassen</translation>
     </message>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht</translation>
     </message>
     <message>
         <source>%1.</source>
@@ -1078,102 +1078,102 @@ ohne grafische Anzeige; 2 bei einer falschen Option.</translation>
     </message>
     <message>
         <source>Too hard or off the pad.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu hart oder neben dem Landeplatz.</translation>
     </message>
     <message>
         <source>HOW TO PLAY</source>
         <extracomment>The help box&apos;s title, 22 points.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ANLEITUNG</translation>
     </message>
     <message>
         <source>1  LAUNCH</source>
         <extracomment>A heading of the help box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1  START</translation>
     </message>
     <message>
         <source>SPACE</source>
         <extracomment>A key&apos;s name on a key cap of 58 pixels, 9 points: at most about 7 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LEER</translation>
     </message>
     <message>
         <source>Hold to launch. Release when orbit begins.</source>
         <extracomment>A line of the help box, beside the SPACE key cap: at most about 65 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Halten zum Starten. Loslassen, wenn der Orbit beginnt.</translation>
     </message>
     <message>
         <source>2  STAY IN MOON ORBIT</source>
         <extracomment>A heading of the help box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>2  IM MONDORBIT BLEIBEN</translation>
     </message>
     <message>
         <source>UP</source>
         <extracomment>A key&apos;s name (the up arrow) on a key cap of 58 pixels, 9 points: at most about 7 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>HOCH</translation>
     </message>
     <message>
         <source>DOWN</source>
         <extracomment>A key&apos;s name (the down arrow) on a key cap of 58 pixels, 9 points: at most about 7 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>RUNTER</translation>
     </message>
     <message>
         <source>Tap to target %1 km. Safe range: %2-%3 km.</source>
         <extracomment>A line of the help box beside two key caps, at most about 55 characters: %1 the target altitude, %2 and %3 the safe range&apos;s lowest and highest altitude, in km.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Antippen, Ziel %1 km. Sicherer Bereich: %2-%3 km.</translation>
     </message>
     <message>
         <source>Climbing too fast? Tap DOWN. Falling? Tap UP.</source>
         <extracomment>A line of the help box, at most about 65 characters; UP and DOWN are arrow keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Steigt zu schnell? RUNTER antippen. Fällt? HOCH antippen.</translation>
     </message>
     <message>
         <source>Hold the purple orbit steady for %1 seconds.</source>
         <extracomment>A line of the help box, at most about 65 characters; %1 is a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Halte den lila Orbit %1 Sekunden lang ruhig.</translation>
     </message>
     <message>
         <source>Tap UP or DOWN alone (%1% fuel/sec); pressing both cancels for free.</source>
         <extracomment>A line of the help box, at most about 65 characters; %1 is the fuel a held key burns, in percent a second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>HOCH oder RUNTER: %1 % Treibstoff/s; beide zugleich kosten nichts.</translation>
     </message>
     <message>
         <source>3  CHOOSE YOUR LANDING MODE</source>
         <extracomment>A heading of the help box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>3  WÄHLE DEINE LANDEART</translation>
     </message>
     <message>
         <source>M</source>
         <extracomment>The key that switches the landing mode, on a key cap; keep the letter M.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>During landing, press to switch between AUTO and MANUAL.</source>
         <extracomment>A line of the help box, at most about 65 characters; AUTO and MANUAL are the landing modes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beim Landen drücken, um zwischen AUTO und MANUELL zu wechseln.</translation>
     </message>
     <message>
         <source>AUTO: autopilot guides to the pad and manages braking.</source>
         <extracomment>A line of the help box, at most about 75 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>AUTO: Der Autopilot steuert zum Landeplatz und bremst selbst.</translation>
     </message>
     <message>
         <source>MANUAL: SPACE brakes against gravity; A / D or arrows steer.</source>
         <extracomment>A line of the help box, at most about 75 characters; SPACE, A and D are keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MANUELL: LEERTASTE bremst gegen die Schwerkraft; A / D oder Pfeile lenken.</translation>
     </message>
     <message>
         <source>Land on the pad below %1 m/s down and %2 m/s sideways.</source>
         <extracomment>A line of the help box, at most about 75 characters: %1 the highest speed down, %2 sideways, in m/s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lande auf dem Platz: unter %1 m/s abwärts und %2 m/s seitwärts.</translation>
     </message>
     <message>
         <source>R  RESTART</source>
         <extracomment>The help box&apos;s foot, left half; R is the key, keep the letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>R  NEUSTART</translation>
     </message>
     <message>
         <source>A smooth landing beats a fast one.</source>
         <extracomment>The help box&apos;s foot, right half: at most about 40 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sanft landen ist besser als schnell.</translation>
     </message>
 </context>
 <context>
@@ -1181,17 +1181,17 @@ ohne grafische Anzeige; 2 bei einer falschen Option.</translation>
     <message>
         <source>UP: RAISE ALTITUDE     DOWN: LOWER ALTITUDE     HOLD PURPLE TRACK</source>
         <extracomment>Under the Moon&apos;s orbit, one line of at most about 80 characters; UP and DOWN are arrow keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>HOCH: HÖHER     RUNTER: TIEFER     AUF DER LILA BAHN BLEIBEN</translation>
     </message>
     <message>
         <source>MOON ORBIT CAPTURED  /  STARTING LANDING</source>
         <extracomment>Under the Moon&apos;s orbit once it is captured, one line of at most about 60 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MONDORBIT GESICHERT  /  LANDUNG BEGINNT</translation>
     </message>
     <message>
         <source>MOON ORBIT  /  TARGET %1 KM</source>
         <extracomment>Just below the Moon in orbit, at most about 35 characters; %1 is the target altitude in km.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MONDORBIT  /  ZIEL %1 KM</translation>
     </message>
 </context>
 <context>
@@ -1207,67 +1207,67 @@ ohne grafische Anzeige; 2 bei einer falschen Option.</translation>
     <message>
         <source>%1% FUEL/SEC WHILE HELD</source>
         <extracomment>The end of an orbit hint: what holding UP or DOWN costs; %1 is a percentage of a full tank.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 % TREIBSTOFF/S, SOLANGE GEDRÜCKT</translation>
     </message>
     <message>
         <source>NEAR TARGET  |  RELEASE KEYS AND LET THE ROCKET SETTLE</source>
         <extracomment>The Moon flight&apos;s hint bar, one line of at most about 90 characters; &quot;|&quot; separates its parts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FAST AM ZIEL  |  TASTEN LOSLASSEN, DIE RAKETE KOMMT ZUR RUHE</translation>
     </message>
     <message>
         <source>ON COURSE  |  RELEASE KEYS AND COAST UP TO %1 KM</source>
         <extracomment>The Moon flight&apos;s hint bar, at most about 90 characters; %1 is the target altitude in km.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>AUF KURS  |  TASTEN LOSLASSEN UND HINAUF AUF %1 KM GLEITEN</translation>
     </message>
     <message>
         <source>ON COURSE  |  RELEASE KEYS AND COAST DOWN TO %1 KM</source>
         <extracomment>The Moon flight&apos;s hint bar, at most about 90 characters; %1 is the target altitude in km.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>AUF KURS  |  TASTEN LOSLASSEN UND HINAB AUF %1 KM GLEITEN</translation>
     </message>
     <message>
         <source>HOLD STEADY  |  INSIDE THE LOCK WINDOW  |  KEEP THE KEYS RELEASED</source>
         <extracomment>The Moon flight&apos;s hint bar, one line of at most about 90 characters; &quot;|&quot; separates its parts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>RUHIG HALTEN  |  IM HALTEFENSTER  |  KEINE TASTE DRÜCKEN</translation>
     </message>
     <message>
         <source>BELOW TARGET  |  TAP UP TO RAISE ORBIT  |  %1</source>
         <extracomment>The Moon flight&apos;s hint bar, at most about 90 characters; %1 is what a held key costs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>UNTER DEM ZIEL  |  HOCH ANTIPPEN HEBT DEN ORBIT  |  %1</translation>
     </message>
     <message>
         <source>FALLING  |  TAP UP TO SLOW  |  %1</source>
         <extracomment>The Moon flight&apos;s hint bar, at most about 90 characters; %1 is what a held key costs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FÄLLT  |  HOCH ANTIPPEN ZUM BREMSEN  |  %1</translation>
     </message>
     <message>
         <source>ABOVE TARGET  |  TAP DOWN TO LOWER ORBIT  |  %1</source>
         <extracomment>The Moon flight&apos;s hint bar, at most about 90 characters; %1 is what a held key costs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ÜBER DEM ZIEL  |  RUNTER ANTIPPEN SENKT DEN ORBIT  |  %1</translation>
     </message>
     <message>
         <source>CLIMBING  |  TAP DOWN TO SLOW  |  %1</source>
         <extracomment>The Moon flight&apos;s hint bar, at most about 90 characters; %1 is what a held key costs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>STEIGT  |  RUNTER ANTIPPEN ZUM BREMSEN  |  %1</translation>
     </message>
     <message>
         <source>LOCK: within %1 km of %2 km and under %3 m/s</source>
         <extracomment>In the orbit&apos;s status panel (8 points, about 40 characters at most) and said by screen readers: %1 the tolerance and %2 the target altitude in km, %3 the highest radial speed in m/s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>HALTEN: %2 km ± %1 km, unter %3 m/s</translation>
     </message>
     <message>
         <source>NOT WITHIN %1 km, OVER %2 m/s</source>
         <extracomment>Why the orbit lock does not count, after &quot;NOT COUNTING:&quot; (8 points, about 30 characters at most): %1 the tolerance in km, %2 the highest radial speed in m/s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>NICHT IN ± %1 km, ÜBER %2 m/s</translation>
     </message>
     <message>
         <source>NOT WITHIN %1 km</source>
         <extracomment>Why the orbit lock does not count, after &quot;NOT COUNTING:&quot;; %1 is the tolerance in km.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>NICHT IN ± %1 km</translation>
     </message>
     <message>
         <source>OVER %1 m/s</source>
         <extracomment>Why the orbit lock does not count, after &quot;NOT COUNTING:&quot;; %1 is the highest radial speed in m/s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ÜBER %1 m/s</translation>
     </message>
 </context>
 <context>
@@ -2074,31 +2074,31 @@ ohne grafische Anzeige; 2 bei einer falschen Option.</translation>
     <message>
         <source>Orbivane | Mission Control</source>
         <extracomment>The window&apos;s title; Orbivane is the game&apos;s name and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orbivane | Missionskontrolle</translation>
     </message>
     <message>
         <source>Moon flight mission control</source>
-        <translation type="unfinished"></translation>
+        <translation>Missionskontrolle des Mondflugs</translation>
     </message>
     <message>
         <source>Game images were not found: %1 is not in %2.</source>
         <extracomment>%1 is a picture&apos;s file name, %2 the folders searched for it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spielbilder nicht gefunden: %1 ist nicht in %2.</translation>
     </message>
     <message>
         <source>Game images were not found: %1 is %2.</source>
         <extracomment>%1 is a picture&apos;s path, %2 what is wrong with the file (such as &quot;a folder, not a file&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spielbilder nicht gefunden: %1 ist %2.</translation>
     </message>
     <message>
         <source>Game images were not found: %1 cannot be read (it is damaged or cut short).</source>
         <extracomment>%1 is a picture&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spielbilder nicht gefunden: %1 lässt sich nicht lesen (beschädigt oder abgeschnitten).</translation>
     </message>
     <message>
         <source>Selected rocket image was not found: %1</source>
         <extracomment>%1 is the picture&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das gewählte Raketenbild wurde nicht gefunden: %1</translation>
     </message>
 </context>
 <context>

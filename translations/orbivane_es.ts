@@ -802,109 +802,109 @@ FILE.csv, si no se puede escribir la salida o si no hay pantalla gráfica;
     <message>
         <source>READY FOR LAUNCH</source>
         <extracomment>The Moon flight&apos;s stage, in the status panel; at most about 22 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LISTO PARA DESPEGAR</translation>
     </message>
     <message>
         <source>ASCENT</source>
         <extracomment>The Moon flight&apos;s stage, in the status panel; at most about 22 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ASCENSO</translation>
     </message>
     <message>
         <source>ORBIT CAPTURED</source>
         <extracomment>The Moon flight&apos;s stage, in the status panel; at most about 22 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ÓRBITA FIJADA</translation>
     </message>
     <message>
         <source>STABILIZE ORBIT</source>
         <extracomment>The Moon flight&apos;s stage, in the status panel; at most about 22 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ESTABILIZA LA ÓRBITA</translation>
     </message>
     <message>
         <source>AUTO LANDING</source>
         <extracomment>The Moon flight&apos;s stage, in the status panel; at most about 22 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ALUNIZAJE AUTOMÁTICO</translation>
     </message>
     <message>
         <source>MANUAL LANDING</source>
         <extracomment>The Moon flight&apos;s stage, in the status panel; at most about 22 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ALUNIZAJE MANUAL</translation>
     </message>
     <message>
         <source>MISSION COMPLETE</source>
         <extracomment>The Moon flight&apos;s stage, in the status panel; at most about 22 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MISIÓN CUMPLIDA</translation>
     </message>
     <message>
         <source>MISSION LOST</source>
         <extracomment>The Moon flight&apos;s stage, in the status panel; at most about 22 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MISIÓN PERDIDA</translation>
     </message>
     <message>
         <source>HOLD SPACE TO CLIMB (2.5% FUEL/SEC)  |  A / D TO STEER</source>
         <extracomment>The Moon flight&apos;s hint bar, one line of at most about 90 characters; SPACE, A and D are keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MANTÉN ESPACIO PARA SUBIR (2,5 % DE COMBUSTIBLE/S)  |  A / D PARA GIRAR</translation>
     </message>
     <message>
         <source>ORBIT LOCKED  |  LANDING STARTS AUTOMATICALLY</source>
         <extracomment>The Moon flight&apos;s hint bar, one line of at most about 90 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ÓRBITA FIJADA  |  EL ALUNIZAJE EMPIEZA SOLO</translation>
     </message>
     <message>
         <source>UP + DOWN CANCEL OUT  |  NO THRUST OR FUEL USED</source>
         <extracomment>The Moon flight&apos;s hint bar, one line of at most about 90 characters; UP and DOWN are arrow keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ARRIBA + ABAJO SE ANULAN  |  NI EMPUJE NI COMBUSTIBLE</translation>
     </message>
     <message>
         <source>AUTO LANDING  |  AUTOPILOT GUIDES TO PAD  |  PRESS M FOR MANUAL</source>
         <extracomment>The Moon flight&apos;s hint bar, one line of at most about 90 characters; M is the key, keep the letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ALUNIZAJE AUTOMÁTICO  |  EL PILOTO AUTOMÁTICO VA A LA PLATAFORMA  |  M PARA MANUAL</translation>
     </message>
     <message>
         <source>MANUAL  |  SPACE BRAKES AGAINST GRAVITY  |  A / D STEER  |  M = AUTO</source>
         <extracomment>The Moon flight&apos;s hint bar, one line of at most about 90 characters; SPACE, A, D and M are keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MANUAL  |  ESPACIO FRENA CONTRA LA GRAVEDAD  |  A / D GIRAN  |  M = AUTO</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>Joins the facts a screen reader hears about the Moon flight: %1 those so far, %2 the next one.</extracomment>
-        <translation type="unfinished">%1: %2. {1,?} {2?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Flight status: %1</source>
         <extracomment>Said by screen readers; %1 is the stage&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Estado del vuelo: %1</translation>
     </message>
     <message>
         <source>altitude %1 m</source>
         <extracomment>Said by screen readers; %1 is the height in metres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>altitud %1 m</translation>
     </message>
     <message>
         <source>altitude %1 km</source>
-        <translation type="unfinished"></translation>
+        <translation>altitud %1 km</translation>
     </message>
     <message>
         <source>fuel %1 %</source>
         <extracomment>Said by screen readers; %1 is the fuel left in percent of a full tank.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>combustible %1 %</translation>
     </message>
     <message>
         <source>lock counting</source>
-        <translation type="unfinished"></translation>
+        <translation>la fijación está contando</translation>
     </message>
     <message>
         <source>not counting: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no cuenta: %1</translation>
     </message>
     <message>
         <source>leave the flight? ESC or ENTER leaves, any other key flies on</source>
         <extracomment>Said by screen readers; ESC and ENTER are keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¿salir del vuelo? ESC o INTRO para salir, cualquier otra tecla para seguir volando</translation>
     </message>
     <message>
         <source>paused: press P to resume</source>
         <extracomment>Said by screen readers; P is the key, keep the letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>en pausa: pulsa P para seguir</translation>
     </message>
 </context>
 <context>
@@ -912,165 +912,165 @@ FILE.csv, si no se puede escribir la salida o si no hay pantalla gráfica;
     <message>
         <source>MISSION CONTROL  /  01</source>
         <extracomment>Under the game&apos;s name, 9 points, at most about 30 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CONTROL DE MISIÓN  /  01</translation>
     </message>
     <message>
         <source>FLIGHT STATUS</source>
         <extracomment>The status panel&apos;s heading, 9 points, at most about 30 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ESTADO DEL VUELO</translation>
     </message>
     <message>
         <source>MISSION  /  MOON</source>
         <extracomment>The mission&apos;s route, top right, in a column of 220 pixels: its heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MISIÓN  /  LUNA</translation>
     </message>
     <message>
         <source>01  LAUNCH  &gt;  02  MOON ORBIT</source>
         <extracomment>The mission&apos;s route, top right, in a column of 220 pixels: its first two steps.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>01  LANZAMIENTO  &gt;  02  ÓRBITA</translation>
     </message>
     <message>
         <source>03  LANDING</source>
         <extracomment>The mission&apos;s route, top right, in a column of 220 pixels: its last step.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>03  ALUNIZAJE</translation>
     </message>
     <message>
         <source>ALTITUDE   %1 m</source>
         <extracomment>A reading in the status panel, at most about 30 characters; %1 is the height in metres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ALTITUD    %1 m</translation>
     </message>
     <message>
         <source>VERTICAL   %1 m/s</source>
         <extracomment>A reading in the status panel, at most about 30 characters; %1 is the downward speed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>VERTICAL   %1 m/s</translation>
     </message>
     <message>
         <source>HORIZONTAL %1 m/s</source>
         <extracomment>A reading in the status panel, at most about 30 characters; %1 is the sideways speed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>HORIZONTAL %1 m/s</translation>
     </message>
     <message>
         <source>MODE: AUTO  (M TO SWITCH)</source>
         <extracomment>The landing mode in the status panel, at most about 30 characters; M is the key, keep the letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MODO: AUTO  (M PARA CAMBIAR)</translation>
     </message>
     <message>
         <source>MODE: MANUAL  (M TO SWITCH)</source>
         <extracomment>The landing mode in the status panel, at most about 30 characters; M is the key, keep the letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MODO: MANUAL  (M PARA CAMBIAR)</translation>
     </message>
     <message>
         <source>ALTITUDE   %1 km</source>
         <extracomment>A reading in the status panel, at most about 30 characters; %1 is the height in kilometres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ALTITUD    %1 km</translation>
     </message>
     <message>
         <source>CLIMB      %1 km/s</source>
         <extracomment>A reading in the status panel, at most about 30 characters; %1 is the climb rate.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SUBIDA     %1 km/s</translation>
     </message>
     <message>
         <source>ALT   %1 km / TARGET %2</source>
         <extracomment>A reading in the orbit&apos;s status panel, at most about 32 characters: %1 the altitude, %2 the target, in km.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ALT   %1 km / OBJETIVO %2</translation>
     </message>
     <message>
         <source>RADIAL SPEED %1 m/s</source>
         <extracomment>A reading in the orbit&apos;s status panel, at most about 32 characters; %1 is the speed outwards.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>VELOCIDAD RADIAL %1 m/s</translation>
     </message>
     <message>
         <source>ORBIT LOCKED - LANDING NEXT</source>
         <extracomment>In the orbit&apos;s status panel, at most about 32 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ÓRBITA FIJADA - AHORA ALUNIZAJE</translation>
     </message>
     <message>
         <source>LOCK STABILITY  %1 / %2 s</source>
         <extracomment>In the orbit&apos;s status panel, at most about 32 characters: %1 the seconds held, %2 the seconds needed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ESTABILIDAD  %1 / %2 s</translation>
     </message>
     <message>
         <source>NOT COUNTING: %1</source>
         <extracomment>In the orbit&apos;s status panel, 8 points, at most about 40 characters; %1 says what is missing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>NO CUENTA: %1</translation>
     </message>
     <message>
         <source>FUEL REMAINING   %1%</source>
         <extracomment>Over the fuel bar; %1 is the fuel left in percent of a full tank.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>COMBUSTIBLE RESTANTE   %1 %</translation>
     </message>
     <message>
         <source>LANDING ZONE</source>
         <extracomment>Under the landing pad, 8 points, about 100 pixels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ZONA DE ALUNIZAJE</translation>
     </message>
     <message>
         <source>DISTANCE TO PAD  %1 m</source>
         <extracomment>Over the landing site, at most about 30 characters; %1 is the distance in metres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DISTANCIA A LA PLATAFORMA  %1 m</translation>
     </message>
     <message>
         <source>SUCCESSFUL LANDING</source>
         <extracomment>The end box&apos;s title, 24 points, at most about 25 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ALUNIZAJE CON ÉXITO</translation>
     </message>
     <message>
         <source>Touchdown! ENTER: %1   R: fly again</source>
         <extracomment>The end box; ENTER and R are keys, %1 is what ENTER does (close, or open the mission report).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡Contacto! INTRO: %1   R: volar otra vez</translation>
     </message>
     <message>
         <source>close</source>
         <extracomment>What ENTER does in the end box of a practice flight.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cerrar</translation>
     </message>
     <message>
         <source>mission report</source>
-        <translation type="unfinished"></translation>
+        <translation>informe de la misión</translation>
     </message>
     <message>
         <source>ORBIT LOST</source>
         <extracomment>The end box&apos;s title, 24 points, at most about 25 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ÓRBITA PERDIDA</translation>
     </message>
     <message>
         <source>Left the %1-%2 km orbit. ENTER: %3   R: retry</source>
         <extracomment>The end box: %1 and %2 the safe orbit&apos;s lowest and highest altitude in km, %3 what ENTER does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Has salido de la órbita de %1-%2 km. INTRO: %3   R: reintentar</translation>
     </message>
     <message>
         <source>ENTER: %1   R: retry</source>
         <extracomment>The end box; ENTER and R are keys, %1 is what ENTER does (close, or open the report).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>INTRO: %1   R: reintentar</translation>
     </message>
     <message>
         <source>MISSION FAILED</source>
         <extracomment>The end box&apos;s title, 24 points, at most about 25 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MISIÓN FALLIDA</translation>
     </message>
     <message>
         <source>LEAVE THE FLIGHT?</source>
         <extracomment>The box ESC opens during the flight: its title, 24 points, at most about 25 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¿SALIR DEL VUELO?</translation>
     </message>
     <message>
         <source>ESC or ENTER: leave   any other key: fly on</source>
         <extracomment>The box ESC opens during the flight; ESC and ENTER are keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ESC o INTRO: salir   otra tecla: seguir volando</translation>
     </message>
     <message>
         <source>PAUSED</source>
         <extracomment>The pause box&apos;s title, 24 points, at most about 25 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>EN PAUSA</translation>
     </message>
     <message>
         <source>The flight is on hold.   P: resume   ESC: leave</source>
         <extracomment>The pause box; P and ESC are keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El vuelo está en espera.   P: seguir   ESC: salir</translation>
     </message>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>informe</translation>
     </message>
     <message>
         <source>%1.</source>
@@ -1079,102 +1079,102 @@ FILE.csv, si no se puede escribir la salida o si no hay pantalla gráfica;
     </message>
     <message>
         <source>Too hard or off the pad.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiado fuerte o fuera de la plataforma.</translation>
     </message>
     <message>
         <source>HOW TO PLAY</source>
         <extracomment>The help box&apos;s title, 22 points.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CÓMO SE JUEGA</translation>
     </message>
     <message>
         <source>1  LAUNCH</source>
         <extracomment>A heading of the help box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1  LANZAMIENTO</translation>
     </message>
     <message>
         <source>SPACE</source>
         <extracomment>A key&apos;s name on a key cap of 58 pixels, 9 points: at most about 7 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ESPACIO</translation>
     </message>
     <message>
         <source>Hold to launch. Release when orbit begins.</source>
         <extracomment>A line of the help box, beside the SPACE key cap: at most about 65 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mantén para despegar. Suelta cuando empiece la órbita.</translation>
     </message>
     <message>
         <source>2  STAY IN MOON ORBIT</source>
         <extracomment>A heading of the help box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>2  MANTENTE EN ÓRBITA LUNAR</translation>
     </message>
     <message>
         <source>UP</source>
         <extracomment>A key&apos;s name (the up arrow) on a key cap of 58 pixels, 9 points: at most about 7 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ARRIBA</translation>
     </message>
     <message>
         <source>DOWN</source>
         <extracomment>A key&apos;s name (the down arrow) on a key cap of 58 pixels, 9 points: at most about 7 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ABAJO</translation>
     </message>
     <message>
         <source>Tap to target %1 km. Safe range: %2-%3 km.</source>
         <extracomment>A line of the help box beside two key caps, at most about 55 characters: %1 the target altitude, %2 and %3 the safe range&apos;s lowest and highest altitude, in km.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Toca para apuntar a %1 km. Zona segura: %2-%3 km.</translation>
     </message>
     <message>
         <source>Climbing too fast? Tap DOWN. Falling? Tap UP.</source>
         <extracomment>A line of the help box, at most about 65 characters; UP and DOWN are arrow keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¿Subes muy rápido? Toca ABAJO. ¿Caes? Toca ARRIBA.</translation>
     </message>
     <message>
         <source>Hold the purple orbit steady for %1 seconds.</source>
         <extracomment>A line of the help box, at most about 65 characters; %1 is a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mantén estable la órbita morada durante %1 segundos.</translation>
     </message>
     <message>
         <source>Tap UP or DOWN alone (%1% fuel/sec); pressing both cancels for free.</source>
         <extracomment>A line of the help box, at most about 65 characters; %1 is the fuel a held key burns, in percent a second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ARRIBA o ABAJO: %1 % de combustible/s; las dos juntas: gratis.</translation>
     </message>
     <message>
         <source>3  CHOOSE YOUR LANDING MODE</source>
         <extracomment>A heading of the help box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>3  ELIGE EL MODO DE ALUNIZAJE</translation>
     </message>
     <message>
         <source>M</source>
         <extracomment>The key that switches the landing mode, on a key cap; keep the letter M.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>During landing, press to switch between AUTO and MANUAL.</source>
         <extracomment>A line of the help box, at most about 65 characters; AUTO and MANUAL are the landing modes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Durante el alunizaje, pulsa para cambiar entre AUTO y MANUAL.</translation>
     </message>
     <message>
         <source>AUTO: autopilot guides to the pad and manages braking.</source>
         <extracomment>A line of the help box, at most about 75 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>AUTO: el piloto automático va a la plataforma y frena solo.</translation>
     </message>
     <message>
         <source>MANUAL: SPACE brakes against gravity; A / D or arrows steer.</source>
         <extracomment>A line of the help box, at most about 75 characters; SPACE, A and D are keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MANUAL: ESPACIO frena contra la gravedad; A / D o flechas giran.</translation>
     </message>
     <message>
         <source>Land on the pad below %1 m/s down and %2 m/s sideways.</source>
         <extracomment>A line of the help box, at most about 75 characters: %1 the highest speed down, %2 sideways, in m/s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aluniza en la plataforma a menos de %1 m/s hacia abajo y %2 m/s de lado.</translation>
     </message>
     <message>
         <source>R  RESTART</source>
         <extracomment>The help box&apos;s foot, left half; R is the key, keep the letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>R  REINICIAR</translation>
     </message>
     <message>
         <source>A smooth landing beats a fast one.</source>
         <extracomment>The help box&apos;s foot, right half: at most about 40 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mejor un alunizaje suave que uno rápido.</translation>
     </message>
 </context>
 <context>
@@ -1182,17 +1182,17 @@ FILE.csv, si no se puede escribir la salida o si no hay pantalla gráfica;
     <message>
         <source>UP: RAISE ALTITUDE     DOWN: LOWER ALTITUDE     HOLD PURPLE TRACK</source>
         <extracomment>Under the Moon&apos;s orbit, one line of at most about 80 characters; UP and DOWN are arrow keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ARRIBA: SUBIR     ABAJO: BAJAR     SIGUE LA TRAYECTORIA MORADA</translation>
     </message>
     <message>
         <source>MOON ORBIT CAPTURED  /  STARTING LANDING</source>
         <extracomment>Under the Moon&apos;s orbit once it is captured, one line of at most about 60 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ÓRBITA LUNAR FIJADA  /  EMPIEZA EL ALUNIZAJE</translation>
     </message>
     <message>
         <source>MOON ORBIT  /  TARGET %1 KM</source>
         <extracomment>Just below the Moon in orbit, at most about 35 characters; %1 is the target altitude in km.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ÓRBITA LUNAR  /  OBJETIVO %1 KM</translation>
     </message>
 </context>
 <context>
@@ -1208,67 +1208,67 @@ FILE.csv, si no se puede escribir la salida o si no hay pantalla gráfica;
     <message>
         <source>%1% FUEL/SEC WHILE HELD</source>
         <extracomment>The end of an orbit hint: what holding UP or DOWN costs; %1 is a percentage of a full tank.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 % DE COMBUSTIBLE/S MIENTRAS PULSAS</translation>
     </message>
     <message>
         <source>NEAR TARGET  |  RELEASE KEYS AND LET THE ROCKET SETTLE</source>
         <extracomment>The Moon flight&apos;s hint bar, one line of at most about 90 characters; &quot;|&quot; separates its parts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CERCA DEL OBJETIVO  |  SUELTA LAS TECLAS Y DEJA QUE EL COHETE SE ESTABILICE</translation>
     </message>
     <message>
         <source>ON COURSE  |  RELEASE KEYS AND COAST UP TO %1 KM</source>
         <extracomment>The Moon flight&apos;s hint bar, at most about 90 characters; %1 is the target altitude in km.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>EN RUMBO  |  SUELTA LAS TECLAS Y SUBE POR INERCIA HASTA %1 KM</translation>
     </message>
     <message>
         <source>ON COURSE  |  RELEASE KEYS AND COAST DOWN TO %1 KM</source>
         <extracomment>The Moon flight&apos;s hint bar, at most about 90 characters; %1 is the target altitude in km.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>EN RUMBO  |  SUELTA LAS TECLAS Y BAJA POR INERCIA HASTA %1 KM</translation>
     </message>
     <message>
         <source>HOLD STEADY  |  INSIDE THE LOCK WINDOW  |  KEEP THE KEYS RELEASED</source>
         <extracomment>The Moon flight&apos;s hint bar, one line of at most about 90 characters; &quot;|&quot; separates its parts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>AGUANTA  |  DENTRO DE LA VENTANA DE FIJACIÓN  |  NO PULSES NINGUNA TECLA</translation>
     </message>
     <message>
         <source>BELOW TARGET  |  TAP UP TO RAISE ORBIT  |  %1</source>
         <extracomment>The Moon flight&apos;s hint bar, at most about 90 characters; %1 is what a held key costs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>POR DEBAJO DEL OBJETIVO  |  TOCA ARRIBA PARA SUBIR LA ÓRBITA  |  %1</translation>
     </message>
     <message>
         <source>FALLING  |  TAP UP TO SLOW  |  %1</source>
         <extracomment>The Moon flight&apos;s hint bar, at most about 90 characters; %1 is what a held key costs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CAYENDO  |  TOCA ARRIBA PARA FRENAR  |  %1</translation>
     </message>
     <message>
         <source>ABOVE TARGET  |  TAP DOWN TO LOWER ORBIT  |  %1</source>
         <extracomment>The Moon flight&apos;s hint bar, at most about 90 characters; %1 is what a held key costs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>POR ENCIMA DEL OBJETIVO  |  TOCA ABAJO PARA BAJAR LA ÓRBITA  |  %1</translation>
     </message>
     <message>
         <source>CLIMBING  |  TAP DOWN TO SLOW  |  %1</source>
         <extracomment>The Moon flight&apos;s hint bar, at most about 90 characters; %1 is what a held key costs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SUBIENDO  |  TOCA ABAJO PARA FRENAR  |  %1</translation>
     </message>
     <message>
         <source>LOCK: within %1 km of %2 km and under %3 m/s</source>
         <extracomment>In the orbit&apos;s status panel (8 points, about 40 characters at most) and said by screen readers: %1 the tolerance and %2 the target altitude in km, %3 the highest radial speed in m/s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FIJAR: %2 km ± %1 km, bajo %3 m/s</translation>
     </message>
     <message>
         <source>NOT WITHIN %1 km, OVER %2 m/s</source>
         <extracomment>Why the orbit lock does not count, after &quot;NOT COUNTING:&quot; (8 points, about 30 characters at most): %1 the tolerance in km, %2 the highest radial speed in m/s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FUERA DE ± %1 km, MÁS DE %2 m/s</translation>
     </message>
     <message>
         <source>NOT WITHIN %1 km</source>
         <extracomment>Why the orbit lock does not count, after &quot;NOT COUNTING:&quot;; %1 is the tolerance in km.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FUERA DE ± %1 km</translation>
     </message>
     <message>
         <source>OVER %1 m/s</source>
         <extracomment>Why the orbit lock does not count, after &quot;NOT COUNTING:&quot;; %1 is the highest radial speed in m/s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MÁS DE %1 m/s</translation>
     </message>
 </context>
 <context>
@@ -2075,31 +2075,31 @@ FILE.csv, si no se puede escribir la salida o si no hay pantalla gráfica;
     <message>
         <source>Orbivane | Mission Control</source>
         <extracomment>The window&apos;s title; Orbivane is the game&apos;s name and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orbivane | Control de misión</translation>
     </message>
     <message>
         <source>Moon flight mission control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de misión del vuelo a la Luna</translation>
     </message>
     <message>
         <source>Game images were not found: %1 is not in %2.</source>
         <extracomment>%1 is a picture&apos;s file name, %2 the folders searched for it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentran las imágenes del juego: %1 no está en %2.</translation>
     </message>
     <message>
         <source>Game images were not found: %1 is %2.</source>
         <extracomment>%1 is a picture&apos;s path, %2 what is wrong with the file (such as &quot;a folder, not a file&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentran las imágenes del juego: %1 es %2.</translation>
     </message>
     <message>
         <source>Game images were not found: %1 cannot be read (it is damaged or cut short).</source>
         <extracomment>%1 is a picture&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentran las imágenes del juego: %1 no se puede leer (está dañada o cortada).</translation>
     </message>
     <message>
         <source>Selected rocket image was not found: %1</source>
         <extracomment>%1 is the picture&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra la imagen del cohete elegido: %1</translation>
     </message>
 </context>
 <context>

@@ -801,109 +801,109 @@ mauvaise option.</translation>
     <message>
         <source>READY FOR LAUNCH</source>
         <extracomment>The Moon flight&apos;s stage, in the status panel; at most about 22 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PRÊT AU LANCEMENT</translation>
     </message>
     <message>
         <source>ASCENT</source>
         <extracomment>The Moon flight&apos;s stage, in the status panel; at most about 22 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MONTÉE</translation>
     </message>
     <message>
         <source>ORBIT CAPTURED</source>
         <extracomment>The Moon flight&apos;s stage, in the status panel; at most about 22 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ORBITE VERROUILLÉE</translation>
     </message>
     <message>
         <source>STABILIZE ORBIT</source>
         <extracomment>The Moon flight&apos;s stage, in the status panel; at most about 22 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>STABILISE L&apos;ORBITE</translation>
     </message>
     <message>
         <source>AUTO LANDING</source>
         <extracomment>The Moon flight&apos;s stage, in the status panel; at most about 22 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ALUNISSAGE AUTO</translation>
     </message>
     <message>
         <source>MANUAL LANDING</source>
         <extracomment>The Moon flight&apos;s stage, in the status panel; at most about 22 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ALUNISSAGE MANUEL</translation>
     </message>
     <message>
         <source>MISSION COMPLETE</source>
         <extracomment>The Moon flight&apos;s stage, in the status panel; at most about 22 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MISSION RÉUSSIE</translation>
     </message>
     <message>
         <source>MISSION LOST</source>
         <extracomment>The Moon flight&apos;s stage, in the status panel; at most about 22 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MISSION PERDUE</translation>
     </message>
     <message>
         <source>HOLD SPACE TO CLIMB (2.5% FUEL/SEC)  |  A / D TO STEER</source>
         <extracomment>The Moon flight&apos;s hint bar, one line of at most about 90 characters; SPACE, A and D are keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MAINTIENS ESPACE POUR MONTER (2,5 % DE CARBURANT/S)  |  A / D POUR DIRIGER</translation>
     </message>
     <message>
         <source>ORBIT LOCKED  |  LANDING STARTS AUTOMATICALLY</source>
         <extracomment>The Moon flight&apos;s hint bar, one line of at most about 90 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ORBITE VERROUILLÉE  |  L&apos;ALUNISSAGE COMMENCE TOUT SEUL</translation>
     </message>
     <message>
         <source>UP + DOWN CANCEL OUT  |  NO THRUST OR FUEL USED</source>
         <extracomment>The Moon flight&apos;s hint bar, one line of at most about 90 characters; UP and DOWN are arrow keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>HAUT + BAS S&apos;ANNULENT  |  NI POUSSÉE NI CARBURANT</translation>
     </message>
     <message>
         <source>AUTO LANDING  |  AUTOPILOT GUIDES TO PAD  |  PRESS M FOR MANUAL</source>
         <extracomment>The Moon flight&apos;s hint bar, one line of at most about 90 characters; M is the key, keep the letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ALUNISSAGE AUTO  |  LE PILOTE AUTOMATIQUE VISE LA ZONE  |  M POUR LE MODE MANUEL</translation>
     </message>
     <message>
         <source>MANUAL  |  SPACE BRAKES AGAINST GRAVITY  |  A / D STEER  |  M = AUTO</source>
         <extracomment>The Moon flight&apos;s hint bar, one line of at most about 90 characters; SPACE, A, D and M are keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MANUEL  |  ESPACE FREINE CONTRE LA GRAVITÉ  |  A / D DIRIGENT  |  M = AUTO</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>Joins the facts a screen reader hears about the Moon flight: %1 those so far, %2 the next one.</extracomment>
-        <translation type="unfinished">%1 : %2. {1,?} {2?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Flight status: %1</source>
         <extracomment>Said by screen readers; %1 is the stage&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>État du vol : %1</translation>
     </message>
     <message>
         <source>altitude %1 m</source>
         <extracomment>Said by screen readers; %1 is the height in metres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>altitude %1 m</translation>
     </message>
     <message>
         <source>altitude %1 km</source>
-        <translation type="unfinished"></translation>
+        <translation>altitude %1 km</translation>
     </message>
     <message>
         <source>fuel %1 %</source>
         <extracomment>Said by screen readers; %1 is the fuel left in percent of a full tank.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>carburant %1 %</translation>
     </message>
     <message>
         <source>lock counting</source>
-        <translation type="unfinished"></translation>
+        <translation>verrouillage en cours</translation>
     </message>
     <message>
         <source>not counting: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ne compte pas : %1</translation>
     </message>
     <message>
         <source>leave the flight? ESC or ENTER leaves, any other key flies on</source>
         <extracomment>Said by screen readers; ESC and ENTER are keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quitter le vol ? Échap ou Entrée pour quitter, toute autre touche pour continuer</translation>
     </message>
     <message>
         <source>paused: press P to resume</source>
         <extracomment>Said by screen readers; P is the key, keep the letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>en pause : appuie sur P pour reprendre</translation>
     </message>
 </context>
 <context>
@@ -911,165 +911,165 @@ mauvaise option.</translation>
     <message>
         <source>MISSION CONTROL  /  01</source>
         <extracomment>Under the game&apos;s name, 9 points, at most about 30 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CONTRÔLE DE MISSION  /  01</translation>
     </message>
     <message>
         <source>FLIGHT STATUS</source>
         <extracomment>The status panel&apos;s heading, 9 points, at most about 30 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ÉTAT DU VOL</translation>
     </message>
     <message>
         <source>MISSION  /  MOON</source>
         <extracomment>The mission&apos;s route, top right, in a column of 220 pixels: its heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MISSION  /  LUNE</translation>
     </message>
     <message>
         <source>01  LAUNCH  &gt;  02  MOON ORBIT</source>
         <extracomment>The mission&apos;s route, top right, in a column of 220 pixels: its first two steps.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>01  LANCEMENT  &gt;  02  ORBITE</translation>
     </message>
     <message>
         <source>03  LANDING</source>
         <extracomment>The mission&apos;s route, top right, in a column of 220 pixels: its last step.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>03  ALUNISSAGE</translation>
     </message>
     <message>
         <source>ALTITUDE   %1 m</source>
         <extracomment>A reading in the status panel, at most about 30 characters; %1 is the height in metres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ALTITUDE   %1 m</translation>
     </message>
     <message>
         <source>VERTICAL   %1 m/s</source>
         <extracomment>A reading in the status panel, at most about 30 characters; %1 is the downward speed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>VERTICALE  %1 m/s</translation>
     </message>
     <message>
         <source>HORIZONTAL %1 m/s</source>
         <extracomment>A reading in the status panel, at most about 30 characters; %1 is the sideways speed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LATÉRALE   %1 m/s</translation>
     </message>
     <message>
         <source>MODE: AUTO  (M TO SWITCH)</source>
         <extracomment>The landing mode in the status panel, at most about 30 characters; M is the key, keep the letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MODE : AUTO  (M POUR CHANGER)</translation>
     </message>
     <message>
         <source>MODE: MANUAL  (M TO SWITCH)</source>
         <extracomment>The landing mode in the status panel, at most about 30 characters; M is the key, keep the letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MODE : MANUEL  (M POUR CHANGER)</translation>
     </message>
     <message>
         <source>ALTITUDE   %1 km</source>
         <extracomment>A reading in the status panel, at most about 30 characters; %1 is the height in kilometres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ALTITUDE   %1 km</translation>
     </message>
     <message>
         <source>CLIMB      %1 km/s</source>
         <extracomment>A reading in the status panel, at most about 30 characters; %1 is the climb rate.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MONTÉE     %1 km/s</translation>
     </message>
     <message>
         <source>ALT   %1 km / TARGET %2</source>
         <extracomment>A reading in the orbit&apos;s status panel, at most about 32 characters: %1 the altitude, %2 the target, in km.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ALT   %1 km / CIBLE %2</translation>
     </message>
     <message>
         <source>RADIAL SPEED %1 m/s</source>
         <extracomment>A reading in the orbit&apos;s status panel, at most about 32 characters; %1 is the speed outwards.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>VITESSE RADIALE %1 m/s</translation>
     </message>
     <message>
         <source>ORBIT LOCKED - LANDING NEXT</source>
         <extracomment>In the orbit&apos;s status panel, at most about 32 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ORBITE VERROUILLÉE - ALUNISSAGE</translation>
     </message>
     <message>
         <source>LOCK STABILITY  %1 / %2 s</source>
         <extracomment>In the orbit&apos;s status panel, at most about 32 characters: %1 the seconds held, %2 the seconds needed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>STABILITÉ  %1 / %2 s</translation>
     </message>
     <message>
         <source>NOT COUNTING: %1</source>
         <extracomment>In the orbit&apos;s status panel, 8 points, at most about 40 characters; %1 says what is missing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>NE COMPTE PAS : %1</translation>
     </message>
     <message>
         <source>FUEL REMAINING   %1%</source>
         <extracomment>Over the fuel bar; %1 is the fuel left in percent of a full tank.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CARBURANT RESTANT   %1 %</translation>
     </message>
     <message>
         <source>LANDING ZONE</source>
         <extracomment>Under the landing pad, 8 points, about 100 pixels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ZONE D&apos;ALUNISSAGE</translation>
     </message>
     <message>
         <source>DISTANCE TO PAD  %1 m</source>
         <extracomment>Over the landing site, at most about 30 characters; %1 is the distance in metres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DISTANCE À LA ZONE  %1 m</translation>
     </message>
     <message>
         <source>SUCCESSFUL LANDING</source>
         <extracomment>The end box&apos;s title, 24 points, at most about 25 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ALUNISSAGE RÉUSSI</translation>
     </message>
     <message>
         <source>Touchdown! ENTER: %1   R: fly again</source>
         <extracomment>The end box; ENTER and R are keys, %1 is what ENTER does (close, or open the mission report).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Contact ! Entrée : %1   R : voler à nouveau</translation>
     </message>
     <message>
         <source>close</source>
         <extracomment>What ENTER does in the end box of a practice flight.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fermer</translation>
     </message>
     <message>
         <source>mission report</source>
-        <translation type="unfinished"></translation>
+        <translation>rapport de mission</translation>
     </message>
     <message>
         <source>ORBIT LOST</source>
         <extracomment>The end box&apos;s title, 24 points, at most about 25 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ORBITE PERDUE</translation>
     </message>
     <message>
         <source>Left the %1-%2 km orbit. ENTER: %3   R: retry</source>
         <extracomment>The end box: %1 and %2 the safe orbit&apos;s lowest and highest altitude in km, %3 what ENTER does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orbite de %1-%2 km quittée. Entrée : %3   R : réessayer</translation>
     </message>
     <message>
         <source>ENTER: %1   R: retry</source>
         <extracomment>The end box; ENTER and R are keys, %1 is what ENTER does (close, or open the report).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Entrée : %1   R : réessayer</translation>
     </message>
     <message>
         <source>MISSION FAILED</source>
         <extracomment>The end box&apos;s title, 24 points, at most about 25 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MISSION ÉCHOUÉE</translation>
     </message>
     <message>
         <source>LEAVE THE FLIGHT?</source>
         <extracomment>The box ESC opens during the flight: its title, 24 points, at most about 25 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>QUITTER LE VOL ?</translation>
     </message>
     <message>
         <source>ESC or ENTER: leave   any other key: fly on</source>
         <extracomment>The box ESC opens during the flight; ESC and ENTER are keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Échap ou Entrée : quitter   autre touche : continuer le vol</translation>
     </message>
     <message>
         <source>PAUSED</source>
         <extracomment>The pause box&apos;s title, 24 points, at most about 25 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>EN PAUSE</translation>
     </message>
     <message>
         <source>The flight is on hold.   P: resume   ESC: leave</source>
         <extracomment>The pause box; P and ESC are keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le vol est en attente.   P : reprendre   Échap : quitter</translation>
     </message>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>rapport</translation>
     </message>
     <message>
         <source>%1.</source>
@@ -1078,102 +1078,102 @@ mauvaise option.</translation>
     </message>
     <message>
         <source>Too hard or off the pad.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop brutal ou hors de la zone.</translation>
     </message>
     <message>
         <source>HOW TO PLAY</source>
         <extracomment>The help box&apos;s title, 22 points.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>COMMENT JOUER</translation>
     </message>
     <message>
         <source>1  LAUNCH</source>
         <extracomment>A heading of the help box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1  LANCEMENT</translation>
     </message>
     <message>
         <source>SPACE</source>
         <extracomment>A key&apos;s name on a key cap of 58 pixels, 9 points: at most about 7 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ESPACE</translation>
     </message>
     <message>
         <source>Hold to launch. Release when orbit begins.</source>
         <extracomment>A line of the help box, beside the SPACE key cap: at most about 65 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Maintiens pour décoller. Lâche quand l&apos;orbite commence.</translation>
     </message>
     <message>
         <source>2  STAY IN MOON ORBIT</source>
         <extracomment>A heading of the help box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>2  RESTE EN ORBITE LUNAIRE</translation>
     </message>
     <message>
         <source>UP</source>
         <extracomment>A key&apos;s name (the up arrow) on a key cap of 58 pixels, 9 points: at most about 7 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>HAUT</translation>
     </message>
     <message>
         <source>DOWN</source>
         <extracomment>A key&apos;s name (the down arrow) on a key cap of 58 pixels, 9 points: at most about 7 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>BAS</translation>
     </message>
     <message>
         <source>Tap to target %1 km. Safe range: %2-%3 km.</source>
         <extracomment>A line of the help box beside two key caps, at most about 55 characters: %1 the target altitude, %2 and %3 the safe range&apos;s lowest and highest altitude, in km.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tape pour viser %1 km. Zone sûre : %2-%3 km.</translation>
     </message>
     <message>
         <source>Climbing too fast? Tap DOWN. Falling? Tap UP.</source>
         <extracomment>A line of the help box, at most about 65 characters; UP and DOWN are arrow keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu montes trop vite ? Tape BAS. Tu tombes ? Tape HAUT.</translation>
     </message>
     <message>
         <source>Hold the purple orbit steady for %1 seconds.</source>
         <extracomment>A line of the help box, at most about 65 characters; %1 is a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Garde l&apos;orbite violette stable pendant %1 secondes.</translation>
     </message>
     <message>
         <source>Tap UP or DOWN alone (%1% fuel/sec); pressing both cancels for free.</source>
         <extracomment>A line of the help box, at most about 65 characters; %1 is the fuel a held key burns, in percent a second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>HAUT ou BAS seul (%1 %/s de carburant) ; les deux : gratuit.</translation>
     </message>
     <message>
         <source>3  CHOOSE YOUR LANDING MODE</source>
         <extracomment>A heading of the help box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>3  CHOISIS TON MODE D&apos;ALUNISSAGE</translation>
     </message>
     <message>
         <source>M</source>
         <extracomment>The key that switches the landing mode, on a key cap; keep the letter M.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>During landing, press to switch between AUTO and MANUAL.</source>
         <extracomment>A line of the help box, at most about 65 characters; AUTO and MANUAL are the landing modes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pendant l&apos;alunissage, appuie pour passer d&apos;AUTO à MANUEL.</translation>
     </message>
     <message>
         <source>AUTO: autopilot guides to the pad and manages braking.</source>
         <extracomment>A line of the help box, at most about 75 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>AUTO : le pilote automatique vise la zone et freine tout seul.</translation>
     </message>
     <message>
         <source>MANUAL: SPACE brakes against gravity; A / D or arrows steer.</source>
         <extracomment>A line of the help box, at most about 75 characters; SPACE, A and D are keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MANUEL : ESPACE freine contre la gravité ; A / D ou flèches dirigent.</translation>
     </message>
     <message>
         <source>Land on the pad below %1 m/s down and %2 m/s sideways.</source>
         <extracomment>A line of the help box, at most about 75 characters: %1 the highest speed down, %2 sideways, in m/s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pose-toi sur la zone à moins de %1 m/s vers le bas et %2 m/s de côté.</translation>
     </message>
     <message>
         <source>R  RESTART</source>
         <extracomment>The help box&apos;s foot, left half; R is the key, keep the letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>R  RECOMMENCER</translation>
     </message>
     <message>
         <source>A smooth landing beats a fast one.</source>
         <extracomment>The help box&apos;s foot, right half: at most about 40 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mieux vaut alunir en douceur que vite.</translation>
     </message>
 </context>
 <context>
@@ -1181,17 +1181,17 @@ mauvaise option.</translation>
     <message>
         <source>UP: RAISE ALTITUDE     DOWN: LOWER ALTITUDE     HOLD PURPLE TRACK</source>
         <extracomment>Under the Moon&apos;s orbit, one line of at most about 80 characters; UP and DOWN are arrow keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>HAUT : MONTER     BAS : DESCENDRE     RESTE SUR LA TRAJECTOIRE VIOLETTE</translation>
     </message>
     <message>
         <source>MOON ORBIT CAPTURED  /  STARTING LANDING</source>
         <extracomment>Under the Moon&apos;s orbit once it is captured, one line of at most about 60 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ORBITE LUNAIRE VERROUILLÉE  /  DÉBUT DE L&apos;ALUNISSAGE</translation>
     </message>
     <message>
         <source>MOON ORBIT  /  TARGET %1 KM</source>
         <extracomment>Just below the Moon in orbit, at most about 35 characters; %1 is the target altitude in km.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ORBITE LUNAIRE  /  CIBLE %1 KM</translation>
     </message>
 </context>
 <context>
@@ -1207,67 +1207,67 @@ mauvaise option.</translation>
     <message>
         <source>%1% FUEL/SEC WHILE HELD</source>
         <extracomment>The end of an orbit hint: what holding UP or DOWN costs; %1 is a percentage of a full tank.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 % DE CARBURANT/S TANT QUE TU APPUIES</translation>
     </message>
     <message>
         <source>NEAR TARGET  |  RELEASE KEYS AND LET THE ROCKET SETTLE</source>
         <extracomment>The Moon flight&apos;s hint bar, one line of at most about 90 characters; &quot;|&quot; separates its parts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PRESQUE À LA CIBLE  |  LÂCHE LES TOUCHES ET LAISSE LA FUSÉE SE STABILISER</translation>
     </message>
     <message>
         <source>ON COURSE  |  RELEASE KEYS AND COAST UP TO %1 KM</source>
         <extracomment>The Moon flight&apos;s hint bar, at most about 90 characters; %1 is the target altitude in km.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>BON CAP  |  LÂCHE LES TOUCHES ET MONTE SUR TON ÉLAN JUSQU&apos;À %1 KM</translation>
     </message>
     <message>
         <source>ON COURSE  |  RELEASE KEYS AND COAST DOWN TO %1 KM</source>
         <extracomment>The Moon flight&apos;s hint bar, at most about 90 characters; %1 is the target altitude in km.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>BON CAP  |  LÂCHE LES TOUCHES ET DESCENDS SUR TON ÉLAN JUSQU&apos;À %1 KM</translation>
     </message>
     <message>
         <source>HOLD STEADY  |  INSIDE THE LOCK WINDOW  |  KEEP THE KEYS RELEASED</source>
         <extracomment>The Moon flight&apos;s hint bar, one line of at most about 90 characters; &quot;|&quot; separates its parts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>TIENS BON  |  DANS LA FENÊTRE DE VERROUILLAGE  |  GARDE LES TOUCHES RELÂCHÉES</translation>
     </message>
     <message>
         <source>BELOW TARGET  |  TAP UP TO RAISE ORBIT  |  %1</source>
         <extracomment>The Moon flight&apos;s hint bar, at most about 90 characters; %1 is what a held key costs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SOUS LA CIBLE  |  TAPE SUR HAUT POUR MONTER L&apos;ORBITE  |  %1</translation>
     </message>
     <message>
         <source>FALLING  |  TAP UP TO SLOW  |  %1</source>
         <extracomment>The Moon flight&apos;s hint bar, at most about 90 characters; %1 is what a held key costs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>EN CHUTE  |  TAPE SUR HAUT POUR RALENTIR  |  %1</translation>
     </message>
     <message>
         <source>ABOVE TARGET  |  TAP DOWN TO LOWER ORBIT  |  %1</source>
         <extracomment>The Moon flight&apos;s hint bar, at most about 90 characters; %1 is what a held key costs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>AU-DESSUS DE LA CIBLE  |  TAPE SUR BAS POUR BAISSER L&apos;ORBITE  |  %1</translation>
     </message>
     <message>
         <source>CLIMBING  |  TAP DOWN TO SLOW  |  %1</source>
         <extracomment>The Moon flight&apos;s hint bar, at most about 90 characters; %1 is what a held key costs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>EN MONTÉE  |  TAPE SUR BAS POUR RALENTIR  |  %1</translation>
     </message>
     <message>
         <source>LOCK: within %1 km of %2 km and under %3 m/s</source>
         <extracomment>In the orbit&apos;s status panel (8 points, about 40 characters at most) and said by screen readers: %1 the tolerance and %2 the target altitude in km, %3 the highest radial speed in m/s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>VERROU : %2 km ± %1 km, sous %3 m/s</translation>
     </message>
     <message>
         <source>NOT WITHIN %1 km, OVER %2 m/s</source>
         <extracomment>Why the orbit lock does not count, after &quot;NOT COUNTING:&quot; (8 points, about 30 characters at most): %1 the tolerance in km, %2 the highest radial speed in m/s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PAS À ± %1 km, PLUS DE %2 m/s</translation>
     </message>
     <message>
         <source>NOT WITHIN %1 km</source>
         <extracomment>Why the orbit lock does not count, after &quot;NOT COUNTING:&quot;; %1 is the tolerance in km.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PAS À ± %1 km</translation>
     </message>
     <message>
         <source>OVER %1 m/s</source>
         <extracomment>Why the orbit lock does not count, after &quot;NOT COUNTING:&quot;; %1 is the highest radial speed in m/s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PLUS DE %1 m/s</translation>
     </message>
 </context>
 <context>
@@ -2074,31 +2074,31 @@ mauvaise option.</translation>
     <message>
         <source>Orbivane | Mission Control</source>
         <extracomment>The window&apos;s title; Orbivane is the game&apos;s name and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orbivane | Contrôle de mission</translation>
     </message>
     <message>
         <source>Moon flight mission control</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle de mission du vol vers la Lune</translation>
     </message>
     <message>
         <source>Game images were not found: %1 is not in %2.</source>
         <extracomment>%1 is a picture&apos;s file name, %2 the folders searched for it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Images du jeu introuvables : %1 n&apos;est pas dans %2.</translation>
     </message>
     <message>
         <source>Game images were not found: %1 is %2.</source>
         <extracomment>%1 is a picture&apos;s path, %2 what is wrong with the file (such as &quot;a folder, not a file&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Images du jeu introuvables : %1 est %2.</translation>
     </message>
     <message>
         <source>Game images were not found: %1 cannot be read (it is damaged or cut short).</source>
         <extracomment>%1 is a picture&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Images du jeu introuvables : %1 est illisible (abîmé ou tronqué).</translation>
     </message>
     <message>
         <source>Selected rocket image was not found: %1</source>
         <extracomment>%1 is the picture&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image de la fusée choisie est introuvable : %1</translation>
     </message>
 </context>
 <context>

@@ -810,109 +810,109 @@ FILE.csv, gdy nie da się zapisać wyjścia albo brak ekranu graficznego;
     <message>
         <source>READY FOR LAUNCH</source>
         <extracomment>The Moon flight&apos;s stage, in the status panel; at most about 22 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>GOTOWOŚĆ DO STARTU</translation>
     </message>
     <message>
         <source>ASCENT</source>
         <extracomment>The Moon flight&apos;s stage, in the status panel; at most about 22 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>WZNOSZENIE</translation>
     </message>
     <message>
         <source>ORBIT CAPTURED</source>
         <extracomment>The Moon flight&apos;s stage, in the status panel; at most about 22 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ORBITA USTABILIZOWANA</translation>
     </message>
     <message>
         <source>STABILIZE ORBIT</source>
         <extracomment>The Moon flight&apos;s stage, in the status panel; at most about 22 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>USTABILIZUJ ORBITĘ</translation>
     </message>
     <message>
         <source>AUTO LANDING</source>
         <extracomment>The Moon flight&apos;s stage, in the status panel; at most about 22 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LĄDOWANIE AUTO</translation>
     </message>
     <message>
         <source>MANUAL LANDING</source>
         <extracomment>The Moon flight&apos;s stage, in the status panel; at most about 22 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LĄDOWANIE RĘCZNE</translation>
     </message>
     <message>
         <source>MISSION COMPLETE</source>
         <extracomment>The Moon flight&apos;s stage, in the status panel; at most about 22 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MISJA WYKONANA</translation>
     </message>
     <message>
         <source>MISSION LOST</source>
         <extracomment>The Moon flight&apos;s stage, in the status panel; at most about 22 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MISJA STRACONA</translation>
     </message>
     <message>
         <source>HOLD SPACE TO CLIMB (2.5% FUEL/SEC)  |  A / D TO STEER</source>
         <extracomment>The Moon flight&apos;s hint bar, one line of at most about 90 characters; SPACE, A and D are keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>TRZYMAJ SPACJĘ, BY SIĘ WZNOSIĆ (2,5% PALIWA/S)  |  A / D: STEROWANIE</translation>
     </message>
     <message>
         <source>ORBIT LOCKED  |  LANDING STARTS AUTOMATICALLY</source>
         <extracomment>The Moon flight&apos;s hint bar, one line of at most about 90 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ORBITA USTABILIZOWANA  |  LĄDOWANIE ZACZNIE SIĘ SAMO</translation>
     </message>
     <message>
         <source>UP + DOWN CANCEL OUT  |  NO THRUST OR FUEL USED</source>
         <extracomment>The Moon flight&apos;s hint bar, one line of at most about 90 characters; UP and DOWN are arrow keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>GÓRA + DÓŁ SIĘ ZNOSZĄ  |  BEZ CIĄGU I BEZ ZUŻYCIA PALIWA</translation>
     </message>
     <message>
         <source>AUTO LANDING  |  AUTOPILOT GUIDES TO PAD  |  PRESS M FOR MANUAL</source>
         <extracomment>The Moon flight&apos;s hint bar, one line of at most about 90 characters; M is the key, keep the letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LĄDOWANIE AUTO  |  AUTOPILOT PROWADZI NA LĄDOWISKO  |  M: TRYB RĘCZNY</translation>
     </message>
     <message>
         <source>MANUAL  |  SPACE BRAKES AGAINST GRAVITY  |  A / D STEER  |  M = AUTO</source>
         <extracomment>The Moon flight&apos;s hint bar, one line of at most about 90 characters; SPACE, A, D and M are keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>RĘCZNY  |  SPACJA HAMUJE PRZECIW GRAWITACJI  |  A / D: STEROWANIE  |  M = AUTO</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>Joins the facts a screen reader hears about the Moon flight: %1 those so far, %2 the next one.</extracomment>
-        <translation type="unfinished">%1: %2. {1,?} {2?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Flight status: %1</source>
         <extracomment>Said by screen readers; %1 is the stage&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stan lotu: %1</translation>
     </message>
     <message>
         <source>altitude %1 m</source>
         <extracomment>Said by screen readers; %1 is the height in metres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>wysokość %1 m</translation>
     </message>
     <message>
         <source>altitude %1 km</source>
-        <translation type="unfinished"></translation>
+        <translation>wysokość %1 km</translation>
     </message>
     <message>
         <source>fuel %1 %</source>
         <extracomment>Said by screen readers; %1 is the fuel left in percent of a full tank.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>paliwo %1 %</translation>
     </message>
     <message>
         <source>lock counting</source>
-        <translation type="unfinished"></translation>
+        <translation>stabilizacja trwa</translation>
     </message>
     <message>
         <source>not counting: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie liczy się: %1</translation>
     </message>
     <message>
         <source>leave the flight? ESC or ENTER leaves, any other key flies on</source>
         <extracomment>Said by screen readers; ESC and ENTER are keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>opuścić lot? ESC lub ENTER kończy, każdy inny klawisz leci dalej</translation>
     </message>
     <message>
         <source>paused: press P to resume</source>
         <extracomment>Said by screen readers; P is the key, keep the letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pauza: naciśnij P, aby wznowić</translation>
     </message>
 </context>
 <context>
@@ -920,165 +920,165 @@ FILE.csv, gdy nie da się zapisać wyjścia albo brak ekranu graficznego;
     <message>
         <source>MISSION CONTROL  /  01</source>
         <extracomment>Under the game&apos;s name, 9 points, at most about 30 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>KONTROLA MISJI  /  01</translation>
     </message>
     <message>
         <source>FLIGHT STATUS</source>
         <extracomment>The status panel&apos;s heading, 9 points, at most about 30 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>STAN LOTU</translation>
     </message>
     <message>
         <source>MISSION  /  MOON</source>
         <extracomment>The mission&apos;s route, top right, in a column of 220 pixels: its heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MISJA  /  KSIĘŻYC</translation>
     </message>
     <message>
         <source>01  LAUNCH  &gt;  02  MOON ORBIT</source>
         <extracomment>The mission&apos;s route, top right, in a column of 220 pixels: its first two steps.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>01  START  &gt;  02  ORBITA KSIĘŻYCA</translation>
     </message>
     <message>
         <source>03  LANDING</source>
         <extracomment>The mission&apos;s route, top right, in a column of 220 pixels: its last step.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>03  LĄDOWANIE</translation>
     </message>
     <message>
         <source>ALTITUDE   %1 m</source>
         <extracomment>A reading in the status panel, at most about 30 characters; %1 is the height in metres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>WYSOKOŚĆ   %1 m</translation>
     </message>
     <message>
         <source>VERTICAL   %1 m/s</source>
         <extracomment>A reading in the status panel, at most about 30 characters; %1 is the downward speed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PIONOWO    %1 m/s</translation>
     </message>
     <message>
         <source>HORIZONTAL %1 m/s</source>
         <extracomment>A reading in the status panel, at most about 30 characters; %1 is the sideways speed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>POZIOMO    %1 m/s</translation>
     </message>
     <message>
         <source>MODE: AUTO  (M TO SWITCH)</source>
         <extracomment>The landing mode in the status panel, at most about 30 characters; M is the key, keep the letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>TRYB: AUTO  (M ZMIENIA)</translation>
     </message>
     <message>
         <source>MODE: MANUAL  (M TO SWITCH)</source>
         <extracomment>The landing mode in the status panel, at most about 30 characters; M is the key, keep the letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>TRYB: RĘCZNY  (M ZMIENIA)</translation>
     </message>
     <message>
         <source>ALTITUDE   %1 km</source>
         <extracomment>A reading in the status panel, at most about 30 characters; %1 is the height in kilometres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>WYSOKOŚĆ   %1 km</translation>
     </message>
     <message>
         <source>CLIMB      %1 km/s</source>
         <extracomment>A reading in the status panel, at most about 30 characters; %1 is the climb rate.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>WZNOSZENIE %1 km/s</translation>
     </message>
     <message>
         <source>ALT   %1 km / TARGET %2</source>
         <extracomment>A reading in the orbit&apos;s status panel, at most about 32 characters: %1 the altitude, %2 the target, in km.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>WYS.  %1 km / CEL %2</translation>
     </message>
     <message>
         <source>RADIAL SPEED %1 m/s</source>
         <extracomment>A reading in the orbit&apos;s status panel, at most about 32 characters; %1 is the speed outwards.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PRĘDKOŚĆ RADIALNA %1 m/s</translation>
     </message>
     <message>
         <source>ORBIT LOCKED - LANDING NEXT</source>
         <extracomment>In the orbit&apos;s status panel, at most about 32 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ORBITA USTABILIZOWANA - LĄDUJEMY</translation>
     </message>
     <message>
         <source>LOCK STABILITY  %1 / %2 s</source>
         <extracomment>In the orbit&apos;s status panel, at most about 32 characters: %1 the seconds held, %2 the seconds needed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>STABILIZACJA  %1 / %2 s</translation>
     </message>
     <message>
         <source>NOT COUNTING: %1</source>
         <extracomment>In the orbit&apos;s status panel, 8 points, at most about 40 characters; %1 says what is missing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>NIE LICZY SIĘ: %1</translation>
     </message>
     <message>
         <source>FUEL REMAINING   %1%</source>
         <extracomment>Over the fuel bar; %1 is the fuel left in percent of a full tank.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>POZOSTAŁE PALIWO   %1%</translation>
     </message>
     <message>
         <source>LANDING ZONE</source>
         <extracomment>Under the landing pad, 8 points, about 100 pixels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>STREFA LĄDOWANIA</translation>
     </message>
     <message>
         <source>DISTANCE TO PAD  %1 m</source>
         <extracomment>Over the landing site, at most about 30 characters; %1 is the distance in metres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ODLEGŁOŚĆ DO LĄDOWISKA  %1 m</translation>
     </message>
     <message>
         <source>SUCCESSFUL LANDING</source>
         <extracomment>The end box&apos;s title, 24 points, at most about 25 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>UDANE LĄDOWANIE</translation>
     </message>
     <message>
         <source>Touchdown! ENTER: %1   R: fly again</source>
         <extracomment>The end box; ENTER and R are keys, %1 is what ENTER does (close, or open the mission report).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Przyziemienie! ENTER: %1   R: leć jeszcze raz</translation>
     </message>
     <message>
         <source>close</source>
         <extracomment>What ENTER does in the end box of a practice flight.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zamknij</translation>
     </message>
     <message>
         <source>mission report</source>
-        <translation type="unfinished"></translation>
+        <translation>raport z misji</translation>
     </message>
     <message>
         <source>ORBIT LOST</source>
         <extracomment>The end box&apos;s title, 24 points, at most about 25 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ORBITA UTRACONA</translation>
     </message>
     <message>
         <source>Left the %1-%2 km orbit. ENTER: %3   R: retry</source>
         <extracomment>The end box: %1 and %2 the safe orbit&apos;s lowest and highest altitude in km, %3 what ENTER does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opuszczono orbitę %1-%2 km. ENTER: %3   R: spróbuj ponownie</translation>
     </message>
     <message>
         <source>ENTER: %1   R: retry</source>
         <extracomment>The end box; ENTER and R are keys, %1 is what ENTER does (close, or open the report).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ENTER: %1   R: spróbuj ponownie</translation>
     </message>
     <message>
         <source>MISSION FAILED</source>
         <extracomment>The end box&apos;s title, 24 points, at most about 25 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MISJA NIEUDANA</translation>
     </message>
     <message>
         <source>LEAVE THE FLIGHT?</source>
         <extracomment>The box ESC opens during the flight: its title, 24 points, at most about 25 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OPUŚCIĆ LOT?</translation>
     </message>
     <message>
         <source>ESC or ENTER: leave   any other key: fly on</source>
         <extracomment>The box ESC opens during the flight; ESC and ENTER are keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ESC lub ENTER: wyjdź   inny klawisz: leć dalej</translation>
     </message>
     <message>
         <source>PAUSED</source>
         <extracomment>The pause box&apos;s title, 24 points, at most about 25 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PAUZA</translation>
     </message>
     <message>
         <source>The flight is on hold.   P: resume   ESC: leave</source>
         <extracomment>The pause box; P and ESC are keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lot jest wstrzymany.   P: wznów   ESC: wyjdź</translation>
     </message>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>raport</translation>
     </message>
     <message>
         <source>%1.</source>
@@ -1087,102 +1087,102 @@ FILE.csv, gdy nie da się zapisać wyjścia albo brak ekranu graficznego;
     </message>
     <message>
         <source>Too hard or off the pad.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za mocno albo poza lądowiskiem.</translation>
     </message>
     <message>
         <source>HOW TO PLAY</source>
         <extracomment>The help box&apos;s title, 22 points.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>JAK GRAĆ</translation>
     </message>
     <message>
         <source>1  LAUNCH</source>
         <extracomment>A heading of the help box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1  START</translation>
     </message>
     <message>
         <source>SPACE</source>
         <extracomment>A key&apos;s name on a key cap of 58 pixels, 9 points: at most about 7 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SPACJA</translation>
     </message>
     <message>
         <source>Hold to launch. Release when orbit begins.</source>
         <extracomment>A line of the help box, beside the SPACE key cap: at most about 65 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Trzymaj, aby wystartować. Puść, gdy zacznie się orbita.</translation>
     </message>
     <message>
         <source>2  STAY IN MOON ORBIT</source>
         <extracomment>A heading of the help box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>2  UTRZYMAJ SIĘ NA ORBICIE</translation>
     </message>
     <message>
         <source>UP</source>
         <extracomment>A key&apos;s name (the up arrow) on a key cap of 58 pixels, 9 points: at most about 7 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>GÓRA</translation>
     </message>
     <message>
         <source>DOWN</source>
         <extracomment>A key&apos;s name (the down arrow) on a key cap of 58 pixels, 9 points: at most about 7 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DÓŁ</translation>
     </message>
     <message>
         <source>Tap to target %1 km. Safe range: %2-%3 km.</source>
         <extracomment>A line of the help box beside two key caps, at most about 55 characters: %1 the target altitude, %2 and %3 the safe range&apos;s lowest and highest altitude, in km.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stuknij, aby celować w %1 km. Bezpiecznie: %2-%3 km.</translation>
     </message>
     <message>
         <source>Climbing too fast? Tap DOWN. Falling? Tap UP.</source>
         <extracomment>A line of the help box, at most about 65 characters; UP and DOWN are arrow keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Za szybko w górę? Stuknij DÓŁ. Spadasz? Stuknij GÓRA.</translation>
     </message>
     <message>
         <source>Hold the purple orbit steady for %1 seconds.</source>
         <extracomment>A line of the help box, at most about 65 characters; %1 is a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Utrzymaj fioletową orbitę stabilnie przez %1 s.</translation>
     </message>
     <message>
         <source>Tap UP or DOWN alone (%1% fuel/sec); pressing both cancels for free.</source>
         <extracomment>A line of the help box, at most about 65 characters; %1 is the fuel a held key burns, in percent a second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sama GÓRA lub DÓŁ: %1% paliwa/s; obie naraz: za darmo.</translation>
     </message>
     <message>
         <source>3  CHOOSE YOUR LANDING MODE</source>
         <extracomment>A heading of the help box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>3  WYBIERZ TRYB LĄDOWANIA</translation>
     </message>
     <message>
         <source>M</source>
         <extracomment>The key that switches the landing mode, on a key cap; keep the letter M.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>During landing, press to switch between AUTO and MANUAL.</source>
         <extracomment>A line of the help box, at most about 65 characters; AUTO and MANUAL are the landing modes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Podczas lądowania naciśnij, aby zmienić AUTO na RĘCZNY.</translation>
     </message>
     <message>
         <source>AUTO: autopilot guides to the pad and manages braking.</source>
         <extracomment>A line of the help box, at most about 75 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>AUTO: autopilot prowadzi na lądowisko i sam hamuje.</translation>
     </message>
     <message>
         <source>MANUAL: SPACE brakes against gravity; A / D or arrows steer.</source>
         <extracomment>A line of the help box, at most about 75 characters; SPACE, A and D are keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>RĘCZNY: SPACJA hamuje przeciw grawitacji; A / D lub strzałki sterują.</translation>
     </message>
     <message>
         <source>Land on the pad below %1 m/s down and %2 m/s sideways.</source>
         <extracomment>A line of the help box, at most about 75 characters: %1 the highest speed down, %2 sideways, in m/s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wyląduj na lądowisku: w dół poniżej %1 m/s, w bok poniżej %2 m/s.</translation>
     </message>
     <message>
         <source>R  RESTART</source>
         <extracomment>The help box&apos;s foot, left half; R is the key, keep the letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>R  OD NOWA</translation>
     </message>
     <message>
         <source>A smooth landing beats a fast one.</source>
         <extracomment>The help box&apos;s foot, right half: at most about 40 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Łagodne lądowanie jest lepsze niż szybkie.</translation>
     </message>
 </context>
 <context>
@@ -1190,17 +1190,17 @@ FILE.csv, gdy nie da się zapisać wyjścia albo brak ekranu graficznego;
     <message>
         <source>UP: RAISE ALTITUDE     DOWN: LOWER ALTITUDE     HOLD PURPLE TRACK</source>
         <extracomment>Under the Moon&apos;s orbit, one line of at most about 80 characters; UP and DOWN are arrow keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>GÓRA: WYŻEJ     DÓŁ: NIŻEJ     TRZYMAJ SIĘ FIOLETOWEGO TORU</translation>
     </message>
     <message>
         <source>MOON ORBIT CAPTURED  /  STARTING LANDING</source>
         <extracomment>Under the Moon&apos;s orbit once it is captured, one line of at most about 60 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ORBITA KSIĘŻYCA USTABILIZOWANA  /  POCZĄTEK LĄDOWANIA</translation>
     </message>
     <message>
         <source>MOON ORBIT  /  TARGET %1 KM</source>
         <extracomment>Just below the Moon in orbit, at most about 35 characters; %1 is the target altitude in km.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ORBITA KSIĘŻYCA  /  CEL %1 KM</translation>
     </message>
 </context>
 <context>
@@ -1216,67 +1216,67 @@ FILE.csv, gdy nie da się zapisać wyjścia albo brak ekranu graficznego;
     <message>
         <source>%1% FUEL/SEC WHILE HELD</source>
         <extracomment>The end of an orbit hint: what holding UP or DOWN costs; %1 is a percentage of a full tank.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1% PALIWA/S PRZY TRZYMANIU</translation>
     </message>
     <message>
         <source>NEAR TARGET  |  RELEASE KEYS AND LET THE ROCKET SETTLE</source>
         <extracomment>The Moon flight&apos;s hint bar, one line of at most about 90 characters; &quot;|&quot; separates its parts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>BLISKO CELU  |  PUŚĆ KLAWISZE I POZWÓL RAKIECIE SIĘ USTABILIZOWAĆ</translation>
     </message>
     <message>
         <source>ON COURSE  |  RELEASE KEYS AND COAST UP TO %1 KM</source>
         <extracomment>The Moon flight&apos;s hint bar, at most about 90 characters; %1 is the target altitude in km.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>NA KURSIE  |  PUŚĆ KLAWISZE I WZNOŚ SIĘ SIŁĄ ROZPĘDU DO %1 KM</translation>
     </message>
     <message>
         <source>ON COURSE  |  RELEASE KEYS AND COAST DOWN TO %1 KM</source>
         <extracomment>The Moon flight&apos;s hint bar, at most about 90 characters; %1 is the target altitude in km.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>NA KURSIE  |  PUŚĆ KLAWISZE I OPADAJ SIŁĄ ROZPĘDU DO %1 KM</translation>
     </message>
     <message>
         <source>HOLD STEADY  |  INSIDE THE LOCK WINDOW  |  KEEP THE KEYS RELEASED</source>
         <extracomment>The Moon flight&apos;s hint bar, one line of at most about 90 characters; &quot;|&quot; separates its parts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>TRZYMAJ STABILNIE  |  W STREFIE STABILIZACJI  |  NIE NACISKAJ KLAWISZY</translation>
     </message>
     <message>
         <source>BELOW TARGET  |  TAP UP TO RAISE ORBIT  |  %1</source>
         <extracomment>The Moon flight&apos;s hint bar, at most about 90 characters; %1 is what a held key costs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PONIŻEJ CELU  |  STUKNIJ W GÓRĘ, ABY PODNIEŚĆ ORBITĘ  |  %1</translation>
     </message>
     <message>
         <source>FALLING  |  TAP UP TO SLOW  |  %1</source>
         <extracomment>The Moon flight&apos;s hint bar, at most about 90 characters; %1 is what a held key costs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SPADASZ  |  STUKNIJ W GÓRĘ, ABY ZWOLNIĆ  |  %1</translation>
     </message>
     <message>
         <source>ABOVE TARGET  |  TAP DOWN TO LOWER ORBIT  |  %1</source>
         <extracomment>The Moon flight&apos;s hint bar, at most about 90 characters; %1 is what a held key costs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>POWYŻEJ CELU  |  STUKNIJ W DÓŁ, ABY OBNIŻYĆ ORBITĘ  |  %1</translation>
     </message>
     <message>
         <source>CLIMBING  |  TAP DOWN TO SLOW  |  %1</source>
         <extracomment>The Moon flight&apos;s hint bar, at most about 90 characters; %1 is what a held key costs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>WZNOSISZ SIĘ  |  STUKNIJ W DÓŁ, ABY ZWOLNIĆ  |  %1</translation>
     </message>
     <message>
         <source>LOCK: within %1 km of %2 km and under %3 m/s</source>
         <extracomment>In the orbit&apos;s status panel (8 points, about 40 characters at most) and said by screen readers: %1 the tolerance and %2 the target altitude in km, %3 the highest radial speed in m/s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>STABILIZACJA: %2 km ± %1 km, poniżej %3 m/s</translation>
     </message>
     <message>
         <source>NOT WITHIN %1 km, OVER %2 m/s</source>
         <extracomment>Why the orbit lock does not count, after &quot;NOT COUNTING:&quot; (8 points, about 30 characters at most): %1 the tolerance in km, %2 the highest radial speed in m/s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>POZA ± %1 km, PONAD %2 m/s</translation>
     </message>
     <message>
         <source>NOT WITHIN %1 km</source>
         <extracomment>Why the orbit lock does not count, after &quot;NOT COUNTING:&quot;; %1 is the tolerance in km.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>POZA ± %1 km</translation>
     </message>
     <message>
         <source>OVER %1 m/s</source>
         <extracomment>Why the orbit lock does not count, after &quot;NOT COUNTING:&quot;; %1 is the highest radial speed in m/s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PONAD %1 m/s</translation>
     </message>
 </context>
 <context>
@@ -2083,31 +2083,31 @@ FILE.csv, gdy nie da się zapisać wyjścia albo brak ekranu graficznego;
     <message>
         <source>Orbivane | Mission Control</source>
         <extracomment>The window&apos;s title; Orbivane is the game&apos;s name and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orbivane | Kontrola misji</translation>
     </message>
     <message>
         <source>Moon flight mission control</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola misji lotu na Księżyc</translation>
     </message>
     <message>
         <source>Game images were not found: %1 is not in %2.</source>
         <extracomment>%1 is a picture&apos;s file name, %2 the folders searched for it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono obrazów gry: %1 nie ma w %2.</translation>
     </message>
     <message>
         <source>Game images were not found: %1 is %2.</source>
         <extracomment>%1 is a picture&apos;s path, %2 what is wrong with the file (such as &quot;a folder, not a file&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono obrazów gry: %1 – %2.</translation>
     </message>
     <message>
         <source>Game images were not found: %1 cannot be read (it is damaged or cut short).</source>
         <extracomment>%1 is a picture&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono obrazów gry: nie da się odczytać %1 (plik jest uszkodzony lub ucięty).</translation>
     </message>
     <message>
         <source>Selected rocket image was not found: %1</source>
         <extracomment>%1 is the picture&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono wybranego obrazu rakiety: %1</translation>
     </message>
 </context>
 <context>

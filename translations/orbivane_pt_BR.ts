@@ -800,109 +800,109 @@ gravar FILE.csv, quando a saída não pode ser gravada ou sem tela gráfica;
     <message>
         <source>READY FOR LAUNCH</source>
         <extracomment>The Moon flight&apos;s stage, in the status panel; at most about 22 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PRONTO PARA LANÇAR</translation>
     </message>
     <message>
         <source>ASCENT</source>
         <extracomment>The Moon flight&apos;s stage, in the status panel; at most about 22 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SUBIDA</translation>
     </message>
     <message>
         <source>ORBIT CAPTURED</source>
         <extracomment>The Moon flight&apos;s stage, in the status panel; at most about 22 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ÓRBITA TRAVADA</translation>
     </message>
     <message>
         <source>STABILIZE ORBIT</source>
         <extracomment>The Moon flight&apos;s stage, in the status panel; at most about 22 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ESTABILIZE A ÓRBITA</translation>
     </message>
     <message>
         <source>AUTO LANDING</source>
         <extracomment>The Moon flight&apos;s stage, in the status panel; at most about 22 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>POUSO AUTOMÁTICO</translation>
     </message>
     <message>
         <source>MANUAL LANDING</source>
         <extracomment>The Moon flight&apos;s stage, in the status panel; at most about 22 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>POUSO MANUAL</translation>
     </message>
     <message>
         <source>MISSION COMPLETE</source>
         <extracomment>The Moon flight&apos;s stage, in the status panel; at most about 22 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MISSÃO CUMPRIDA</translation>
     </message>
     <message>
         <source>MISSION LOST</source>
         <extracomment>The Moon flight&apos;s stage, in the status panel; at most about 22 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MISSÃO PERDIDA</translation>
     </message>
     <message>
         <source>HOLD SPACE TO CLIMB (2.5% FUEL/SEC)  |  A / D TO STEER</source>
         <extracomment>The Moon flight&apos;s hint bar, one line of at most about 90 characters; SPACE, A and D are keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SEGURE ESPAÇO PARA SUBIR (2,5% DE COMBUSTÍVEL/S)  |  A / D PARA VIRAR</translation>
     </message>
     <message>
         <source>ORBIT LOCKED  |  LANDING STARTS AUTOMATICALLY</source>
         <extracomment>The Moon flight&apos;s hint bar, one line of at most about 90 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ÓRBITA TRAVADA  |  O POUSO COMEÇA SOZINHO</translation>
     </message>
     <message>
         <source>UP + DOWN CANCEL OUT  |  NO THRUST OR FUEL USED</source>
         <extracomment>The Moon flight&apos;s hint bar, one line of at most about 90 characters; UP and DOWN are arrow keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CIMA + BAIXO SE ANULAM  |  SEM EMPUXO E SEM GASTAR COMBUSTÍVEL</translation>
     </message>
     <message>
         <source>AUTO LANDING  |  AUTOPILOT GUIDES TO PAD  |  PRESS M FOR MANUAL</source>
         <extracomment>The Moon flight&apos;s hint bar, one line of at most about 90 characters; M is the key, keep the letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>POUSO AUTOMÁTICO  |  O PILOTO AUTOMÁTICO LEVA ATÉ A PLATAFORMA  |  M PARA O MANUAL</translation>
     </message>
     <message>
         <source>MANUAL  |  SPACE BRAKES AGAINST GRAVITY  |  A / D STEER  |  M = AUTO</source>
         <extracomment>The Moon flight&apos;s hint bar, one line of at most about 90 characters; SPACE, A, D and M are keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MANUAL  |  ESPAÇO FREIA CONTRA A GRAVIDADE  |  A / D VIRAM  |  M = AUTO</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>Joins the facts a screen reader hears about the Moon flight: %1 those so far, %2 the next one.</extracomment>
-        <translation type="unfinished">%1: %2. {1,?} {2?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Flight status: %1</source>
         <extracomment>Said by screen readers; %1 is the stage&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Status do voo: %1</translation>
     </message>
     <message>
         <source>altitude %1 m</source>
         <extracomment>Said by screen readers; %1 is the height in metres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>altitude %1 m</translation>
     </message>
     <message>
         <source>altitude %1 km</source>
-        <translation type="unfinished"></translation>
+        <translation>altitude %1 km</translation>
     </message>
     <message>
         <source>fuel %1 %</source>
         <extracomment>Said by screen readers; %1 is the fuel left in percent of a full tank.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>combustível %1 %</translation>
     </message>
     <message>
         <source>lock counting</source>
-        <translation type="unfinished"></translation>
+        <translation>travamento contando</translation>
     </message>
     <message>
         <source>not counting: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não conta: %1</translation>
     </message>
     <message>
         <source>leave the flight? ESC or ENTER leaves, any other key flies on</source>
         <extracomment>Said by screen readers; ESC and ENTER are keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sair do voo? ESC ou ENTER para sair, qualquer outra tecla para continuar voando</translation>
     </message>
     <message>
         <source>paused: press P to resume</source>
         <extracomment>Said by screen readers; P is the key, keep the letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pausado: aperte P para continuar</translation>
     </message>
 </context>
 <context>
@@ -910,165 +910,165 @@ gravar FILE.csv, quando a saída não pode ser gravada ou sem tela gráfica;
     <message>
         <source>MISSION CONTROL  /  01</source>
         <extracomment>Under the game&apos;s name, 9 points, at most about 30 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CONTROLE DA MISSÃO  /  01</translation>
     </message>
     <message>
         <source>FLIGHT STATUS</source>
         <extracomment>The status panel&apos;s heading, 9 points, at most about 30 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>STATUS DO VOO</translation>
     </message>
     <message>
         <source>MISSION  /  MOON</source>
         <extracomment>The mission&apos;s route, top right, in a column of 220 pixels: its heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MISSÃO  /  LUA</translation>
     </message>
     <message>
         <source>01  LAUNCH  &gt;  02  MOON ORBIT</source>
         <extracomment>The mission&apos;s route, top right, in a column of 220 pixels: its first two steps.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>01  LANÇAMENTO  &gt;  02  ÓRBITA</translation>
     </message>
     <message>
         <source>03  LANDING</source>
         <extracomment>The mission&apos;s route, top right, in a column of 220 pixels: its last step.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>03  POUSO</translation>
     </message>
     <message>
         <source>ALTITUDE   %1 m</source>
         <extracomment>A reading in the status panel, at most about 30 characters; %1 is the height in metres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ALTITUDE   %1 m</translation>
     </message>
     <message>
         <source>VERTICAL   %1 m/s</source>
         <extracomment>A reading in the status panel, at most about 30 characters; %1 is the downward speed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>VERTICAL   %1 m/s</translation>
     </message>
     <message>
         <source>HORIZONTAL %1 m/s</source>
         <extracomment>A reading in the status panel, at most about 30 characters; %1 is the sideways speed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>HORIZONTAL %1 m/s</translation>
     </message>
     <message>
         <source>MODE: AUTO  (M TO SWITCH)</source>
         <extracomment>The landing mode in the status panel, at most about 30 characters; M is the key, keep the letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MODO: AUTO  (M PARA TROCAR)</translation>
     </message>
     <message>
         <source>MODE: MANUAL  (M TO SWITCH)</source>
         <extracomment>The landing mode in the status panel, at most about 30 characters; M is the key, keep the letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MODO: MANUAL  (M PARA TROCAR)</translation>
     </message>
     <message>
         <source>ALTITUDE   %1 km</source>
         <extracomment>A reading in the status panel, at most about 30 characters; %1 is the height in kilometres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ALTITUDE   %1 km</translation>
     </message>
     <message>
         <source>CLIMB      %1 km/s</source>
         <extracomment>A reading in the status panel, at most about 30 characters; %1 is the climb rate.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SUBIDA     %1 km/s</translation>
     </message>
     <message>
         <source>ALT   %1 km / TARGET %2</source>
         <extracomment>A reading in the orbit&apos;s status panel, at most about 32 characters: %1 the altitude, %2 the target, in km.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ALT   %1 km / ALVO %2</translation>
     </message>
     <message>
         <source>RADIAL SPEED %1 m/s</source>
         <extracomment>A reading in the orbit&apos;s status panel, at most about 32 characters; %1 is the speed outwards.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>VELOCIDADE RADIAL %1 m/s</translation>
     </message>
     <message>
         <source>ORBIT LOCKED - LANDING NEXT</source>
         <extracomment>In the orbit&apos;s status panel, at most about 32 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ÓRBITA TRAVADA - AGORA O POUSO</translation>
     </message>
     <message>
         <source>LOCK STABILITY  %1 / %2 s</source>
         <extracomment>In the orbit&apos;s status panel, at most about 32 characters: %1 the seconds held, %2 the seconds needed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ESTABILIDADE  %1 / %2 s</translation>
     </message>
     <message>
         <source>NOT COUNTING: %1</source>
         <extracomment>In the orbit&apos;s status panel, 8 points, at most about 40 characters; %1 says what is missing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>NÃO CONTA: %1</translation>
     </message>
     <message>
         <source>FUEL REMAINING   %1%</source>
         <extracomment>Over the fuel bar; %1 is the fuel left in percent of a full tank.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>COMBUSTÍVEL RESTANTE   %1%</translation>
     </message>
     <message>
         <source>LANDING ZONE</source>
         <extracomment>Under the landing pad, 8 points, about 100 pixels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ZONA DE POUSO</translation>
     </message>
     <message>
         <source>DISTANCE TO PAD  %1 m</source>
         <extracomment>Over the landing site, at most about 30 characters; %1 is the distance in metres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DISTÂNCIA ATÉ A PLATAFORMA  %1 m</translation>
     </message>
     <message>
         <source>SUCCESSFUL LANDING</source>
         <extracomment>The end box&apos;s title, 24 points, at most about 25 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>POUSO BEM-SUCEDIDO</translation>
     </message>
     <message>
         <source>Touchdown! ENTER: %1   R: fly again</source>
         <extracomment>The end box; ENTER and R are keys, %1 is what ENTER does (close, or open the mission report).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Toque no solo! ENTER: %1   R: voar de novo</translation>
     </message>
     <message>
         <source>close</source>
         <extracomment>What ENTER does in the end box of a practice flight.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fechar</translation>
     </message>
     <message>
         <source>mission report</source>
-        <translation type="unfinished"></translation>
+        <translation>relatório da missão</translation>
     </message>
     <message>
         <source>ORBIT LOST</source>
         <extracomment>The end box&apos;s title, 24 points, at most about 25 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ÓRBITA PERDIDA</translation>
     </message>
     <message>
         <source>Left the %1-%2 km orbit. ENTER: %3   R: retry</source>
         <extracomment>The end box: %1 and %2 the safe orbit&apos;s lowest and highest altitude in km, %3 what ENTER does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Você saiu da órbita de %1-%2 km. ENTER: %3   R: tentar de novo</translation>
     </message>
     <message>
         <source>ENTER: %1   R: retry</source>
         <extracomment>The end box; ENTER and R are keys, %1 is what ENTER does (close, or open the report).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ENTER: %1   R: tentar de novo</translation>
     </message>
     <message>
         <source>MISSION FAILED</source>
         <extracomment>The end box&apos;s title, 24 points, at most about 25 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MISSÃO FRACASSADA</translation>
     </message>
     <message>
         <source>LEAVE THE FLIGHT?</source>
         <extracomment>The box ESC opens during the flight: its title, 24 points, at most about 25 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SAIR DO VOO?</translation>
     </message>
     <message>
         <source>ESC or ENTER: leave   any other key: fly on</source>
         <extracomment>The box ESC opens during the flight; ESC and ENTER are keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ESC ou ENTER: sair   outra tecla: continuar voando</translation>
     </message>
     <message>
         <source>PAUSED</source>
         <extracomment>The pause box&apos;s title, 24 points, at most about 25 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PAUSADO</translation>
     </message>
     <message>
         <source>The flight is on hold.   P: resume   ESC: leave</source>
         <extracomment>The pause box; P and ESC are keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O voo está em espera.   P: continuar   ESC: sair</translation>
     </message>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>relatório</translation>
     </message>
     <message>
         <source>%1.</source>
@@ -1077,102 +1077,102 @@ gravar FILE.csv, quando a saída não pode ser gravada ou sem tela gráfica;
     </message>
     <message>
         <source>Too hard or off the pad.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte demais ou fora da plataforma.</translation>
     </message>
     <message>
         <source>HOW TO PLAY</source>
         <extracomment>The help box&apos;s title, 22 points.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>COMO JOGAR</translation>
     </message>
     <message>
         <source>1  LAUNCH</source>
         <extracomment>A heading of the help box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1  LANÇAMENTO</translation>
     </message>
     <message>
         <source>SPACE</source>
         <extracomment>A key&apos;s name on a key cap of 58 pixels, 9 points: at most about 7 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ESPAÇO</translation>
     </message>
     <message>
         <source>Hold to launch. Release when orbit begins.</source>
         <extracomment>A line of the help box, beside the SPACE key cap: at most about 65 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Segure para decolar. Solte quando a órbita começar.</translation>
     </message>
     <message>
         <source>2  STAY IN MOON ORBIT</source>
         <extracomment>A heading of the help box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>2  FIQUE NA ÓRBITA DA LUA</translation>
     </message>
     <message>
         <source>UP</source>
         <extracomment>A key&apos;s name (the up arrow) on a key cap of 58 pixels, 9 points: at most about 7 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CIMA</translation>
     </message>
     <message>
         <source>DOWN</source>
         <extracomment>A key&apos;s name (the down arrow) on a key cap of 58 pixels, 9 points: at most about 7 capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>BAIXO</translation>
     </message>
     <message>
         <source>Tap to target %1 km. Safe range: %2-%3 km.</source>
         <extracomment>A line of the help box beside two key caps, at most about 55 characters: %1 the target altitude, %2 and %3 the safe range&apos;s lowest and highest altitude, in km.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Toque para mirar %1 km. Faixa segura: %2-%3 km.</translation>
     </message>
     <message>
         <source>Climbing too fast? Tap DOWN. Falling? Tap UP.</source>
         <extracomment>A line of the help box, at most about 65 characters; UP and DOWN are arrow keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Subindo rápido demais? Toque BAIXO. Caindo? Toque CIMA.</translation>
     </message>
     <message>
         <source>Hold the purple orbit steady for %1 seconds.</source>
         <extracomment>A line of the help box, at most about 65 characters; %1 is a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mantenha a órbita roxa estável por %1 segundos.</translation>
     </message>
     <message>
         <source>Tap UP or DOWN alone (%1% fuel/sec); pressing both cancels for free.</source>
         <extracomment>A line of the help box, at most about 65 characters; %1 is the fuel a held key burns, in percent a second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Só CIMA ou BAIXO: %1% de combustível/s; as duas juntas: grátis.</translation>
     </message>
     <message>
         <source>3  CHOOSE YOUR LANDING MODE</source>
         <extracomment>A heading of the help box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>3  ESCOLHA O MODO DE POUSO</translation>
     </message>
     <message>
         <source>M</source>
         <extracomment>The key that switches the landing mode, on a key cap; keep the letter M.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>During landing, press to switch between AUTO and MANUAL.</source>
         <extracomment>A line of the help box, at most about 65 characters; AUTO and MANUAL are the landing modes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Durante o pouso, aperte para trocar entre AUTO e MANUAL.</translation>
     </message>
     <message>
         <source>AUTO: autopilot guides to the pad and manages braking.</source>
         <extracomment>A line of the help box, at most about 75 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>AUTO: o piloto automático vai até a plataforma e freia sozinho.</translation>
     </message>
     <message>
         <source>MANUAL: SPACE brakes against gravity; A / D or arrows steer.</source>
         <extracomment>A line of the help box, at most about 75 characters; SPACE, A and D are keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MANUAL: ESPAÇO freia contra a gravidade; A / D ou setas viram.</translation>
     </message>
     <message>
         <source>Land on the pad below %1 m/s down and %2 m/s sideways.</source>
         <extracomment>A line of the help box, at most about 75 characters: %1 the highest speed down, %2 sideways, in m/s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pouse na plataforma a menos de %1 m/s para baixo e %2 m/s de lado.</translation>
     </message>
     <message>
         <source>R  RESTART</source>
         <extracomment>The help box&apos;s foot, left half; R is the key, keep the letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>R  REINICIAR</translation>
     </message>
     <message>
         <source>A smooth landing beats a fast one.</source>
         <extracomment>The help box&apos;s foot, right half: at most about 40 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Um pouso suave vale mais que um rápido.</translation>
     </message>
 </context>
 <context>
@@ -1180,17 +1180,17 @@ gravar FILE.csv, quando a saída não pode ser gravada ou sem tela gráfica;
     <message>
         <source>UP: RAISE ALTITUDE     DOWN: LOWER ALTITUDE     HOLD PURPLE TRACK</source>
         <extracomment>Under the Moon&apos;s orbit, one line of at most about 80 characters; UP and DOWN are arrow keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CIMA: SOBE     BAIXO: DESCE     FIQUE NA TRAJETÓRIA ROXA</translation>
     </message>
     <message>
         <source>MOON ORBIT CAPTURED  /  STARTING LANDING</source>
         <extracomment>Under the Moon&apos;s orbit once it is captured, one line of at most about 60 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ÓRBITA LUNAR TRAVADA  /  INICIANDO O POUSO</translation>
     </message>
     <message>
         <source>MOON ORBIT  /  TARGET %1 KM</source>
         <extracomment>Just below the Moon in orbit, at most about 35 characters; %1 is the target altitude in km.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ÓRBITA LUNAR  /  ALVO %1 KM</translation>
     </message>
 </context>
 <context>
@@ -1206,67 +1206,67 @@ gravar FILE.csv, quando a saída não pode ser gravada ou sem tela gráfica;
     <message>
         <source>%1% FUEL/SEC WHILE HELD</source>
         <extracomment>The end of an orbit hint: what holding UP or DOWN costs; %1 is a percentage of a full tank.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1% DE COMBUSTÍVEL/S ENQUANTO APERTADO</translation>
     </message>
     <message>
         <source>NEAR TARGET  |  RELEASE KEYS AND LET THE ROCKET SETTLE</source>
         <extracomment>The Moon flight&apos;s hint bar, one line of at most about 90 characters; &quot;|&quot; separates its parts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PERTO DO ALVO  |  SOLTE AS TECLAS E DEIXE O FOGUETE SE ACOMODAR</translation>
     </message>
     <message>
         <source>ON COURSE  |  RELEASE KEYS AND COAST UP TO %1 KM</source>
         <extracomment>The Moon flight&apos;s hint bar, at most about 90 characters; %1 is the target altitude in km.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>NO RUMO  |  SOLTE AS TECLAS E SUBA POR INÉRCIA ATÉ %1 KM</translation>
     </message>
     <message>
         <source>ON COURSE  |  RELEASE KEYS AND COAST DOWN TO %1 KM</source>
         <extracomment>The Moon flight&apos;s hint bar, at most about 90 characters; %1 is the target altitude in km.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>NO RUMO  |  SOLTE AS TECLAS E DESÇA POR INÉRCIA ATÉ %1 KM</translation>
     </message>
     <message>
         <source>HOLD STEADY  |  INSIDE THE LOCK WINDOW  |  KEEP THE KEYS RELEASED</source>
         <extracomment>The Moon flight&apos;s hint bar, one line of at most about 90 characters; &quot;|&quot; separates its parts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SEGURE FIRME  |  DENTRO DA JANELA DE TRAVAMENTO  |  MANTENHA AS TECLAS SOLTAS</translation>
     </message>
     <message>
         <source>BELOW TARGET  |  TAP UP TO RAISE ORBIT  |  %1</source>
         <extracomment>The Moon flight&apos;s hint bar, at most about 90 characters; %1 is what a held key costs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ABAIXO DO ALVO  |  TOQUE CIMA PARA SUBIR A ÓRBITA  |  %1</translation>
     </message>
     <message>
         <source>FALLING  |  TAP UP TO SLOW  |  %1</source>
         <extracomment>The Moon flight&apos;s hint bar, at most about 90 characters; %1 is what a held key costs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CAINDO  |  TOQUE CIMA PARA FREAR  |  %1</translation>
     </message>
     <message>
         <source>ABOVE TARGET  |  TAP DOWN TO LOWER ORBIT  |  %1</source>
         <extracomment>The Moon flight&apos;s hint bar, at most about 90 characters; %1 is what a held key costs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ACIMA DO ALVO  |  TOQUE BAIXO PARA DESCER A ÓRBITA  |  %1</translation>
     </message>
     <message>
         <source>CLIMBING  |  TAP DOWN TO SLOW  |  %1</source>
         <extracomment>The Moon flight&apos;s hint bar, at most about 90 characters; %1 is what a held key costs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SUBINDO  |  TOQUE BAIXO PARA FREAR  |  %1</translation>
     </message>
     <message>
         <source>LOCK: within %1 km of %2 km and under %3 m/s</source>
         <extracomment>In the orbit&apos;s status panel (8 points, about 40 characters at most) and said by screen readers: %1 the tolerance and %2 the target altitude in km, %3 the highest radial speed in m/s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>TRAVA: %2 km ± %1 km, abaixo de %3 m/s</translation>
     </message>
     <message>
         <source>NOT WITHIN %1 km, OVER %2 m/s</source>
         <extracomment>Why the orbit lock does not count, after &quot;NOT COUNTING:&quot; (8 points, about 30 characters at most): %1 the tolerance in km, %2 the highest radial speed in m/s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FORA DE ± %1 km, ACIMA DE %2 m/s</translation>
     </message>
     <message>
         <source>NOT WITHIN %1 km</source>
         <extracomment>Why the orbit lock does not count, after &quot;NOT COUNTING:&quot;; %1 is the tolerance in km.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FORA DE ± %1 km</translation>
     </message>
     <message>
         <source>OVER %1 m/s</source>
         <extracomment>Why the orbit lock does not count, after &quot;NOT COUNTING:&quot;; %1 is the highest radial speed in m/s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ACIMA DE %1 m/s</translation>
     </message>
 </context>
 <context>
@@ -2073,31 +2073,31 @@ gravar FILE.csv, quando a saída não pode ser gravada ou sem tela gráfica;
     <message>
         <source>Orbivane | Mission Control</source>
         <extracomment>The window&apos;s title; Orbivane is the game&apos;s name and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orbivane | Controle da missão</translation>
     </message>
     <message>
         <source>Moon flight mission control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle da missão do voo à Lua</translation>
     </message>
     <message>
         <source>Game images were not found: %1 is not in %2.</source>
         <extracomment>%1 is a picture&apos;s file name, %2 the folders searched for it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imagens do jogo não encontradas: %1 não está em %2.</translation>
     </message>
     <message>
         <source>Game images were not found: %1 is %2.</source>
         <extracomment>%1 is a picture&apos;s path, %2 what is wrong with the file (such as &quot;a folder, not a file&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imagens do jogo não encontradas: %1 é %2.</translation>
     </message>
     <message>
         <source>Game images were not found: %1 cannot be read (it is damaged or cut short).</source>
         <extracomment>%1 is a picture&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imagens do jogo não encontradas: %1 não pode ser lido (está danificado ou cortado).</translation>
     </message>
     <message>
         <source>Selected rocket image was not found: %1</source>
         <extracomment>%1 is the picture&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imagem do foguete escolhido não encontrada: %1</translation>
     </message>
 </context>
 <context>
