@@ -5,6 +5,7 @@
 #include "GameWindows.h"
 #include "Language_u.h"
 #include "LaunchPilot.h"
+#include "PartChoice.h"
 #include "QtTestSupport.h"
 #include "Translate_u.h"
 #include "WindowReading.h"
@@ -12,11 +13,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -32,10 +37,32 @@ QStringList Data() {
   return Data;
 }
 
-void TickEveryLine(QListWidget* SignOff) {
+void TickEveryLine(QListWidget* SignOff, bool Ticked = true) {
   for (int Row = 0; Row < SignOff->count(); ++Row) {
-    SignOff->item(Row)->setCheckState(Qt::Checked);
+    SignOff->item(Row)->setCheckState(Ticked ? Qt::Checked : Qt::Unchecked);
   }
+}
+
+// A hull and a thruster type, numbered from 1 as the part buttons browse them.
+using TParts = std::pair<int, int>;
+// (mission, booster choice, ready) -> parts that give that verdict.
+using TVerdictParts = std::map<std::tuple<int, int, bool>, TParts>;
+
+TVerdictParts PartsForEveryVerdict(TfrmGame& Game) {
+  TVerdictParts Found;
+  for (int Hull = 1; Hull <= 3; ++Hull) {
+    for (int Thruster = 1; Thruster <= 3; ++Thruster) {
+      ChooseParts(Game, Hull, Thruster);
+      for (int Mission = 0; Mission < Game.FMissionCombo->count(); ++Mission) {
+        Game.FMissionCombo->setCurrentIndex(Mission);
+        for (int Boosters = 0; Boosters < Game.FBoosterCombo->count(); ++Boosters) {
+          Game.FBoosterCombo->setCurrentIndex(Boosters);
+          Found.emplace(std::make_tuple(Mission, Boosters, Game.Plan().Ready), TParts{Hull, Thruster});
+        }
+      }
+    }
+  }
+  return Found;
 }
 
 class PseudoWalk : public testing::Test {
@@ -117,6 +144,49 @@ TEST_F(PseudoWalk, StartScreenWhileLoadingAndLoaded) {
   Read(Windows.Start, QStringLiteral("start screen"), QStringLiteral("loaded"));
 }
 
+TEST_F(PseudoWalk, DesignWindowForEveryMissionBoostersVerdictAndCrew) {
+  TGameWindows Windows;
+  Begin(Windows);
+  TfrmGame& Game = Windows.Game;
+  const TVerdictParts Parts = PartsForEveryVerdict(Game);
+  for (const auto& [Choice, Chosen] : Parts) {
+    const auto [Mission, Boosters, Ready] = Choice;
+    ChooseParts(Game, Chosen.first, Chosen.second);
+    Game.FMissionCombo->setCurrentIndex(Mission);
+    Game.FBoosterCombo->setCurrentIndex(Boosters);
+    ASSERT_EQ(Game.Plan().Ready, Ready);
+    for (const int Players : {1, 4}) {
+      Game.FCrewCombo->setCurrentIndex(Players - 1);
+      const QString State = QStringLiteral("mission %1, %2, %3, %4 player(s)")
+                                .arg(Mission + 1)
+                                .arg(Game.FBoosterCombo->currentText(), Ready ? "GO" : "NO-GO")
+                                .arg(Players);
+      Read(Game, QStringLiteral("design window"), State);
+    }
+    TickEveryLine(Game.FSignOffBox, false);
+    const QString Box = Ready ? QStringLiteral("sign-off missing") : QStringLiteral("NO-GO");
+    const auto Answered = ReadNextModal(QStringLiteral("message box"), Box);
+    Game.btnLaunch->click();
+    EXPECT_TRUE(*Answered) << Box.toStdString();
+  }
+  EXPECT_EQ(Parts.size(), 12u) << "every mission with each booster choice, GO and NO-GO";
+}
+
+TEST_F(PseudoWalk, DesignWindowWithTheClassResultsAndATeamName) {
+  const QTemporaryDir Folder;
+  TGameWindows Windows(TResultsSetup{Folder.path(), QString()});
+  Begin(Windows);
+  TfrmGame& Game = Windows.Game;
+  Game.FCrewCombo->setCurrentIndex(3);
+  TickEveryLine(Game.FSignOffBox);
+  Read(Game, QStringLiteral("design window"), QStringLiteral("class results, no team name"));
+  const auto Answered = ReadNextModal(QStringLiteral("message box"), QStringLiteral("team name missing"));
+  Game.btnLaunch->click();
+  EXPECT_TRUE(*Answered);
+  Game.findChild<QLineEdit*>()->setText(TeamName);
+  Read(Game, QStringLiteral("design window"), QStringLiteral("class results, team named"));
+}
+
 // The design window's layout holds texts 40 % longer, GO and NO-GO: the board's title keeps its row
 // clear of the verdict strip, and no text is clipped or runs into another. (Whether every word is
 // translated is the whole walk's question.)
@@ -134,6 +204,23 @@ TEST_F(PseudoWalk, DesignWindowLayoutHoldsLongerTexts) {
       ADD_FAILURE() << Fault;
     }
   }
+}
+
+// The player picks the language on the start screen, after the windows are built: every window
+// changes at once and must read as well as one built in the language.
+TEST_F(PseudoWalk, WindowsBuiltInEnglishThenSwitched) {
+  InstallTranslations(SourceLanguage);
+  TGameWindows Windows;
+  Begin(Windows);
+  TickEveryLine(Windows.Game.FSignOffBox);
+  Windows.Game.btnLaunch->click();
+  ASSERT_TRUE(Windows.Launch.isVisible());
+  Size(Windows.Launch, QStringLiteral("launch"));
+  InstallTranslations("en_XA");
+  QCoreApplication::sendPostedEvents();
+  Read(Windows.Start, QStringLiteral("start screen"), QStringLiteral("switched after building"));
+  Read(Windows.Game, QStringLiteral("design window"), QStringLiteral("switched after building"));
+  Read(Windows.Launch, QStringLiteral("launch"), QStringLiteral("switched after building"));
 }
 
 TEST_F(PseudoWalk, LaunchOnThePadClimbingPausedAndAtSeparation) {
