@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
   // An unknown --lang is told in the language the run speaks without it.
   TMessage LanguageError;
   const std::string Picked = PickedLanguage();
-  const TLanguageEnvironment Environment = LanguageEnvironment();
+  const TLanguageEnvironment Environment = SystemLanguageSettings();
   const std::vector<std::string> Shipped = ShippedLanguages();
   const std::string Language = RunLanguage(Line, Picked, Environment, Shipped, LanguageError);
   if (Language.empty()) {

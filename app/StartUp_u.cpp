@@ -205,7 +205,7 @@ void TfrmStart::btnClassResultsClick() {
 void TfrmStart::cboLanguageActivated(int Index) {
   const std::string Picked = cboLanguage->itemData(Index).toString().toStdString();
   StorePickedLanguage(Picked);
-  InstallTranslations(Picked.empty() ? SystemLanguage(LanguageEnvironment(), ShippedLanguages()) : Picked);
+  InstallTranslations(Picked.empty() ? SystemLanguage(SystemLanguageSettings(), ShippedLanguages()) : Picked);
 }
 
 void TfrmStart::changeEvent(QEvent* Event) {

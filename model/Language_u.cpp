@@ -50,7 +50,7 @@ const TPickableLanguage NamedLanguages[] = {
 } // namespace
 
 TLanguageEnvironment LanguageEnvironment() {
-  return {Variable("LANGUAGE"), Variable("LC_ALL"), Variable("LC_MESSAGES"), Variable("LANG")};
+  return {Variable("LANGUAGE"), Variable("LC_ALL"), Variable("LC_MESSAGES"), Variable("LANG"), {}};
 }
 
 std::string MatchLanguage(const std::string& Code, const std::vector<std::string>& Languages) {
@@ -83,6 +83,12 @@ std::string SystemLanguage(const TLanguageEnvironment& Environment,
     if (!Locale->empty()) {
       const std::string Match = MatchLanguage(*Locale, Languages);
       return Match.empty() ? SourceLanguage : Match;
+    }
+  }
+  for (const std::string& Preferred : Environment.Desktop) {
+    const std::string Match = MatchLanguage(Preferred, Languages);
+    if (!Match.empty()) {
+      return Match;
     }
   }
   return SourceLanguage;

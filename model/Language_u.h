@@ -13,6 +13,9 @@ struct TLanguageEnvironment {
   std::string LcAll;      // LC_ALL
   std::string LcMessages; // LC_MESSAGES
   std::string Lang;       // LANG
+  // The desktop's display languages in order of preference, where the system keeps them outside the
+  // environment (Windows sets none of the variables above): "pl-PL", "en-US".
+  std::vector<std::string> Desktop;
 };
 TLanguageEnvironment LanguageEnvironment();
 
@@ -32,5 +35,6 @@ struct TPickableLanguage {
 std::vector<TPickableLanguage> PickableLanguages(const std::vector<std::string>& Shipped);
 
 // LANGUAGE's list in its order, then the locale that LC_ALL, LC_MESSAGES or LANG sets (the first of
-// them that is set, as for every other program); English when none names a shipped language.
+// them that is set, as for every other program); when none is set, the desktop's languages in their
+// order; English when none names a shipped language.
 std::string SystemLanguage(const TLanguageEnvironment& Environment, const std::vector<std::string>& Shipped);

@@ -59,6 +59,14 @@ std::vector<std::string> ShippedLanguages() {
   return Languages;
 }
 
+TLanguageEnvironment SystemLanguageSettings() {
+  TLanguageEnvironment Settings = LanguageEnvironment();
+  for (const QString& Language : QLocale::system().uiLanguages()) {
+    Settings.Desktop.push_back(Language.toStdString());
+  }
+  return Settings;
+}
+
 void InstallTranslations(const std::string& Language) {
   for (QTranslator* Old : QCoreApplication::instance()->findChildren<QTranslator*>(GameTranslatorName)) {
     QCoreApplication::removeTranslator(Old);

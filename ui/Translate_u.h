@@ -2,6 +2,7 @@
 // message templates as the player reads them.
 #pragma once
 
+#include "Language_u.h"
 #include "Message_u.h"
 
 #include <QLocale>
@@ -12,6 +13,9 @@
 
 // English, the language the game is written in, then each language it embeds a translation for.
 std::vector<std::string> ShippedLanguages();
+// The system's language settings: the environment's, and the desktop's display languages, which
+// Windows keeps outside the environment.
+TLanguageEnvironment SystemLanguageSettings();
 // Makes Language (one of ShippedLanguages) the language of every text translated from now on, Qt's
 // own dialogs and buttons included; a language chosen before is let go.
 void InstallTranslations(const std::string& Language);

@@ -190,7 +190,7 @@ TEST(ParseCommandLine, TakesOneLanguageBesideTheGameAndTheClassResults) {
 
 TEST(RunLanguage, TheCommandLineBeforeTheSystemAndAnUnknownCodeRefusedOnOneLine) {
   const std::vector<std::string> Shipped = {"en", "de", "pl", "pt_BR"};
-  const TLanguageEnvironment German{"", "", "", "de_DE.UTF-8"};
+  const TLanguageEnvironment German{"", "", "", "de_DE.UTF-8", {}};
   struct TCase {
     std::vector<std::string> Args;
     std::string Language;

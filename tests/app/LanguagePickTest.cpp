@@ -203,7 +203,7 @@ TEST_F(LanguagePick, TheListShowsTheLanguageTheRunStartedWith) {
 
 // --lang wins, then the player's pick while the game ships it, then the system's languages.
 TEST_F(LanguagePick, TheCommandLineBeforeThePickBeforeTheSystem) {
-  const TLanguageEnvironment French{"", "", "", "fr_FR.UTF-8"};
+  const TLanguageEnvironment French{"", "", "", "fr_FR.UTF-8", {}};
   const struct {
     const char* Name;
     std::vector<std::string> Args;
@@ -245,7 +245,7 @@ TEST_F(LanguagePick, TheSchoolsLanguageUntilAPupilPicksTheirOwn) {
   ASSERT_TRUE(SchoolFile.open(QIODevice::WriteOnly));
   SchoolFile.write("[language]\ncode=it\n");
   SchoolFile.close();
-  const TLanguageEnvironment French{"", "", "", "fr_FR.UTF-8"};
+  const TLanguageEnvironment French{"", "", "", "fr_FR.UTF-8", {}};
   const auto Run = [&French] {
     std::string Error;
     return RunLanguage(ParseCommandLine({}), PickedLanguage(), French, ShippedLanguages(), Error);

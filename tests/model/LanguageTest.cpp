@@ -47,17 +47,22 @@ TEST_P(SystemLanguageTest, FollowsTheSettingsInTheirOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, SystemLanguageTest,
-    testing::Values(TSystemCase{"NothingSet", {}, "en"},
-                    TSystemCase{"LangAlone", {"", "", "", "fr_FR.UTF-8"}, "fr"},
-                    TSystemCase{"LanguageBeforeLang", {"it", "", "", "de_DE.UTF-8"}, "it"},
-                    TSystemCase{"LanguageListInItsOrder", {"ja:pl:de", "", "", ""}, "pl"},
-                    TSystemCase{"LanguageListWithEmptyEntries", {"::es:", "", "", ""}, "es"},
-                    TSystemCase{"UnshippedLanguageListFallsToTheLocale", {"ja:ko", "", "", "de_DE"}, "de"},
-                    TSystemCase{"LcAllBeforeLcMessages", {"", "es_ES", "pl_PL", "de_DE"}, "es"},
-                    TSystemCase{"LcMessagesBeforeLang", {"", "", "pl_PL", "de_DE"}, "pl"},
-                    TSystemCase{"TheFirstSetLocaleDecidesEvenUnshipped", {"", "ja_JP", "", "de_DE"}, "en"},
-                    TSystemCase{"CLocaleIsEnglish", {"", "C", "", "de_DE"}, "en"},
-                    TSystemCase{"BrazilianPortuguese", {"", "", "", "pt_BR.UTF-8"}, "pt_BR"}),
+    testing::Values(
+        TSystemCase{"NothingSet", {}, "en"}, TSystemCase{"LangAlone", {"", "", "", "fr_FR.UTF-8", {}}, "fr"},
+        TSystemCase{"LanguageBeforeLang", {"it", "", "", "de_DE.UTF-8", {}}, "it"},
+        TSystemCase{"LanguageListInItsOrder", {"ja:pl:de", "", "", "", {}}, "pl"},
+        TSystemCase{"LanguageListWithEmptyEntries", {"::es:", "", "", "", {}}, "es"},
+        TSystemCase{"UnshippedLanguageListFallsToTheLocale", {"ja:ko", "", "", "de_DE", {}}, "de"},
+        TSystemCase{"LcAllBeforeLcMessages", {"", "es_ES", "pl_PL", "de_DE", {}}, "es"},
+        TSystemCase{"LcMessagesBeforeLang", {"", "", "pl_PL", "de_DE", {}}, "pl"},
+        TSystemCase{"TheFirstSetLocaleDecidesEvenUnshipped", {"", "ja_JP", "", "de_DE", {}}, "en"},
+        TSystemCase{"CLocaleIsEnglish", {"", "C", "", "de_DE", {}}, "en"},
+        TSystemCase{"BrazilianPortuguese", {"", "", "", "pt_BR.UTF-8", {}}, "pt_BR"},
+        TSystemCase{"DesktopWhenNothingIsSet", {"", "", "", "", {"pl-PL", "en-US"}}, "pl"},
+        TSystemCase{"DesktopListInItsOrder", {"", "", "", "", {"ja-JP", "pt-BR", "de-DE"}}, "pt_BR"},
+        TSystemCase{"AnySetLocaleBeforeTheDesktop", {"", "", "", "ja_JP", {"de-DE"}}, "en"},
+        TSystemCase{"LanguageListBeforeTheDesktop", {"it", "", "", "", {"fr-FR"}}, "it"},
+        TSystemCase{"UnshippedDesktopIsEnglish", {"", "", "", "", {"ja-JP", "ko-KR"}}, "en"}),
     [](const testing::TestParamInfo<TSystemCase>& Info) { return std::string(Info.param.Name); });
 
 // The list offers only what the game ships, English first, each language under a name of its own.
@@ -66,7 +71,7 @@ TEST(PickableLanguages, OnlyShippedLanguagesEnglishFirstAndNeverThePseudoLanguag
     std::vector<std::string> Shipped;
     std::vector<std::string> Offered;
   } Cases[] = {
-      {{"en", "de", "en_XA", "pl"}, {"en", "de", "pl"}},
+      {{"en", "de", "en_XA", "pl", {}}, {"en", "de", "pl"}},
       {{"pl", "en"}, {"en", "pl"}},
       {{"en", "xx"}, {"en"}},
   };
