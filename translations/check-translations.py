@@ -5,6 +5,9 @@
    game is missing from the catalogue and none stays there that the game no longer has.
 2. Every translation written (finished or not, each plural form) keeps the placeholders of its
    source: the same %1, %2 ... and %n, so no figure is lost or shown twice.
+3. Every language the game ships is finished: no entry is unfinished, vanished or obsolete, and
+   none is empty. The pseudo-language, whose catalogue file the build fills (its filled copy is
+   given after --filled), is left out.
 
 Usage: check-translations.py LUPDATE SOURCES.lst OPTIONS -- FILE.ts...
 (OPTIONS: lupdate's options, one argument each; FILE.ts: the catalogue files, and any filled ones
@@ -74,6 +77,21 @@ def placeholder_faults(ts):
     return faults
 
 
+def unfinished_faults(ts):
+    faults = []
+    for message in ElementTree.parse(ts).iter("message"):
+        source = message.findtext("source")
+        translation = message.find("translation")
+        state = translation.get("type") if translation is not None else "missing"
+        if state in ("unfinished", "vanished", "obsolete", "missing"):
+            faults.append(f"{ts}: {state}: {source!r}")
+            continue
+        forms = translation.findall("numerusform") or [translation]
+        if any(not (form.text or "").strip() for form in forms):
+            faults.append(f"{ts}: empty translation of {source!r}")
+    return faults
+
+
 def main(arguments):
     if len(arguments) < 4 or "--" not in arguments:
         sys.exit(__doc__)
@@ -86,6 +104,10 @@ def main(arguments):
     faults = lupdate_faults(lupdate, sources, options, catalogue)
     for ts in catalogue + filled:
         faults += placeholder_faults(ts)
+    made_by_build = {os.path.basename(ts) for ts in filled}
+    for ts in catalogue:
+        if os.path.basename(ts) not in made_by_build:
+            faults += unfinished_faults(ts)
     for fault in faults:
         print(fault)
     return 1 if faults else 0
