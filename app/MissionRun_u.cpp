@@ -5,6 +5,7 @@
 #include "Launch_u.h"
 #include "Report_u.h"
 #include "ResultWriter_u.h"
+#include "ScreenRoom_u.h"
 
 TMissionRun::TMissionRun(TfrmGame& Game, TfrmLaunch& Launch) : FGame(Game), FLaunch(Launch) {
   connect(&FGame, &TfrmGame::LaunchAccepted, this,
@@ -28,12 +29,12 @@ void TMissionRun::LaunchDesign(const TFlownDesign& Design) {
                         Design.Boosters * Design.ThrusterSpec.BurnGalPerS, ChosenRocketPicture(Design.Parts),
                         ChosenThrusterPicture(Design.Parts), Design.Boosters);
   FDesign = Design;
-  FLaunch.show();
+  ShowWithinScreen(FLaunch);
   FGame.hide();
 }
 
 void TMissionRun::LaunchBack() {
-  FGame.show();
+  ShowWithinScreen(FGame);
 }
 
 // The flight is over no window that shows: the launch window has hidden itself, and the design
@@ -44,14 +45,14 @@ void TMissionRun::LaunchContinue() {
                 [this](const TMoonOutcome& Outcome) { MoonFlightEnded(Outcome); });
   } catch (...) {
     // Bring the design back before the error is told, so the player is never left without a window.
-    FGame.show();
+    ShowWithinScreen(FGame);
     throw;
   }
 }
 
 // The report follows every Moon flight, whatever its outcome.
 void TMissionRun::MoonFlightEnded(const TMoonOutcome& Outcome) {
-  FGame.show();
+  ShowWithinScreen(FGame);
   ShowReport(Outcome);
 }
 

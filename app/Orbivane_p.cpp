@@ -5,6 +5,7 @@
 #include "CommandLine_u.h"
 #include "LanguagePick_u.h"
 #include "NoDisplay_u.h"
+#include "ScreenRoom_u.h"
 #include "SoundMixer_u.h"
 #include "Translate_u.h"
 #include "Windows_u.h"
@@ -65,7 +66,7 @@ int RunGame(int& argc, char** argv, const TCommandLine& Line, const std::string&
   TOrbivaneWindows Windows(
       {ResultsFolder(QString::fromStdString(Line.ResultsFolder)), QString::fromStdString(Line.Team)});
   Windows.frmStart.ShowLanguage(Line.Language.empty() ? Picked : Language);
-  Windows.frmStart.show();
+  ShowWithinScreen(Windows.frmStart);
   return QApplication::exec();
 }
 
@@ -81,7 +82,7 @@ int RunClassResults(int& argc, char** argv, const std::string& Folder, const std
   SetUpOrbivaneApplication();
   QApplication::setQuitOnLastWindowClosed(true);
   TfrmClassResults View(QString::fromStdString(Folder));
-  View.show();
+  ShowWithinScreen(View);
   return QApplication::exec();
 }
 

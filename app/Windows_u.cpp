@@ -4,6 +4,7 @@
 #include "ClassView_u.h"
 #include "Colours_u.h"
 #include "Fonts_u.h"
+#include "ScreenRoom_u.h"
 #include "SoundControls_u.h"
 
 #include <QApplication>
@@ -32,7 +33,7 @@ TOrbivaneWindows::TOrbivaneWindows(TResultsSetup Results) : FResults(std::move(R
   frmStart.SetChosenRocket([this]() { return ChosenRocketPicture(Game().Parts()); });
   if (FResults.On())
     frmStart.SetClassResults([this]() {
-      ClassResults().show();
+      ShowWithinScreen(ClassResults());
       ClassResults().raise();
     });
   frmStart.installEventFilter(this);

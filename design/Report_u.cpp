@@ -4,6 +4,7 @@
 #include "Colours_u.h"
 
 #include "ReportFile_u.h"
+#include "ScreenRoom_u.h"
 #include "Translate_u.h"
 
 #include <QBuffer>
@@ -22,7 +23,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -34,9 +34,6 @@ namespace {
 // Text and plots side by side; shrunk to the screen when it is smaller (1366 x 768 fits whole).
 constexpr int WantedWidth = 1240;
 constexpr int WantedHeight = 680;
-// What a window manager's frame and title bar take around the client area.
-constexpr int FrameAllowanceWidth = 16;
-constexpr int FrameAllowanceHeight = 48;
 // Saved pictures are drawn at twice the 96-per-inch page, sharp enough to print.
 constexpr int PngScale = 2;
 constexpr int PdfResolution = 300;
@@ -241,19 +238,9 @@ void TReportForm::BuildLayout() {
 }
 
 void TReportForm::FitOnScreen() {
-  QWidget* Owner = parentWidget();
-  const QScreen* Screen = Owner ? Owner->screen() : screen();
-  const QRect Room = Screen->availableGeometry();
-  const QSize Frame(FrameAllowanceWidth, FrameAllowanceHeight);
-  resize(QSize(WantedWidth, WantedHeight).boundedTo(Room.size() - Frame).expandedTo(minimumSizeHint()));
-  // Centred over the design window, but pushed back inside the screen with its frame.
-  QRect Placed(QPoint(), size() + Frame);
-  Placed.moveCenter(Owner ? Owner->frameGeometry().center() : Room.center());
-  Placed.moveLeft(
-      std::clamp(Placed.left(), Room.left(), std::max(Room.left(), Room.right() + 1 - Placed.width())));
-  Placed.moveTop(
-      std::clamp(Placed.top(), Room.top(), std::max(Room.top(), Room.bottom() + 1 - Placed.height())));
-  move(Placed.topLeft());
+  resize(WantedWidth, WantedHeight);
+  // Centred over the design window, but inside the screen with its frame.
+  FitWithinScreen(*this, parentWidget());
 }
 
 void TReportForm::PaintPage(QPainter& Painter, const QRectF& Target) const {
