@@ -90,6 +90,28 @@ std::string MoonLabelText() {
       .toStdString();
 }
 
+QSize LeastSceneWindow() {
+  return {static_cast<int>(std::ceil(FullSceneSize.width() * LeastSceneZoom)),
+          static_cast<int>(std::ceil(FullSceneSize.height() * LeastSceneZoom))};
+}
+
+double SceneZoom(QSize WindowSize) {
+  return std::min({1.0, static_cast<double>(WindowSize.width()) / FullSceneSize.width(),
+                   static_cast<double>(WindowSize.height()) / FullSceneSize.height()});
+}
+
+QSize SceneSize(QSize WindowSize) {
+  const double Zoom = SceneZoom(WindowSize);
+  if (Zoom == 1) {
+    return WindowSize;
+  }
+  const auto Across = [Zoom](int Window, int Full) {
+    return std::max(Full, static_cast<int>(std::ceil(Window / Zoom - 1e-9)));
+  };
+  return {Across(WindowSize.width(), FullSceneSize.width()),
+          Across(WindowSize.height(), FullSceneSize.height())};
+}
+
 QRect BoxBetween(int Left, int Top, int Right, int Bottom) {
   return {Left, Top, Right - Left, Bottom - Top};
 }

@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
+#include <QSize>
 
 #include <array>
 #include <string>
@@ -17,6 +18,20 @@ struct TRocketPose {
   double Angle = 0;
   bool operator==(const TRocketPose& Other) const = default;
 };
+
+// The scene is laid out for a window of at least FullSceneSize; a smaller window shows that layout
+// zoomed out as a whole, down to LeastSceneZoom, so that it fits a 1920 x 1080 screen at twice the
+// pixels with its frame.
+inline constexpr QSize FullSceneSize(760, 660);
+inline constexpr double LeastSceneZoom = 0.74;
+// The window's least size: the full scene at the least zoom.
+QSize LeastSceneWindow();
+// The zoom of the scene in a window of WindowSize: 1, or less where the window is smaller than the
+// full scene.
+double SceneZoom(QSize WindowSize);
+// The size the scene is laid out at in a window of WindowSize: the window's own at a zoom of 1, and
+// at a lower zoom as much as the zoomed scene needs to fill the window (never below the full scene).
+QSize SceneSize(QSize WindowSize);
 
 // The box the rocket covers at Pose: its turned picture and, below its centre, the flame.
 QRect RocketBox(const TRocketPose& Pose);

@@ -9,11 +9,14 @@
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
+#include <QRectF>
 #include <QRegion>
+#include <QSizeF>
 #include <QTransform>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <utility>
 #include <variant>
@@ -41,6 +44,12 @@ std::vector<TMoonPart> StaticParts(const std::vector<TMoonPart>& Parts) {
   return Static;
 }
 
+// The track's picture is drawn at whole device pixels: a frame copies it only where its dots fall on
+// whole pixels of the picture as of the frame, at a whole ratio above 1 (a zoomed scene draws it).
+bool TrackFromPicture(double Ratio) {
+  return Ratio > 1 && Ratio == std::floor(Ratio);
+}
+
 // Copies the pixels of Area (device pixels) from one picture to another of the same size and format.
 void CopyPixels(QImage& To, const QImage& From, const QRegion& Area) {
   const int PixelBytes = From.depth() / 8;
@@ -55,6 +64,10 @@ void CopyPixels(QImage& To, const QImage& From, const QRegion& Area) {
 }
 
 } // namespace
+
+TSceneGeometry SceneGeometry(QSize WindowSize, double DeviceRatio) {
+  return {SceneSize(WindowSize), SceneZoom(WindowSize), DeviceRatio, WindowSize * DeviceRatio};
+}
 
 TMoonScene::TMoonScene() : FRandom(ClockSeed()) {}
 
@@ -91,9 +104,8 @@ std::vector<TMoonPart> TMoonScene::FrameParts(const TMoonFlightModel& Flight, QS
 
 // The layers serve a frame of their size that differs from them only at moving parts they leave
 // out. The places alone are compared here: where they lie is asked only of the last frame.
-bool TMoonScene::LayersHold(const std::vector<TMoonPart>& Parts, QSize Size, double Ratio) const {
-  if (FLayers.Frame.isNull() || FLayers.Size != Size || FLayers.Ratio != Ratio ||
-      FLayers.Parts.size() != Parts.size()) {
+bool TMoonScene::LayersHold(const std::vector<TMoonPart>& Parts, const TSceneGeometry& Geometry) const {
+  if (FLayers.Frame.isNull() || !(FLayers.Geometry == Geometry) || FLayers.Parts.size() != Parts.size()) {
     return false;
   }
   for (std::size_t Place = 0; Place < Parts.size(); ++Place) {
@@ -105,28 +117,37 @@ bool TMoonScene::LayersHold(const std::vector<TMoonPart>& Parts, QSize Size, dou
   return true;
 }
 
+// Pictures have the window's device pixels; a zoomed scene is drawn through the painter's scale, as
+// QPainter takes no device pixel ratio below 1.
+void TMoonScene::BeginScene(QPainter& Canvas, QImage& Picture) const {
+  Canvas.begin(&Picture);
+  if (FLayers.Geometry.Zoom != 1) {
+    Canvas.scale(FLayers.Geometry.Zoom, FLayers.Geometry.Zoom);
+  }
+}
+
 QImage TMoonScene::Layer(const std::vector<TMoonPart>& Parts, std::size_t Count) {
   // The layer is opaque; without an alpha channel each frame copies it instead of blending it.
-  QImage Picture(FLayers.Size * FLayers.Ratio, QImage::Format_RGB32);
-  Picture.setDevicePixelRatio(FLayers.Ratio);
+  QImage Picture(FLayers.Geometry.Pixels, QImage::Format_RGB32);
+  Picture.setDevicePixelRatio(FLayers.Geometry.DeviceRatio);
   Picture.fill(WindowColor);
-  QPainter Canvas(&Picture);
-  const QRegion Everywhere(QRect(QPoint(0, 0), FLayers.Size));
+  QPainter Canvas;
+  BeginScene(Canvas, Picture);
+  const QRegion Everywhere(QRect(QPoint(0, 0), FLayers.Geometry.Size));
   for (std::size_t I = 0; I < Count; ++I) {
     PaintWithin(Canvas, Parts[I], Everywhere);
   }
   return Picture;
 }
 
-void TMoonScene::BuildLayers(std::vector<TMoonPart> Parts, QSize Size, double Ratio, bool Orbit) {
+void TMoonScene::BuildLayers(std::vector<TMoonPart> Parts, const TSceneGeometry& Geometry, bool Orbit) {
   // The old layers go first, so that a stage change never holds two sets; the track's pictures
   // serve the orbit alone.
   FLayers = {};
   if (!Orbit) {
     FTrack = {};
   }
-  FLayers.Size = Size;
-  FLayers.Ratio = Ratio;
+  FLayers.Geometry = Geometry;
   FLayers.Parts = StaticParts(Parts);
   const auto FirstMoving =
       std::find_if(Parts.begin(), Parts.end(), [](const TMoonPart& Part) { return Part.Moves; });
@@ -140,20 +161,21 @@ void TMoonScene::BuildLayers(std::vector<TMoonPart> Parts, QSize Size, double Ra
 
 void TMoonScene::UpdateFrame(std::vector<TMoonPart> Parts) {
   const TSceneChanges Changes =
-      FindSceneChanges(FLayers.FrameParts, Parts, QRect(QPoint(0, 0), FLayers.Size));
+      FindSceneChanges(FLayers.FrameParts, Parts, QRect(QPoint(0, 0), FLayers.Geometry.Size));
   FLayers.FrameParts = std::move(Parts);
   if (Changes.Places.empty()) {
     return;
   }
   // The painter maps the changed places onto device pixels just so when it clips to them.
-  CopyPixels(FLayers.Frame, FLayers.Under,
-             QTransform::fromScale(FLayers.Ratio, FLayers.Ratio).map(Changes.Area));
-  QPainter Canvas(&FLayers.Frame);
+  const double Ratio = FLayers.Geometry.Ratio();
+  CopyPixels(FLayers.Frame, FLayers.Under, QTransform::fromScale(Ratio, Ratio).map(Changes.Area));
+  QPainter Canvas;
+  BeginScene(Canvas, FLayers.Frame);
   PaintOverLayers(Canvas, FLayers.FrameParts, Changes);
 }
 
 void TMoonScene::PaintTrack(QPainter& Canvas, const TTrackPart& Track, const QRegion& Within) {
-  const double Ratio = Canvas.device()->devicePixelRatio();
+  const double Ratio = FLayers.Geometry.Ratio();
   if (!FTrack.Shown.Holds(Track.Radius, Ratio)) {
     if (FTrack.Next.Holds(Track.Radius, Ratio)) {
       std::swap(FTrack.Shown, FTrack.Next);
@@ -170,7 +192,7 @@ void TMoonScene::PaintTrack(QPainter& Canvas, const TTrackPart& Track, const QRe
 
 void TMoonScene::PaintWithin(QPainter& Canvas, const TMoonPart& Part, const QRegion& Within) {
   const auto* Track = std::get_if<TTrackPart>(&Part.Drawing);
-  if (Track != nullptr && Canvas.device()->devicePixelRatio() != 1) {
+  if (Track != nullptr && TrackFromPicture(FLayers.Geometry.Ratio())) {
     PaintTrack(Canvas, *Track, Within);
   } else {
     PaintPartWithin(Canvas, Part, FPictures, Within);
@@ -194,38 +216,52 @@ void TMoonScene::PaintOverLayers(QPainter& Canvas, const std::vector<TMoonPart>&
 }
 
 void TMoonScene::Paint(QPainter& Canvas, const TMoonFlightModel& Flight, int Width, int Height) {
-  const QSize Size(Width, Height);
-  const double Ratio = Canvas.device()->devicePixelRatio();
+  const QSize Window(Width, Height);
+  const TSceneGeometry Geometry = SceneGeometry(Window, Canvas.device()->devicePixelRatio());
   // A frame where nothing moves is the kept frame: the same state needs no new layout.
-  TMoonFrameState State = FrameState(Flight, Size, Ratio);
-  if (!(State.Still && State == FStillState && !FLayers.Frame.isNull())) {
+  TMoonFrameState State = FrameState(Flight, Geometry.Size, Geometry.Ratio());
+  if (!(State.Still && State == FStillState && !FLayers.Frame.isNull() && FLayers.Geometry == Geometry)) {
     FStillState = State.Still ? std::move(State) : TMoonFrameState{};
-    std::vector<TMoonPart> Parts = FrameParts(Flight, Size);
-    if (LayersHold(Parts, Size, Ratio)) {
+    std::vector<TMoonPart> Parts = FrameParts(Flight, Geometry.Size);
+    if (LayersHold(Parts, Geometry)) {
       UpdateFrame(std::move(Parts));
     } else {
-      BuildLayers(std::move(Parts), Size, Ratio, Flight.Stage() == fsOrbit);
+      BuildLayers(std::move(Parts), Geometry, Flight.Stage() == fsOrbit);
     }
   }
-  Canvas.drawImage(QPoint(0, 0), FLayers.Frame);
+  if (Geometry.Zoom == 1) {
+    Canvas.drawImage(QPoint(0, 0), FLayers.Frame);
+  } else {
+    // A zoomed scene's frame has the window's device pixels, to be copied one for one.
+    Canvas.drawImage(QRectF(QPointF(0, 0), QSizeF(Window)), FLayers.Frame, QRectF(FLayers.Frame.rect()));
+  }
 }
 
 void TMoonScene::PaintUncached(QPainter& Canvas, const TMoonFlightModel& Flight, int Width, int Height) {
-  const QSize Size(Width, Height);
+  const QSize Window(Width, Height);
+  const QSize Size = SceneSize(Window);
   // The flame as the last frame drew it.
-  const std::vector<TMoonPart> Parts =
-      MoonFrameParts(Flight, Size, OrbitLayout(Width, Height, Flight.OrbitCaptured()), FFlicker, FMeasures);
+  const std::vector<TMoonPart> Parts = MoonFrameParts(
+      Flight, Size, OrbitLayout(Size.width(), Size.height(), Flight.OrbitCaptured()), FFlicker, FMeasures);
+  Canvas.save();
+  if (const double Zoom = SceneZoom(Window); Zoom != 1) {
+    Canvas.scale(Zoom, Zoom);
+  }
   Canvas.fillRect(QRect(QPoint(0, 0), Size), WindowColor);
   for (const TMoonPart& Part : Parts) {
     PaintPart(Canvas, Part, FPictures);
   }
+  Canvas.restore();
 }
 
-bool TMoonScene::PrepareTrack(const TMoonFlightModel& Flight, int Width, int Height, double Ratio) {
-  if (Ratio == 1 || Flight.Stage() != fsOrbit || IsStill(Flight) || Flight.VerticalSpeed() == 0) {
+bool TMoonScene::PrepareTrack(const TMoonFlightModel& Flight, int Width, int Height, double DeviceRatio) {
+  const TSceneGeometry Geometry = SceneGeometry(QSize(Width, Height), DeviceRatio);
+  const double Ratio = Geometry.Ratio();
+  if (!TrackFromPicture(Ratio) || Flight.Stage() != fsOrbit || IsStill(Flight) ||
+      Flight.VerticalSpeed() == 0) {
     return false;
   }
-  const int Radius = OrbitLayoutFor(QSize(Width, Height), Flight.OrbitCaptured()).RadiusAt(Flight.Altitude());
+  const int Radius = OrbitLayoutFor(Geometry.Size, Flight.OrbitCaptured()).RadiusAt(Flight.Altitude());
   const int Next = Radius + (Flight.VerticalSpeed() > 0 ? 1 : -1);
   if (!FTrack.Shown.Holds(Radius, Ratio) || Next < 0 || FTrack.Next.Holds(Next, Ratio)) {
     return false;

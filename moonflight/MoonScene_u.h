@@ -24,10 +24,22 @@
 
 class QPainter;
 
-// The layers of the frames of one stage, window size and pixel ratio.
-struct TMoonLayers {
+// How a window of some size and device pixel ratio shows the scene: the scene's size and its zoom onto
+// the window, and the window's size in device pixels.
+struct TSceneGeometry {
   QSize Size;
-  double Ratio = 0;
+  double Zoom = 1;
+  double DeviceRatio = 0;
+  QSize Pixels;
+  // The device pixels a pixel of the scene takes.
+  double Ratio() const { return DeviceRatio * Zoom; }
+  bool operator==(const TSceneGeometry& Other) const = default;
+};
+TSceneGeometry SceneGeometry(QSize WindowSize, double DeviceRatio);
+
+// The layers of the frames of one stage and scene geometry.
+struct TMoonLayers {
+  TSceneGeometry Geometry;
   // The parts the layers show, a moving part's place holding no part.
   std::vector<TMoonPart> Parts;
   // The static parts drawn before the first moving part, and how many there are.
@@ -61,22 +73,24 @@ public:
   TMoonScene();
   void SetPictures(TMoonPictures Pictures);
   void SetRocketPicture(QImage Picture);
-  // Paints the whole window of Width x Height.
+  // Paints the whole window of Width x Height, a window smaller than the full scene zoomed out.
   void Paint(QPainter& Canvas, const TMoonFlightModel& Flight, int Width, int Height);
   // The same frame drawn part by part with nothing kept, as a frame from the layers must look.
   void PaintUncached(QPainter& Canvas, const TMoonFlightModel& Flight, int Width, int Height);
   // Above a pixel ratio of 1 the dotted track costs many frames' work to draw at a new radius; while
   // the orbit climbs or sinks, the radius it is heading for is drawn here, between two frames. True
   // when there was one to draw.
-  bool PrepareTrack(const TMoonFlightModel& Flight, int Width, int Height, double Ratio);
+  bool PrepareTrack(const TMoonFlightModel& Flight, int Width, int Height, double DeviceRatio);
   // The next frame is laid out afresh in the language of the moment, the orbit's room for its texts
   // too: a kept frame or layout would still show the words of the last one.
   void LanguageChanged();
 
 private:
   std::vector<TMoonPart> FrameParts(const TMoonFlightModel& Flight, QSize Size);
-  bool LayersHold(const std::vector<TMoonPart>& Parts, QSize Size, double Ratio) const;
-  void BuildLayers(std::vector<TMoonPart> Parts, QSize Size, double Ratio, bool Orbit);
+  bool LayersHold(const std::vector<TMoonPart>& Parts, const TSceneGeometry& Geometry) const;
+  void BuildLayers(std::vector<TMoonPart> Parts, const TSceneGeometry& Geometry, bool Orbit);
+  // A painter on Picture that draws the scene as the layers' geometry shows it.
+  void BeginScene(QPainter& Canvas, QImage& Picture) const;
   // The first Count of Parts drawn over the window's colour.
   QImage Layer(const std::vector<TMoonPart>& Parts, std::size_t Count);
   // The kept frame changed into the frame of Parts.

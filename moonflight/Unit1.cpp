@@ -6,6 +6,7 @@
 #include "MissionPlan_u.h"
 #include "Palette_u.h"
 #include "Pictures_u.h"
+#include "ScreenRoom_u.h"
 #include "SoundMixer_u.h"
 #include "Translate_u.h"
 
@@ -15,7 +16,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPalette>
-#include <QScreen>
 #include <QString>
 
 #include <algorithm>
@@ -113,7 +113,7 @@ TForm1::TForm1(QWidget* AOwner, const std::string& ProgramFolder, const std::str
     : QDialog(AOwner), FKeys(KeyRepeatIntervalMs()), FMillisecondCounter(SystemMilliseconds),
       FProgramFolder(WithTrailingSlash(ProgramFolder)), FWorkingFolder(WithTrailingSlash(WorkingFolder)) {
   resize(ClientWidth, ClientHeight);
-  setMinimumSize(760, 660);
+  setMinimumSize(LeastSceneWindow());
   QPalette Colours = palette();
   Colours.setColor(QPalette::Window, Palette::NightWindow);
   Colours.setColor(QPalette::WindowText, Qt::white);
@@ -410,22 +410,13 @@ void TForm1::QueueTrackPreparation(double Ratio) {
 
 namespace {
 
-// A window over another one is placed as a window of its own would be: in the middle of the screen.
-void CentreOnScreen(TForm1& MissionForm, const QWidget& Owner) {
-  QRect Placed(QPoint(), MissionForm.frameGeometry().size());
-  Placed.moveCenter(Owner.screen()->availableGeometry().center());
-  MissionForm.move(Placed.topLeft());
-}
-
 TForm1* OpenMission(std::unique_ptr<TForm1> MissionForm, QWidget* Owner, const std::string& RocketFileName,
                     double StartFuelPercent) {
   MissionForm->setObjectName(QStringLiteral("MissionForm"));
   MissionForm->setAttribute(Qt::WA_DeleteOnClose);
   MissionForm->SetRocketImage(RocketFileName);
   MissionForm->SetStartFuel(StartFuelPercent);
-  if (Owner != nullptr) {
-    CentreOnScreen(*MissionForm, *Owner);
-  }
+  FitWithinScreen(*MissionForm, Owner);
   MissionForm->open();
   return MissionForm.release();
 }

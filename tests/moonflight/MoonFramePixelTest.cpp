@@ -1,7 +1,10 @@
 // Every stage of the Moon flight, painted from the layers the scene keeps, looks as the same frame
 // drawn whole, part by part, with nothing kept: to the pixel, at a device pixel ratio of 1 and 2, also
 // where the rocket or the orbit track passes behind a panel or a text, and also for the frame after a
-// step of the flight, when the moving parts have moved over the layers.
+// step of the flight, when the moving parts have moved over the layers. A window small enough to show
+// the scene zoomed out draws the same frame within a shade: Qt strokes an outline scaled to a
+// fraction of a pixel a shade differently under a clip, so a pixel may differ there by 2 of 255,
+// while a part drawn in the wrong place or left behind differs by far more.
 //
 // The pictures in tests/moonflight/frames/ show a few of these frames at a ratio of 1 for a person
 // to look at; nothing compares with them. ORBIVANE_SAVE_FRAMES=<folder> writes every frame there.
@@ -58,6 +61,7 @@ const QSize DesignSize(1000, 700);
 const TFrameCase FrameCases[] = {
     {"Ready", DesignSize, [](TMoonFlight&) {}},
     {"ReadyNarrow", QSize(760, 660), [](TMoonFlight&) {}},
+    {"ReadyZoomedOut", LeastSceneWindow(), [](TMoonFlight&) {}},
     {"LaunchCoasting", DesignSize,
      [](TMoonFlight& Flight) {
        BringTo(Flight, fsLaunch);
@@ -73,6 +77,11 @@ const TFrameCase FrameCases[] = {
      [](TMoonFlight& Flight) {
        BringTo(Flight, fsOrbit);
        Place(Flight, {96, -0.03, 0, 0, 81});
+     }},
+    {"OrbitZoomedOut", QSize(900, 540),
+     [](TMoonFlight& Flight) {
+       BringTo(Flight, fsOrbit);
+       Place(Flight, {104, 0.02, 0, 0, 81});
      }},
     {"OrbitLowAcrossTheMoonLabel", DesignSize, [](TMoonFlight& Flight) { OrbitAt(Flight, 62, 1.4); }},
     {"OrbitCaptured", DesignSize,
@@ -108,6 +117,11 @@ const TFrameCase FrameCases[] = {
      [](TMoonFlight& Flight) {
        BringTo(Flight, fsLanding);
        Place(Flight, {1300, 0, -500, 0, 50});
+     }},
+    {"LandingZoomedOut", LeastSceneWindow(),
+     [](TMoonFlight& Flight) {
+       BringTo(Flight, fsLanding);
+       Place(Flight, {900, 14, -200, 3, 50});
      }},
     {"Landed", DesignSize, [](TMoonFlight& Flight) { BringTo(Flight, fsLanded); }},
     {"Crashed", DesignSize, [](TMoonFlight& Flight) { BringTo(Flight, fsCrashed); }},
@@ -177,6 +191,11 @@ TDifference Compare(const QImage& Frame, const QImage& Reference) {
   return Result;
 }
 
+// How far a pixel of a frame from the layers may differ from the frame drawn whole.
+int ShadeAllowed(QSize Window) {
+  return SceneZoom(Window) < 1 ? 2 : 0;
+}
+
 std::ostream& operator<<(std::ostream& Out, const TDifference& Difference) {
   return Out << "largest channel difference " << Difference.Largest << ", " << Difference.Pixels
              << " differing pixels in (" << Difference.Where.x() << "," << Difference.Where.y() << " "
@@ -206,13 +225,15 @@ TEST_P(MoonFrameTest, FramesFromTheLayersLookAsFramesDrawnWhole) {
   const QImage Again = Cached(Scene, Model, Case.Size, Ratio);
   const QImage Drawn = Whole(Scene, Model, Case.Size, Ratio);
   SaveIfAsked(Again, FrameName(Case, Ratio, ""));
-  EXPECT_EQ(Compare(First, Drawn).Pixels, 0) << "first frame: " << Compare(First, Drawn);
-  EXPECT_EQ(Compare(Again, Drawn).Pixels, 0) << "frame from the layers: " << Compare(Again, Drawn);
+  const int Shade = ShadeAllowed(Case.Size);
+  EXPECT_LE(Compare(First, Drawn).Largest, Shade) << "first frame: " << Compare(First, Drawn);
+  EXPECT_LE(Compare(Again, Drawn).Largest, Shade) << "frame from the layers: " << Compare(Again, Drawn);
   Flight.Tick();
   const QImage Stepped = Cached(Scene, Model, Case.Size, Ratio);
   const QImage SteppedWhole = Whole(Scene, Model, Case.Size, Ratio);
   SaveIfAsked(Stepped, FrameName(Case, Ratio, "Stepped"));
-  EXPECT_EQ(Compare(Stepped, SteppedWhole).Pixels, 0) << "after a step: " << Compare(Stepped, SteppedWhole);
+  EXPECT_LE(Compare(Stepped, SteppedWhole).Largest, Shade)
+      << "after a step: " << Compare(Stepped, SteppedWhole);
 }
 
 // The scene keeps its last frame and changes it where the moving parts changed: over a run of frames,

@@ -1,12 +1,14 @@
-// The Moon orbit scene at the window's default and minimum sizes, and a few others: the orbit, the
-// rocket and the orbit's texts keep clear of the key line, the hint bar, the fuel panel and the
-// status panel.
+// The Moon orbit scene at the window's default size, at the full scene's (which a smaller window shows
+// zoomed out) and a few others: the orbit, the rocket and the orbit's texts keep clear of the key line,
+// the hint bar, the fuel panel and the status panel.
 #include "MoonScene_u.h"
 #include "MoonTestSupport.h"
 
 #include <QImage>
 #include <QRect>
+#include <QRectF>
 #include <QSize>
+#include <QSizeF>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -118,6 +120,8 @@ TEST_P(OrbitLayoutTest, KilometresScaleWithTheOrbitThatFits) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, OrbitLayoutTest,
                          ::testing::Values(TSceneSize{{1000, 700}, false}, TSceneSize{{1000, 700}, true},
+                                           TSceneSize{SceneSize(LeastSceneWindow()), false},
+                                           TSceneSize{SceneSize(LeastSceneWindow()), true},
                                            TSceneSize{{760, 660}, false}, TSceneSize{{760, 660}, true},
                                            TSceneSize{{1600, 660}, false}, TSceneSize{{760, 1000}, false},
                                            TSceneSize{{1920, 1080}, false}),
@@ -162,18 +166,25 @@ void FlyOrbitTo(TMoonFlight& Flight, double Degrees, double Altitude) {
 
 class OrbitPictureTest : public ::testing::TestWithParam<QSize> {};
 
+// A window smaller than the full scene draws the scene's layout zoomed out: the boxes the layout gives
+// are mapped onto the window by the zoom.
 TEST_P(OrbitPictureTest, RocketAndRingsAreDrawnWhereTheLayoutPutsThem) {
   TMoonFlight Flight;
-  EXPECT_EQ(Flight->minimumSize(), QSize(760, 660)) << "the sizes tested include the window's smallest";
+  EXPECT_EQ(Flight->minimumSize(), LeastSceneWindow()) << "the sizes tested include the window's smallest";
   Flight->resize(GetParam());
   BringTo(Flight, fsOrbit);
-  const TOrbitLayout Orbit = OrbitLayout(GetParam().width(), GetParam().height(), false);
+  const QSize Scene = SceneSize(GetParam());
+  const double Zoom = SceneZoom(GetParam());
+  const auto OnWindow = [Zoom](const QRect& Box) {
+    return QRectF(QPointF(Box.topLeft()) * Zoom, QSizeF(Box.size()) * Zoom).toAlignedRect();
+  };
+  const TOrbitLayout Orbit = OrbitLayout(Scene.width(), Scene.height(), false);
   for (const double Degrees : {0.0, 90.0, 180.0, 270.0}) {
     FlyOrbitTo(Flight, Degrees, 140);
     ASSERT_EQ(Flight->Flight().Stage(), fsOrbit);
     const QImage Picture = Flight.Paint();
-    const QRect Box =
-        RocketBox(OrbitRocketPose(Orbit, Flight->Flight().Altitude(), Flight->Flight().OrbitAngle()));
+    const QRect Box = OnWindow(
+        RocketBox(OrbitRocketPose(Orbit, Flight->Flight().Altitude(), Flight->Flight().OrbitAngle())));
     QRect Drawn;
     for (int Y = 0; Y < Picture.height(); ++Y) {
       for (int X = 0; X < Picture.width(); ++X) {
@@ -185,18 +196,23 @@ TEST_P(OrbitPictureTest, RocketAndRingsAreDrawnWhereTheLayoutPutsThem) {
     ASSERT_FALSE(Drawn.isNull()) << Degrees << " deg: the rocket is drawn";
     EXPECT_TRUE(Box.contains(Drawn)) << Degrees << " deg: drawn " << Text(Drawn) << " outside " << Text(Box);
 
-    // The purple target ring passes through its topmost and leftmost points.
+    // The purple target ring passes through its topmost and leftmost points (zoomed out, a pixel next
+    // to them takes its line, which covers no more than the zoom of a pixel).
     for (const QPoint Point :
          {Orbit.Centre - QPoint(0, Orbit.TargetRadius), Orbit.Centre - QPoint(Orbit.TargetRadius, 0)}) {
-      const QColor Ring(Picture.pixel(Point));
-      EXPECT_GT(Ring.blue(), 150) << Degrees << " deg at " << Point.x() << "," << Point.y() << ": "
-                                  << RgbText(Ring);
+      const QPoint At = (QPointF(Point) * Zoom).toPoint();
+      int Blue = 0;
+      for (const QPoint Near : {QPoint(0, 0), QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) {
+        Blue = std::max(Blue, QColor(Picture.pixel(At + Near)).blue());
+      }
+      EXPECT_GT(Blue, 150 * Zoom) << Degrees << " deg at " << At.x() << "," << At.y();
     }
 
     if (Degrees == 90) {
       // At the bottom of the orbit nothing of it reaches the rows between the rocket and the key line.
-      ASSERT_LT(Box.bottom() + 1, Orbit.KeyLine.top());
-      for (int Y = Box.bottom() + 1; Y < Orbit.KeyLine.top(); ++Y) {
+      const int KeyLineTop = OnWindow(Orbit.KeyLine).top();
+      ASSERT_LT(Box.bottom() + 1, KeyLineTop);
+      for (int Y = Box.bottom() + 1; Y < KeyLineTop; ++Y) {
         for (int X = 0; X < Picture.width(); ++X) {
           ASSERT_EQ(RgbAt(Picture, X, Y), RgbText(BackgroundColor)) << X << "," << Y;
         }
@@ -205,7 +221,9 @@ TEST_P(OrbitPictureTest, RocketAndRingsAreDrawnWhereTheLayoutPutsThem) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, OrbitPictureTest, ::testing::Values(QSize(1000, 700), QSize(760, 660)),
+INSTANTIATE_TEST_SUITE_P(Sizes, OrbitPictureTest,
+                         ::testing::Values(QSize(1000, 700), QSize(760, 660), LeastSceneWindow(),
+                                           QSize(900, 540)),
                          [](const ::testing::TestParamInfo<QSize>& Info) {
                            return std::to_string(Info.param.width()) + "x" +
                                   std::to_string(Info.param.height());
