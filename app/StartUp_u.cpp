@@ -8,6 +8,7 @@
 #include "Palette_u.h"
 #include "Pictures_u.h"
 #include "Scale_u.h"
+#include "ScreenRoom_u.h"
 #include "SoundControls_u.h"
 #include "Translate_u.h"
 
@@ -188,7 +189,7 @@ void TfrmStart::Timer1Timer() {
 
 void TfrmStart::btnStartClick() {
   FStarted = true;
-  FDesignWindow()->show();
+  ShowWithinScreen(*FDesignWindow());
   hide();
 }
 

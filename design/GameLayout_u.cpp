@@ -326,6 +326,9 @@ void TfrmGame::BuildMissionPanel() {
   // row and the sign-off kept at the bottom.
   FPanelLayout = std::make_unique<TZoomedLayout>(FSidePanel, FSidePanel->size());
   FPanelLayout->Anchor(FMissionCombo, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
+  if (FTeamBox != nullptr) {
+    FPanelLayout->Anchor(FTeamBox, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
+  }
   FPanelLayout->Anchor(FReviewMemo, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
   FPanelLayout->Anchor(FSoundControls, Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge);
   FPanelLayout->Anchor(FSignOffTitle, Qt::LeftEdge | Qt::BottomEdge);

@@ -1,7 +1,6 @@
 #include "TeamName_u.h"
 
 #include "Palette_u.h"
-#include "Scale_u.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -54,7 +53,11 @@ QString TTeamNameBox::TeamName() const {
   return edtTeam->text().simplified();
 }
 
+// The design window zooms the box with its fonts: the label keeps the size of its text, and the line
+// edit keeps its designed share of the box below it (from 20 to 43 of 46 px).
 void TTeamNameBox::resizeEvent(QResizeEvent* Event) {
   QWidget::resizeEvent(Event);
-  edtTeam->setGeometry(0, Sc(this, 20), width(), Sc(this, 23));
+  lblTeam->adjustSize();
+  const int Top = height() * 20 / DesignedHeight;
+  edtTeam->setGeometry(0, Top, width(), height() * 43 / DesignedHeight - Top);
 }
