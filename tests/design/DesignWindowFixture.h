@@ -97,6 +97,7 @@ protected:
           auto* Box = qobject_cast<QMessageBox*>(Modal);
           ASSERT_NE(Box, nullptr);
           *Answer = {Box->icon(), Box->text()};
+          KeepPicture(Box, QStringLiteral("launch-refused"));
           ASSERT_EQ(Box->buttons().size(), 1);
           Box->buttons().front()->click();
         },
