@@ -7,7 +7,9 @@
 #include "LaunchPilot.h"
 #include "PartChoice.h"
 #include "QtTestSupport.h"
+#include "Report_u.h"
 #include "Translate_u.h"
+#include "Unit1.h"
 #include "WindowReading.h"
 
 #include <QApplication>
@@ -15,10 +17,14 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QPointer>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <tuple>
@@ -251,6 +257,152 @@ TEST_F(PseudoWalk, AMissingPictureIsToldInAMessageBox) {
       ReadNextModal(QStringLiteral("message box"), QStringLiteral("launch picture missing"));
   Windows.Game.btnLaunch->click();
   EXPECT_TRUE(*Answered);
+}
+
+// How a walked Moon flight ends.
+enum class TEnding { Landed, Crashed, Abandoned };
+
+class MoonWalk : public PseudoWalk {
+protected:
+  void Press(int Key) {
+    Flight->FormKeyDown(Key);
+    Flight->FormKeyUp(Key);
+  }
+  void Step(int Ticks = 1) {
+    for (int I = 0; I < Ticks && Flight != nullptr; ++I) {
+      Ms += 30;
+      Flight->GameTick();
+    }
+  }
+  template <typename TDone> bool StepUntil(TDone Done, int MaxTicks = 20000) {
+    for (int I = 0; I < MaxTicks && !Done(); ++I) {
+      Step();
+    }
+    return Done();
+  }
+  TFlightStage Stage() const { return Flight->Flight().Stage(); }
+
+  // From the launch's separation into the Moon flight, read at the walk's size when Look.
+  void OpenTheMoonFlight(TGameWindows& Windows) {
+    Launch(Windows);
+    TLaunchPilot Pilot(Windows.Launch);
+    Pilot.CountDown();
+    ASSERT_TRUE(Pilot.FlyUntil([&Windows]() { return IsShown(Windows.Launch, "ContinueButton"); }));
+    Windows.Launch.ContinueClick();
+    Flight = qobject_cast<TForm1*>(QApplication::activeModalWidget());
+    ASSERT_NE(Flight, nullptr);
+    Flight->SetMillisecondCounter([this]() { return Ms; });
+    Size(*Flight, QStringLiteral("Moon flight"));
+  }
+  void FlyToOrbit() {
+    Flight->FormKeyDown(vkSpace);
+    ASSERT_TRUE(StepUntil([this]() { return Stage() != fsLaunch; }));
+    Flight->FormKeyUp(vkSpace);
+    ASSERT_EQ(Stage(), fsOrbit);
+  }
+  // Holds the orbit at 100 km until it is captured, then waits for the landing.
+  void FlyToLanding() {
+    Flight->SetFlightValues({100, 0.012, 0, 0, 90});
+    ASSERT_TRUE(StepUntil([this]() { return Flight->Flight().OrbitCaptured(); }));
+    ASSERT_TRUE(StepUntil([this]() { return Stage() != fsOrbit; }));
+    ASSERT_EQ(Stage(), fsLanding);
+  }
+  void TouchDown(double Speed) {
+    Flight->SetFlightValues({0, Speed, 0, 0, 40});
+    Step();
+  }
+  // The report that follows the flight, read at the walk's size; then closed.
+  void ReadTheReport(const QString& After) {
+    auto* Report = qobject_cast<TReportForm*>(QApplication::activeModalWidget());
+    ASSERT_NE(Report, nullptr) << After.toStdString();
+    ReadSized(*Report, QStringLiteral("report"), After);
+    const QString Unwritable = QStringLiteral("/nowhere/report.pdf");
+    Report->ChooseSaveFile = [Unwritable](QWidget*, const QString&) { return Unwritable; };
+    // Why the system refused is the system's own sentence, not the game's.
+    QFile Refused(Unwritable);
+    Refused.open(QIODevice::WriteOnly);
+    Reader.AlsoData(Refused.errorString());
+    const auto Answered = ReadNextModal(QStringLiteral("message box"), QStringLiteral("report not saved"));
+    Report->btnSaveClick();
+    EXPECT_TRUE(*Answered);
+    Report->SetUpPrinter = [Unwritable](QPrinter& Printer, QWidget*) {
+      Printer.setOutputFormat(QPrinter::PdfFormat);
+      Printer.setOutputFileName(Unwritable);
+      return true;
+    };
+    const auto Told = ReadNextModal(QStringLiteral("message box"), QStringLiteral("report not printed"));
+    Report->btnPrintClick();
+    EXPECT_TRUE(*Told);
+    Reader.ReadPainting(
+        [Report]() {
+          QImage Page(A4PageSize().toSize(), QImage::Format_RGB32);
+          QPainter Painter(&Page);
+          Report->PaintPage(Painter, QRectF(QPointF(0, 0), A4PageSize()));
+        },
+        QStringLiteral("report page"), After);
+    Report->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  void ReadMoon(const QString& State) { Read(*Flight, QStringLiteral("Moon flight"), State); }
+
+  QPointer<TForm1> Flight;
+  uint32_t Ms = 5000;
+};
+
+TEST_F(MoonWalk, EveryStagePausedAndAskedToLeaveThenLandedAndItsReport) {
+  TGameWindows Windows;
+  ASSERT_NO_FATAL_FAILURE(OpenTheMoonFlight(Windows));
+  ReadMoon(QStringLiteral("ready, how to play"));
+  Flight->FormKeyDown(vkSpace);
+  Step(20);
+  ReadMoon(QStringLiteral("ascent"));
+  Flight->FormKeyUp(vkSpace);
+  ASSERT_NO_FATAL_FAILURE(FlyToOrbit());
+  ReadMoon(QStringLiteral("orbit"));
+  Press(vkP);
+  ReadMoon(QStringLiteral("orbit, paused"));
+  Press(vkP);
+  Press(vkEscape);
+  ASSERT_TRUE(Flight->Flight().LeaveAsked());
+  ReadMoon(QStringLiteral("orbit, asked to leave"));
+  Press(vkSpace);
+  ASSERT_NO_FATAL_FAILURE(FlyToLanding());
+  ReadMoon(QStringLiteral("landing, by hand"));
+  Press(vkM);
+  ReadMoon(QStringLiteral("landing, autopilot"));
+  TouchDown(3);
+  ASSERT_EQ(Stage(), fsLanded);
+  ReadMoon(QStringLiteral("landed"));
+  Press(vkReturn);
+  ReadTheReport(QStringLiteral("after a landing"));
+}
+
+TEST_F(MoonWalk, CrashedAndItsReport) {
+  TGameWindows Windows;
+  ASSERT_NO_FATAL_FAILURE(OpenTheMoonFlight(Windows));
+  Press(vkSpace);
+  ASSERT_NO_FATAL_FAILURE(FlyToOrbit());
+  ASSERT_NO_FATAL_FAILURE(FlyToLanding());
+  TouchDown(20);
+  ASSERT_EQ(Stage(), fsCrashed);
+  ReadMoon(QStringLiteral("crashed"));
+  Press(vkReturn);
+  ReadTheReport(QStringLiteral("after a crash"));
+}
+
+TEST_F(MoonWalk, OrbitLostThenAbandonedAndItsReport) {
+  TGameWindows Windows;
+  ASSERT_NO_FATAL_FAILURE(OpenTheMoonFlight(Windows));
+  ASSERT_NO_FATAL_FAILURE(FlyToOrbit());
+  Flight->SetFlightValues({200, 0.5, 0, 0, 90});
+  ASSERT_TRUE(StepUntil([this]() { return Stage() != fsOrbit; }));
+  ASSERT_TRUE(Flight->Flight().OrbitFailed());
+  ReadMoon(QStringLiteral("orbit lost"));
+  Press(vkR);
+  ASSERT_NO_FATAL_FAILURE(FlyToOrbit());
+  Press(vkEscape);
+  Press(vkEscape);
+  ReadTheReport(QStringLiteral("after an abandoned flight"));
 }
 
 } // namespace

@@ -275,6 +275,19 @@ void TWindowReader::Read(QWidget& Window, const QString& Name, const QString& St
   }
 }
 
+void TWindowReader::ReadPainting(const std::function<void()>& Paint, const QString& Name,
+                                 const QString& State) {
+  FWindow = Name;
+  FState = State;
+  FTextsRead = 0;
+  const THeardTexts Heard;
+  Paint();
+  ReadPainted(Heard);
+  if (FTextsRead == 0) {
+    Fault(QStringLiteral("no text to read"), QString());
+  }
+}
+
 void TWindowReader::ReadTexts(QWidget& Widget) {
   Translated(QStringLiteral("tooltip"), Widget.toolTip());
   Translated(QStringLiteral("accessible name"), Widget.accessibleName());

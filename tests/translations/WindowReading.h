@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ public:
   // accessible names and descriptions, combo and list items, and what it paints (grabbed whole,
   // heard through the painted-text seam). A window with no text at all is a fault too.
   void Read(QWidget& Window, const QString& Name, const QString& State);
+  // Reads what Paint paints, heard through the painted-text seam: a page saved or printed.
+  void ReadPainting(const std::function<void()>& Paint, const QString& Name, const QString& State);
   // Text is data from now on, as those given at first.
   void AlsoData(const QString& Text) { FData.append(Text); }
   // Every fault found so far, one line each: "window | state | fault: text".
