@@ -8,6 +8,7 @@
 #include "LaunchFlight_u.h"
 #include "LaunchPresenter_u.h"
 #include "LaunchScene_u.h"
+#include "LaunchSceneControl_u.h"
 #include "LaunchScenery_u.h"
 #include "Sonification_u.h"
 
