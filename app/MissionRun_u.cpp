@@ -25,9 +25,10 @@ void TMissionRun::SetResultsFolder(const QString& Folder) {
 // Every booster burns at the thruster type's rate from the hull's one tank. A launch that cannot
 // be prepared leaves the design window up and the last design flown as it was.
 void TMissionRun::LaunchDesign(const TFlownDesign& Design) {
-  FLaunch.PrepareLaunch(Design.Plan.LaunchMassKg, Design.Plan.ThrustN, Design.Ship.FuelGal,
-                        Design.Boosters * Design.ThrusterSpec.BurnGalPerS, ChosenRocketPicture(Design.Parts),
-                        ChosenThrusterPicture(Design.Parts), Design.Boosters);
+  FLaunch.PrepareLaunch({Design.Plan.LaunchMassKg, Design.Plan.ThrustN, Design.Ship.FuelGal,
+                         Design.Boosters * Design.ThrusterSpec.BurnGalPerS},
+                        ChosenRocketPicture(Design.Parts), ChosenThrusterPicture(Design.Parts),
+                        Design.Boosters);
   FDesign = Design;
   ShowWithinScreen(FLaunch);
   FGame.hide();

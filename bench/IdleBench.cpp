@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
   Measure("design", Windows.Game());
 
   TfrmLaunch& Launch = Windows.Launch();
-  Launch.PrepareLaunch(120000, 2400000, 30000, 6, "Rocket_1_1.png", "Thrust_1_1.png");
+  Launch.PrepareLaunch({120000, 2400000, 30000, 6}, "Rocket_1_1.png", "Thrust_1_1.png");
   while (Launch.Flight().CountdownActive()) {
     Launch.CountdownTimerTimer();
   }

@@ -26,7 +26,7 @@ public:
   TFlownScene(QSize SceneSize, double AltitudeM) {
     Launch.SetStopwatchClock([this] { return Now; });
     Launch.SeedRandom(1);
-    Launch.PrepareLaunch(120000, 2400000, 30000, 6, "Rocket_1_1.png", "Thrust_1_1.png");
+    Launch.PrepareLaunch({120000, 2400000, 30000, 6}, "Rocket_1_1.png", "Thrust_1_1.png");
     Launch.show();
     Launch.resize(SceneSize.width(), SceneSize.height() + PanelHeight);
     QCoreApplication::processEvents();

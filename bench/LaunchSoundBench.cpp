@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
   SoundMixer().ApplySettings({Sound, 50, Guidance});
   TfrmLaunch Launch;
   Launch.show();
-  Launch.PrepareLaunch(120000, 2400000, 30000, 6, "Rocket_1_1.png", "Thrust_1_1.png");
+  Launch.PrepareLaunch({120000, 2400000, 30000, 6}, "Rocket_1_1.png", "Thrust_1_1.png");
   Launch.FastButtonToggle(true);
   const double CpuBefore = CpuMs();
   QElapsedTimer Wall;

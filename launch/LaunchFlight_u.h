@@ -34,6 +34,15 @@ int GaugeMaximumFor(double FuelCapacityGallons);
 TMessage LaunchFiguresProblem(double Mass, double Thrust, double FuelCapacityGallons,
                               double FuelConsumptionGallonsPerSecond);
 
+// What a design hands the launch: the mass in kg, the thrust in N, the tank in US gallons and the burn
+// rate of all boosters in US gallons per second.
+struct TLaunchFigures {
+  double Mass = 0;
+  double Thrust = 0;
+  double FuelCapacityGallons = 0;
+  double FuelConsumptionGallonsPerSecond = 0;
+};
+
 // The fuel store: whole US gallons, never below the minimum.
 struct TGallonGauge {
   int Minimum = 0;

@@ -469,16 +469,18 @@ void TfrmLaunch::SetAssetLookup(TAssetLookup Lookup) {
 
 // ---- Hand-over -------------------------------------------------------------------------------
 
-void TfrmLaunch::PrepareLaunch(double Mass, double Thrust, double FuelCapacityGallons,
-                               double FuelConsumptionGallonsPerSecond, const std::string& RocketFile,
+void TfrmLaunch::PrepareLaunch(const TLaunchFigures& Figures, const std::string& RocketFile,
                                const std::string& ThrusterFile, int Boosters) {
-  if (const TMessage Problem =
-          LaunchFiguresProblem(Mass, Thrust, FuelCapacityGallons, FuelConsumptionGallonsPerSecond);
+  if (const TMessage Problem = LaunchFiguresProblem(Figures.Mass, Figures.Thrust, Figures.FuelCapacityGallons,
+                                                    Figures.FuelConsumptionGallonsPerSecond);
       !Problem.Source.empty()) {
     throw std::invalid_argument(TranslatedText(Problem).toStdString());
   }
   LoadRocketImages(RocketFile, ThrusterFile, Boosters);
-  Drive([&] { FFlight.Prepare(Mass, Thrust, FuelCapacityGallons, FuelConsumptionGallonsPerSecond); });
+  Drive([&] {
+    FFlight.Prepare(Figures.Mass, Figures.Thrust, Figures.FuelCapacityGallons,
+                    Figures.FuelConsumptionGallonsPerSecond);
+  });
 }
 
 // All three pictures load before any replaces its predecessor, so a failure changes nothing.

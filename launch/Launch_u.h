@@ -7,8 +7,8 @@
 #include "KeyHold_u.h"
 #include "LaunchFlight_u.h"
 #include "LaunchPresenter_u.h"
-#include "LaunchScene_u.h"
 #include "LaunchSceneControl_u.h"
+#include "LaunchScene_u.h"
 #include "LaunchScenery_u.h"
 #include "Sonification_u.h"
 
@@ -40,13 +40,11 @@ public:
 
   explicit TfrmLaunch(QWidget* Parent = nullptr);
 
-  // Mass in kg, thrust in N, tank in US gallons, burn rate in US gallons per second, and the bare
-  // file names of the hull and booster pictures. Throws, before anything changes,
-  // std::invalid_argument when the launch cannot fly these figures (LaunchFiguresProblem) and
+  // The design's figures and the bare file names of the hull and booster pictures. Throws, before anything
+  // changes, std::invalid_argument when the launch cannot fly these figures (LaunchFiguresProblem) and
   // std::runtime_error when a picture is missing or unreadable.
   // Four boosters show as four; any other count as the pair of the classic picture.
-  void PrepareLaunch(double Mass, double Thrust, double FuelCapacityGallons,
-                     double FuelConsumptionGallonsPerSecond, const std::string& RocketFile,
+  void PrepareLaunch(const TLaunchFigures& Figures, const std::string& RocketFile,
                      const std::string& ThrusterFile, int Boosters = 2);
 
   // Test seams: time, chance, the asset folders, and the handlers the timers and buttons call.

@@ -161,7 +161,7 @@ TEST_F(AccessibleNames, TheLaunchWindowNamesEveryControlOnThePadInTheClimbAndAtS
   TfrmLaunch& Launch = Windows.Launch();
   double Now = 100;
   Launch.SetStopwatchClock([&Now]() { return Now; });
-  Launch.PrepareLaunch(1000, 40000, 3000, 10, "Rocket_1_1.png", "Thrust_1_1.png", 4);
+  Launch.PrepareLaunch({1000, 40000, 3000, 10}, "Rocket_1_1.png", "Thrust_1_1.png", 4);
   Launch.show();
   EXPECT_EQ(UnnamedControls(&Launch), QStringList()) << "on the pad";
   for (int Step = 0; Step < 18 && !Launch.Flight().FlightRunning(); ++Step) {

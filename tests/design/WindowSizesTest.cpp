@@ -84,7 +84,7 @@ std::unique_ptr<QWidget> MakeWindow(const std::string& Name, const QString& Resu
   }
   if (Name == "Launch") {
     auto Launch = std::make_unique<TfrmLaunch>();
-    Launch->PrepareLaunch(120000, 2400000, 30000, 6, "Rocket_2_2.png", "Thrust_1_1.png", 4);
+    Launch->PrepareLaunch({120000, 2400000, 30000, 6}, "Rocket_2_2.png", "Thrust_1_1.png", 4);
     return Launch;
   }
   if (Name == "Moon") {

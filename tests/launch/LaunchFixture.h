@@ -42,7 +42,7 @@ struct TLaunchRig {
   }
 
   void Prepare(double Mass, double Thrust, double CapacityGal, double RateGalPerS) {
-    Launch->PrepareLaunch(Mass, Thrust, CapacityGal, RateGalPerS, "Hull.png", "Booster.png");
+    Launch->PrepareLaunch({Mass, Thrust, CapacityGal, RateGalPerS}, "Hull.png", "Booster.png");
   }
 
   // The ten count steps and the eight lift-off flash steps; the last starts the flight.

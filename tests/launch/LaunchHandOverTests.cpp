@@ -43,7 +43,7 @@ TEST_P(PictureTest, AFailedLoadLeavesTheFlightAndPicturesAsTheyWere) {
   const QImage Before = Launch->ComposeSceneFrame().copy();
 
   try {
-    Launch->PrepareLaunch(2000, 90000, 10, 2, GetParam().RocketFile, GetParam().ThrusterFile);
+    Launch->PrepareLaunch({2000, 90000, 10, 2}, GetParam().RocketFile, GetParam().ThrusterFile);
     FAIL() << "PrepareLaunch accepted a missing or broken picture";
   } catch (const std::runtime_error& Error) {
     EXPECT_STREQ(Error.what(), GetParam().Message);
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LaunchPictures, TheDefaultLookupNamesTheRelativePathOfAMissingPicture) {
   TfrmLaunch Launch;
   try {
-    Launch.PrepareLaunch(1000, 20000, 10, 1, "No_Such_Rocket.png", "Thrust_1_1.png");
+    Launch.PrepareLaunch({1000, 20000, 10, 1}, "No_Such_Rocket.png", "Thrust_1_1.png");
     FAIL() << "a missing picture was accepted";
   } catch (const std::runtime_error& Error) {
     EXPECT_STREQ(Error.what(), "Rocket image file not found: Assets/Base_Models/No_Such_Rocket.png. Keep the "
@@ -171,7 +171,7 @@ TEST_F(HandOverTest, ASecondVisitReloadsPicturesRefillsTheNewTankAndCountsDownAg
   FinishCountdown();
   FlyUntil([this] { return Launch->Flight().ThrustersDetached(); });
   Launch->BackClick();
-  Launch->PrepareLaunch(1000, 40000, 75, 1, "OtherHull.png", "Booster.png");
+  Launch->PrepareLaunch({1000, 40000, 75, 1}, "OtherHull.png", "Booster.png");
   Launch->show();
   EXPECT_EQ(ProgressBar(*Launch, "TankBar").maximum(), 75);
   EXPECT_EQ(ProgressBar(*Launch, "TankBar").value(), 75);

@@ -357,7 +357,7 @@ std::vector<int> RunsOf(const QImage& Frame, int Y, const QColor& Color) {
 }
 
 TEST_F(LaunchTest, FourBoostersShowAsASecondPairBehindTheFirstAndSeparateAsFour) {
-  Launch->PrepareLaunch(1000, 40000, 0, 0, "Hull.png", "Booster.png", 4);
+  Launch->PrepareLaunch({1000, 40000, 0, 0}, "Hull.png", "Booster.png", 4);
   QImage Frame = Launch->ComposeSceneFrame();
   // The pair behind stands 34 px further out and 14 px higher: its outer strips show beside the
   // front pair (which still spans x 394 to 505), from y 311 to 495.
@@ -393,7 +393,7 @@ TEST_F(LaunchTest, NoFlameBurnsAfterCutOffNorWithAnEmptyTank) {
   for (const TCase& Case : {TCase{"climbing", 40000}, TCase{"on the pad, thrust equal to weight", 9810}}) {
     SCOPED_TRACE(Case.Name);
     TLaunchRig Rig;
-    Rig.Launch->PrepareLaunch(1000, Case.Thrust, 2, 32, "Hull.png", "Booster.png", 4);
+    Rig.Launch->PrepareLaunch({1000, Case.Thrust, 2, 32}, "Hull.png", "Booster.png", 4);
     Rig.FinishCountdown();
     EXPECT_GT(CountFlamePixels(Rig.Launch->ComposeSceneFrame()), 0);
     Rig.Tick(1.0 / 32);
