@@ -1,13 +1,19 @@
 // The Moon flight window in the real event loop, on its real timer and a real X server: a launch
-// (SPACE held until orbit), a stretch of orbit, and a landing flown by the autopilot. For each it
-// prints the frames that reached the screen per second and the CPU per frame of every thread of this
-// process and of the X server (its process id in ORBIVANE_XSERVER_PID), and at the end the peak
-// memory. bench/real-cpu runs it under Xvfb at one and two device pixels per pixel.
+// (SPACE held until orbit), a stretch of orbit, and a landing flown by the autopilot. The keys are
+// pressed and released in the X server (xdotool, through XTest), so a held key reaches the window as
+// the server's own key repeat does. For each stretch it prints the frames that reached the screen per
+// second (each paint of the window is one flush to the X server), the key events the window got, and
+// the CPU per frame of every thread of this process and of the X server (its process id in
+// ORBIVANE_XSERVER_PID), and at the end the peak memory. bench/real-cpu runs it under Xvfb at one and
+// two device pixels per pixel.
 #include "Unit1.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QProcess>
+#include <QStringList>
 #include <QTimer>
 
 #include <algorithm>
@@ -59,15 +65,30 @@ std::string PeakMemory() {
   return " unknown";
 }
 
-// Counts the frames the window paints.
+// A key pressed or released in the X server, as a keyboard would (xdotool's key names).
+void XKey(const char* Action, const char* Key) {
+  if (QProcess::execute(QStringLiteral("xdotool"), {QString::fromLatin1(Action), QString::fromLatin1(Key)}) !=
+      0) {
+    std::fprintf(stderr, "xdotool %s %s failed\n", Action, Key);
+    std::exit(1);
+  }
+}
+
+// Counts the frames the window paints and the key events it gets.
 class TFrameCounter : public QObject {
 public:
   int Frames = 0;
+  int Presses = 0;
+  int Releases = 0;
+  int RepeatsFlagged = 0;
 
 protected:
   bool eventFilter(QObject* Watched, QEvent* Event) override {
     if (Event->type() == QEvent::Paint) {
       ++Frames;
+    } else if (Event->type() == QEvent::KeyPress || Event->type() == QEvent::KeyRelease) {
+      ++(Event->type() == QEvent::KeyPress ? Presses : Releases);
+      RepeatsFlagged += static_cast<QKeyEvent*>(Event)->isAutoRepeat() ? 1 : 0;
     }
     return QObject::eventFilter(Watched, Event);
   }
@@ -94,6 +115,9 @@ private:
     FPhases[FIndex].Start(FFlight);
     FClock.start();
     FFrames = FCounter.Frames;
+    FPresses = FCounter.Presses;
+    FReleases = FCounter.Releases;
+    FRepeatsFlagged = FCounter.RepeatsFlagged;
     FCpu = ProcessCpuMs();
     FServerCpu = OtherProcessCpuMs(std::getenv("ORBIVANE_XSERVER_PID"));
     FStarted = true;
@@ -104,14 +128,21 @@ private:
     const int Frames = FCounter.Frames - FFrames;
     const double Cpu = ProcessCpuMs() - FCpu;
     const double ServerCpu = OtherProcessCpuMs(std::getenv("ORBIVANE_XSERVER_PID")) - FServerCpu;
-    std::printf("%-8s %5.1f s  %5d frames  %5.1f frames/s  game %6.3f ms/frame  X server %6.3f ms/frame\n",
+    std::printf("%-8s %5.1f s  %5d frames  %5.1f frames/s  game %6.3f ms/frame  X server %6.3f ms/frame"
+                "  keys: %d presses, %d releases (%d flagged as repeats)\n",
                 Phase.Name, Seconds, Frames, Frames / Seconds, Cpu / std::max(Frames, 1),
-                ServerCpu / std::max(Frames, 1));
+                ServerCpu / std::max(Frames, 1), FCounter.Presses - FPresses, FCounter.Releases - FReleases,
+                FCounter.RepeatsFlagged - FRepeatsFlagged);
     std::fflush(stdout);
   }
   void Poll() {
     if (!FStarted) {
-      // The window has been shown and painted once before the first stretch begins.
+      // The window has been shown, painted and given the keyboard before the first stretch begins:
+      // without a window manager it has the focus only when it asks for it.
+      if (!FFlight.isActiveWindow()) {
+        FFlight.activateWindow();
+        return;
+      }
       Begin();
       return;
     }
@@ -137,6 +168,9 @@ private:
   std::size_t FIndex = 0;
   bool FStarted = false;
   int FFrames = 0;
+  int FPresses = 0;
+  int FReleases = 0;
+  int FRepeatsFlagged = 0;
   double FCpu = 0;
   double FServerCpu = 0;
 };
@@ -148,14 +182,14 @@ int main(int argc, char** argv) {
   TForm1 Flight;
   Flight.show();
   TRun Run(Flight,
-           {{"launch", [](TForm1& Form) { Form.FormKeyDown(vkSpace); },
+           {{"launch", [](TForm1&) { XKey("keydown", "space"); },
              [](const TForm1& Form) { return Form.Flight().Stage() == fsOrbit; }, 60},
-            {"orbit", [](TForm1& Form) { Form.FormKeyUp(vkSpace); }, [](const TForm1&) { return false; }, 8},
+            {"orbit", [](TForm1&) { XKey("keyup", "space"); }, [](const TForm1&) { return false; }, 8},
             {"landing",
              [](TForm1& Form) {
+               // The game has no key that skips the rest of the orbit.
                Form.StartLanding();
-               Form.FormKeyDown(vkM);
-               Form.FormKeyUp(vkM);
+               XKey("key", "m");
              },
              [](const TForm1& Form) { return Form.Flight().Stage() != fsLanding; }, 20}});
   return QApplication::exec();
