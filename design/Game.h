@@ -128,8 +128,13 @@ protected:
 
 private:
   void CreateBuildPage();
+  void CreatePlannerTab();
+  void AddRocketPictures();
+  void AddBuildControls();
+  void WireBuildPage();
   QLabel* AddPicture(int Left, int Top, int Width, int Height);
   QPushButton* AddButton(const QString& Caption, int Left, int Top, int Width, int Height);
+  void ConnectClick(QPushButton* Button, void (TfrmGame::*Handler)());
   // Sets every text of the window in the player's language; once built, the texts that follow the
   // design too.
   void RetranslateUi();
@@ -146,6 +151,14 @@ private:
   void PlaceVerdictStrip();
   void LayOutBuildPage();
   void BuildMissionPanel();
+  void CreateSidePanel(int ClientHeight);
+  void AddMissionChoice(int Top, int Width);
+  void AddBoosterAndCrewChoices(int Top, int Width);
+  void AddReviewBoard(const QRect& Area);
+  void AddSoundAndSignOff(int ClientHeight, int Width);
+  void AnchorMissionPanel();
+  QLabel* AddPanelLabel(int Top);
+  QComboBox* AddPanelChoice(const QRect& Place, int Count, void (TfrmGame::*Handler)());
   void LoadPartImages();
   void ShowBoosterPictures();
   void ShowPartInfo();

@@ -97,9 +97,21 @@ QPushButton* TfrmGame::AddButton(const QString& Caption, int Left, int Top, int 
   return Button;
 }
 
+void TfrmGame::ConnectClick(QPushButton* Button, void (TfrmGame::*Handler)()) {
+  connect(Button, &QPushButton::clicked, this,
+          [this, Handler]() { RunGuarded([this, Handler]() { (this->*Handler)(); }); });
+}
+
 // The rocket build page as designed. Pictures come first so that they lie beneath the buttons and
 // text boxes; among themselves the later ones cover the earlier ones.
 void TfrmGame::CreateBuildPage() {
+  CreatePlannerTab();
+  AddRocketPictures();
+  AddBuildControls();
+  WireBuildPage();
+}
+
+void TfrmGame::CreatePlannerTab() {
   Orbivane = new QTabWidget(this);
   Orbivane->setGeometry(Sc(this, -9), 0, Sc(this, 633), Sc(this, 441));
   TPlanner = new QWidget();
@@ -108,7 +120,9 @@ void TfrmGame::CreateBuildPage() {
   SetColours(TPlanner, QPalette::Window, PanelGround);
   Orbivane->addTab(TPlanner, QString());
   TPlanner->installEventFilter(this);
+}
 
+void TfrmGame::AddRocketPictures() {
   Image3 = AddPicture(-24, -46, 649, 465);
   ShowPictureInBox(Image3, BackgroundArt);
   Image4 = AddPicture(88, -112, 441, 281);
@@ -118,7 +132,9 @@ void TfrmGame::CreateBuildPage() {
   ImgRocket = AddPicture(251, 152, 105, 241);
   imgThrust_2 = AddPicture(289, 280, 67, 113);
   imgThrust_1 = AddPicture(251, 280, 67, 113);
+}
 
+void TfrmGame::AddBuildControls() {
   btnBase = AddButton({}, 184, 386, 75, 25);
   btnNext = AddButton(QStringLiteral(">"), 566, 228, 59, 57);
   btnNext->setFont(SegoeFont(43));
@@ -137,18 +153,16 @@ void TfrmGame::CreateBuildPage() {
   lblPictureProblem->setWordWrap(true);
   lblPictureProblem->setStyleSheet(ProblemNoteStyleSheet());
   lblPictureProblem->hide();
+}
 
-  const auto Wire = [this](QPushButton* Button, void (TfrmGame::*Handler)()) {
-    connect(Button, &QPushButton::clicked, this,
-            [this, Handler]() { RunGuarded([this, Handler]() { (this->*Handler)(); }); });
-  };
-  Wire(btnBase, &TfrmGame::btnBaseClick);
-  Wire(btnNext, &TfrmGame::btnNextClick);
-  Wire(btnPrevious, &TfrmGame::btnPreviousClick);
-  Wire(btnThrust, &TfrmGame::btnThrustClick);
-  Wire(btnClose, &TfrmGame::btnCloseClick);
-  Wire(btnMoonMission, &TfrmGame::btnMoonMissionClick);
-  Wire(btnLaunch, &TfrmGame::btnLaunchClick);
+void TfrmGame::WireBuildPage() {
+  ConnectClick(btnBase, &TfrmGame::btnBaseClick);
+  ConnectClick(btnNext, &TfrmGame::btnNextClick);
+  ConnectClick(btnPrevious, &TfrmGame::btnPreviousClick);
+  ConnectClick(btnThrust, &TfrmGame::btnThrustClick);
+  ConnectClick(btnClose, &TfrmGame::btnCloseClick);
+  ConnectClick(btnMoonMission, &TfrmGame::btnMoonMissionClick);
+  ConnectClick(btnLaunch, &TfrmGame::btnLaunchClick);
 
   // The arrow keys browse the parts while the build page has the focus; a text box on the page
   // keeps them for its cursor.
@@ -232,76 +246,94 @@ void TfrmGame::SetTabOrder() {
   }
 }
 
+// The mission panel as designed, at the window's right: from the top the mission, the boosters and
+// the crew, the team's name while the class results are on, the review board, the sound row and
+// the sign-off list.
 void TfrmGame::BuildMissionPanel() {
-  const auto Sc = [this](int Value) { return ::Sc(this, Value); };
-  const auto AddLabel = [this, Sc](int Top) {
-    auto* Label = new QLabel(FSidePanel);
-    Label->move(Sc(12), Top);
-    Label->setFont(PointFont(QStringLiteral("Segoe UI"), 9, true));
-    SetColours(Label, QPalette::WindowText, Palette::AccentViolet);
-    return Label;
-  };
-  const auto AddCombo = [this, Sc](int Left, int Top, int Width) {
-    auto* Combo = new QComboBox(FSidePanel);
-    Combo->setEditable(false);
-    Combo->setGeometry(Left, Top, Width, Sc(23));
-    return Combo;
-  };
-  const auto OnChange = [this](QComboBox* Combo, void (TfrmGame::*Handler)()) {
-    connect(Combo, &QComboBox::currentIndexChanged, this,
-            [this, Handler]() { RunGuarded([this, Handler]() { (this->*Handler)(); }); });
-  };
-
-  const int ClientHeight = std::max(height(), Sc(600));
-  resize(Orbivane->x() + Orbivane->width() + Sc(SidePanelWidth), ClientHeight);
-  Orbivane->resize(Orbivane->width(), ClientHeight);
-
-  FSidePanel = new QWidget(this);
-  FSidePanel->setGeometry(width() - Sc(SidePanelWidth), 0, Sc(SidePanelWidth), ClientHeight);
-  FSidePanel->setAutoFillBackground(true);
-  SetColours(FSidePanel, QPalette::Window, PanelGround);
-
-  const int W = FSidePanel->width() - Sc(24);
-  int Y = Sc(8);
-  FMissionTitle = AddLabel(Y);
-  FMissionCombo = AddCombo(Sc(12), Y + Sc(20), W);
-  FMissionTitle->setBuddy(FMissionCombo);
-  FMissionCombo->addItems(QStringList(MissionCount, QString()));
-  FMissionCombo->setCurrentIndex(0);
-  OnChange(FMissionCombo, &TfrmGame::MissionChanged);
-
-  Y += Sc(54);
-  FBoosterTitle = AddLabel(Y);
-  FCrewTitle = AddLabel(Y);
-  FCrewTitle->move(Sc(12) + W / 2 + Sc(6), FCrewTitle->y());
-  FBoosterCombo = AddCombo(Sc(12), Y + Sc(20), W / 2 - Sc(6));
-  FBoosterTitle->setBuddy(FBoosterCombo);
-  FBoosterCombo->addItems(QStringList(2, QString()));
-  FBoosterCombo->setCurrentIndex(0);
-  OnChange(FBoosterCombo, &TfrmGame::MissionChanged);
-  FCrewCombo = AddCombo(Sc(12) + W / 2 + Sc(6), Y + Sc(20), W / 2 - Sc(6));
-  FCrewTitle->setBuddy(FCrewCombo);
-  FCrewCombo->addItems(QStringList(4, QString()));
-  FCrewCombo->setCurrentIndex(0);
-  OnChange(FCrewCombo, &TfrmGame::CrewChanged);
-
-  FPartHint = AddLabel(Y + Sc(48));
-  FPartHint->setFont(PointFont(QStringLiteral("Segoe UI"), 9));
-  SetColours(FPartHint, QPalette::WindowText, Palette::QuietText);
-
-  Y += Sc(74);
+  const int ClientHeight = std::max(height(), Sc(this, 600));
+  CreateSidePanel(ClientHeight);
+  const int Width = FSidePanel->width() - Sc(this, 24);
+  int Top = Sc(this, 8);
+  AddMissionChoice(Top, Width);
+  Top += Sc(this, 54);
+  AddBoosterAndCrewChoices(Top, Width);
+  Top += Sc(this, 74);
   if (FTeamNamePreset.has_value()) {
     FTeamBox = new TTeamNameBox(*FTeamNamePreset, FSidePanel);
-    FTeamBox->setGeometry(Sc(12), Y, W, Sc(TTeamNameBox::DesignedHeight));
-    Y += Sc(TTeamNameBox::DesignedHeight + 6);
+    FTeamBox->setGeometry(Sc(this, 12), Top, Width, Sc(this, TTeamNameBox::DesignedHeight));
+    Top += Sc(this, TTeamNameBox::DesignedHeight + 6);
   }
-  FBoardTitle = AddLabel(Y);
+  AddReviewBoard(QRect(Sc(this, 12), Top, Width, ClientHeight - Top - Sc(this, 158)));
+  AddSoundAndSignOff(ClientHeight, Width);
+  CrewChanged();
+  AnchorMissionPanel();
+}
+
+QLabel* TfrmGame::AddPanelLabel(int Top) {
+  auto* Label = new QLabel(FSidePanel);
+  Label->move(Sc(this, 12), Top);
+  Label->setFont(PointFont(QStringLiteral("Segoe UI"), 9, true));
+  SetColours(Label, QPalette::WindowText, Palette::AccentViolet);
+  return Label;
+}
+
+// A selection-only list of Count choices, the first chosen, whose changes Handler answers.
+QComboBox* TfrmGame::AddPanelChoice(const QRect& Place, int Count, void (TfrmGame::*Handler)()) {
+  auto* Combo = new QComboBox(FSidePanel);
+  Combo->setEditable(false);
+  Combo->setGeometry(Place);
+  Combo->addItems(QStringList(Count, QString()));
+  Combo->setCurrentIndex(0);
+  connect(Combo, &QComboBox::currentIndexChanged, this,
+          [this, Handler]() { RunGuarded([this, Handler]() { (this->*Handler)(); }); });
+  return Combo;
+}
+
+// The window grows to hold the panel beside the build page, at least 600 px high.
+void TfrmGame::CreateSidePanel(int ClientHeight) {
+  resize(Orbivane->x() + Orbivane->width() + Sc(this, SidePanelWidth), ClientHeight);
+  Orbivane->resize(Orbivane->width(), ClientHeight);
+  FSidePanel = new QWidget(this);
+  FSidePanel->setGeometry(width() - Sc(this, SidePanelWidth), 0, Sc(this, SidePanelWidth), ClientHeight);
+  FSidePanel->setAutoFillBackground(true);
+  SetColours(FSidePanel, QPalette::Window, PanelGround);
+}
+
+void TfrmGame::AddMissionChoice(int Top, int Width) {
+  FMissionTitle = AddPanelLabel(Top);
+  FMissionCombo = AddPanelChoice(QRect(Sc(this, 12), Top + Sc(this, 20), Width, Sc(this, 23)), MissionCount,
+                                 &TfrmGame::MissionChanged);
+  FMissionTitle->setBuddy(FMissionCombo);
+}
+
+// Boosters and crew share a row, each with half of it; the hint for browsing the parts lies below.
+void TfrmGame::AddBoosterAndCrewChoices(int Top, int Width) {
+  const int CrewLeft = Sc(this, 12) + Width / 2 + Sc(this, 6);
+  const int HalfWidth = Width / 2 - Sc(this, 6);
+  FBoosterTitle = AddPanelLabel(Top);
+  FCrewTitle = AddPanelLabel(Top);
+  FCrewTitle->move(CrewLeft, FCrewTitle->y());
+  FBoosterCombo = AddPanelChoice(QRect(Sc(this, 12), Top + Sc(this, 20), HalfWidth, Sc(this, 23)), 2,
+                                 &TfrmGame::MissionChanged);
+  FBoosterTitle->setBuddy(FBoosterCombo);
+  FCrewCombo =
+      AddPanelChoice(QRect(CrewLeft, Top + Sc(this, 20), HalfWidth, Sc(this, 23)), 4, &TfrmGame::CrewChanged);
+  FCrewTitle->setBuddy(FCrewCombo);
+
+  FPartHint = AddPanelLabel(Top + Sc(this, 48));
+  FPartHint->setFont(PointFont(QStringLiteral("Segoe UI"), 9));
+  SetColours(FPartHint, QPalette::WindowText, Palette::QuietText);
+}
+
+// The board's title, the verdict strip beside it and the board below, in Area.
+void TfrmGame::AddReviewBoard(const QRect& Area) {
+  FBoardTitle = AddPanelLabel(Area.top());
   // The verdict at a glance, beside the title and flush with the board's right edge (placed again
   // with the rest of the panel).
-  FVerdictStrip = new TVerdictStrip(FSidePanel, QPoint(Sc(12) + W, Y));
+  FVerdictStrip = new TVerdictStrip(FSidePanel, QPoint(Area.left() + Area.width(), Area.top()));
   FReviewMemo = new QPlainTextEdit(FSidePanel);
   FBoardTitle->setBuddy(FReviewMemo);
-  FReviewMemo->setGeometry(Sc(12), Y + Sc(20), W, ClientHeight - (Y + Sc(20)) - Sc(158));
+  FReviewMemo->setGeometry(Area.adjusted(0, Sc(this, 20), 0, 0));
   FReviewMemo->setReadOnly(true);
   FReviewMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   FReviewMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -309,21 +341,24 @@ void TfrmGame::BuildMissionPanel() {
   SetColours(FReviewMemo, QPalette::Base, Rgb(32, 20, 56));
   SetColours(FReviewMemo, QPalette::Text, Palette::PanelText);
   new TReviewHighlighter(FReviewMemo->document());
+}
 
+void TfrmGame::AddSoundAndSignOff(int ClientHeight, int Width) {
   FSoundControls = new TSoundControls(FSidePanel);
-  FSoundControls->setGeometry(Sc(6), ClientHeight - Sc(150), W + Sc(12), Sc(28));
+  FSoundControls->setGeometry(Sc(this, 6), ClientHeight - Sc(this, 150), Width + Sc(this, 12), Sc(this, 28));
   FSoundControls->setAutoFillBackground(true);
   // The row takes the dark panel's fill, so its words need the panel's light text.
   SetColours(FSoundControls, QPalette::WindowText, Palette::PanelText);
-  FSignOffTitle = AddLabel(ClientHeight - Sc(118));
+  FSignOffTitle = AddPanelLabel(ClientHeight - Sc(this, 118));
   FSignOffBox = new QListWidget(FSidePanel);
   FSignOffTitle->setBuddy(FSignOffBox);
   TickWholeLines(FSignOffBox);
-  FSignOffBox->setGeometry(Sc(12), ClientHeight - Sc(96), W, Sc(88));
-  CrewChanged();
+  FSignOffBox->setGeometry(Sc(this, 12), ClientHeight - Sc(this, 96), Width, Sc(this, 88));
+}
 
-  // The board and the mission list take extra width; the board takes extra height, with the sound
-  // row and the sign-off kept at the bottom.
+// The board and the mission list take extra width; the board takes extra height, with the sound
+// row and the sign-off kept at the bottom.
+void TfrmGame::AnchorMissionPanel() {
   FPanelLayout = std::make_unique<TZoomedLayout>(FSidePanel, FSidePanel->size());
   FPanelLayout->Anchor(FMissionCombo, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
   if (FTeamBox != nullptr) {

@@ -3,6 +3,7 @@
 #include "ErrorReport_u.h"
 #include "FlightSound_u.h"
 #include "Fonts_u.h"
+#include "FuelGauge_u.h"
 #include "MissionPlan_u.h"
 #include "Palette_u.h"
 #include "Pictures_u.h"
@@ -17,8 +18,6 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStyleOptionProgressBar>
-#include <QStylePainter>
 #include <QTimer>
 #include <QWindow>
 
@@ -38,8 +37,9 @@ void SetLabelText(QLabel* Label, const QString& Text) {
 }
 
 template <typename TLabel = QLabel>
-QLabel* MakeLabel(QWidget* Parent, int PixelHeight, bool Bold, const QColor& Color) {
+QLabel* MakeLabel(QWidget* Parent, const QString& Name, int PixelHeight, bool Bold, const QColor& Color) {
   auto* Label = new TLabel(QString(), Parent);
+  Label->setObjectName(Name);
   Label->setFont(SegoeFont(PixelHeight, Bold));
   QPalette Palette = Label->palette();
   Palette.setColor(QPalette::WindowText, Color);
@@ -48,8 +48,9 @@ QLabel* MakeLabel(QWidget* Parent, int PixelHeight, bool Bold, const QColor& Col
 }
 
 // Enter presses a focused button as Space does; the underlined letter presses it with Alt.
-QPushButton* MakeButton(QWidget* Parent) {
+QPushButton* MakeButton(QWidget* Parent, const QString& Name) {
   auto* Button = new QPushButton(Parent);
+  Button->setObjectName(Name);
   Button->setAutoDefault(true);
   return Button;
 }
@@ -66,25 +67,6 @@ QImage LoadPicture(const std::string& Path, const std::string& RelPath) {
   }
   return Picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
-
-// The fuel gauge: a tank of 0 gallons has the range 0 to 0, which a plain progress bar would draw as
-// a busy indicator; it is drawn as an empty gauge instead.
-class TFuelGauge : public QProgressBar {
-public:
-  using QProgressBar::QProgressBar;
-
-protected:
-  void paintEvent(QPaintEvent* /*Event*/) override {
-    QStylePainter Painter(this);
-    QStyleOptionProgressBar Option;
-    initStyleOption(&Option);
-    if (Option.minimum == Option.maximum) {
-      Option.maximum = Option.minimum + 1;
-      Option.progress = Option.minimum;
-    }
-    Painter.drawControl(QStyle::CE_ProgressBar, Option);
-  }
-};
 
 uint32_t ClockSeed() {
   return static_cast<uint32_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
@@ -114,51 +96,67 @@ TfrmLaunch::TfrmLaunch(QWidget* Parent)
   });
 }
 
+// Created in this order, which is the order they lie in: the panel, the scene, and the fuel
+// readings and buttons over the scene.
 void TfrmLaunch::CreateControls() {
+  CreateControlPanel();
+  CreatePanelButtons();
+  CreateScene();
+  CreateFuelReadings();
+  CreateSceneButtons();
+  // Reading order: the panel's buttons left to right, then the scene's from the top.
+  setTabOrder(StartButton, ResetButton);
+  setTabOrder(ResetButton, FBackButton);
+  setTabOrder(FBackButton, FFastButton);
+  setTabOrder(FFastButton, FContinueButton);
+  CreateTimers();
+}
+
+void TfrmLaunch::CreateControlPanel() {
   ControlPanel = new QWidget(this);
   ControlPanel->setAutoFillBackground(true);
   QPalette PanelPalette = ControlPanel->palette();
   PanelPalette.setColor(QPalette::Window, Palette::LaunchPaper);
   ControlPanel->setPalette(PanelPalette);
 
-  TitleLabel = MakeLabel(ControlPanel, 19, true, Palette::LaunchReading);
-  TitleLabel->setObjectName(QStringLiteral("TitleLabel"));
+  TitleLabel = MakeLabel(ControlPanel, QStringLiteral("TitleLabel"), 19, true, Palette::LaunchReading);
   TitleLabel->move(Sc(this, 18), Sc(this, 12));
-  HelpLabel = MakeLabel(ControlPanel, 12, false, Palette::LaunchHelp);
-  HelpLabel->setObjectName(QStringLiteral("HelpLabel"));
+  HelpLabel = MakeLabel(ControlPanel, QStringLiteral("HelpLabel"), 12, false, Palette::LaunchHelp);
   HelpLabel->move(Sc(this, 20), Sc(this, 42));
-  AltitudeLabel = MakeLabel<TReadingLabel>(ControlPanel, 13, true, Palette::LaunchReading);
-  AltitudeLabel->setObjectName(QStringLiteral("AltitudeLabel"));
+  AltitudeLabel = MakeLabel<TReadingLabel>(ControlPanel, QStringLiteral("AltitudeLabel"), 13, true,
+                                           Palette::LaunchReading);
   AltitudeLabel->move(Sc(this, 20), Sc(this, 76));
-  VelocityLabel = MakeLabel<TReadingLabel>(ControlPanel, 13, true, Palette::LaunchReading);
-  VelocityLabel->setObjectName(QStringLiteral("VelocityLabel"));
+  VelocityLabel = MakeLabel<TReadingLabel>(ControlPanel, QStringLiteral("VelocityLabel"), 13, true,
+                                           Palette::LaunchReading);
   VelocityLabel->move(Sc(this, 190), Sc(this, 76));
-  AccelerationLabel = MakeLabel<TReadingLabel>(ControlPanel, 13, true, Palette::LaunchReading);
-  AccelerationLabel->setObjectName(QStringLiteral("AccelerationLabel"));
+  AccelerationLabel = MakeLabel<TReadingLabel>(ControlPanel, QStringLiteral("AccelerationLabel"), 13, true,
+                                               Palette::LaunchReading);
   AccelerationLabel->move(Sc(this, 345), Sc(this, 76));
-  FlightStatusLabel = MakeLabel(ControlPanel, 13, true, Palette::LaunchReading);
-  FlightStatusLabel->setObjectName(QStringLiteral("FlightStatusLabel"));
+  FlightStatusLabel =
+      MakeLabel(ControlPanel, QStringLiteral("FlightStatusLabel"), 13, true, Palette::LaunchReading);
+}
 
-  StartButton = MakeButton(ControlPanel);
-  StartButton->setObjectName(QStringLiteral("StartButton"));
-  connect(StartButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { StartButtonClick(); }); });
-  ResetButton = MakeButton(ControlPanel);
-  ResetButton->setObjectName(QStringLiteral("ResetButton"));
-  connect(ResetButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { ResetButtonClick(); }); });
-  FBackButton = MakeButton(ControlPanel);
-  FBackButton->setObjectName(QStringLiteral("BackButton"));
-  connect(FBackButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { BackClick(); }); });
+void TfrmLaunch::CreatePanelButtons() {
+  StartButton = MakeButton(ControlPanel, QStringLiteral("StartButton"));
+  ConnectClick(StartButton, &TfrmLaunch::StartButtonClick);
+  ResetButton = MakeButton(ControlPanel, QStringLiteral("ResetButton"));
+  ConnectClick(ResetButton, &TfrmLaunch::ResetButtonClick);
+  FBackButton = MakeButton(ControlPanel, QStringLiteral("BackButton"));
+  ConnectClick(FBackButton, &TfrmLaunch::BackClick);
+}
 
+void TfrmLaunch::CreateScene() {
   ScenePaintBox = new TLaunchSceneControl(this);
   ScenePaintBox->setObjectName(QStringLiteral("ScenePaintBox"));
   ScenePaintBox->OnPaint = [this](TLaunchSceneControl* Sender) {
     RunGuarded([this, Sender] { ScenePaintBoxPaint(Sender); });
   };
+}
 
-  // Created after the scene so that they lie over it, in its lower right corner where they hide
-  // neither the rocket nor the pad, on a dark backing that keeps the text readable over clouds.
-  FuelLabel = MakeLabel(this, FuelLabelPixels, true, Qt::white);
-  FuelLabel->setObjectName(QStringLiteral("FuelLabel"));
+// Created after the scene so that they lie over it, in its lower right corner where they hide
+// neither the rocket nor the pad, on a dark backing that keeps the text readable over clouds.
+void TfrmLaunch::CreateFuelReadings() {
+  FuelLabel = MakeLabel(this, QStringLiteral("FuelLabel"), FuelLabelPixels, true, Qt::white);
   FuelLabel->setStyleSheet(
       QStringLiteral("QLabel { background: rgba(8, 18, 32, 150); border-radius: 4px; padding: 1px 6px; }"));
   TankBar = new TFuelGauge(this);
@@ -167,40 +165,48 @@ void TfrmLaunch::CreateControls() {
   TankBar->setStyleSheet(QStringLiteral("QProgressBar { background: #1b2a36; border: 1px solid #a0aeb9; "
                                         "border-radius: 3px; }"
                                         "QProgressBar::chunk { background: #f08a26; border-radius: 2px; }"));
+}
 
-  // Fast-forward sits with the fuel readings: both matter during the climb.
-  FFastButton = MakeButton(this);
-  FFastButton->setObjectName(QStringLiteral("FastButton"));
+// Fast-forward sits with the fuel readings: both matter during the climb. Continue shows once the
+// boosters have separated.
+void TfrmLaunch::CreateSceneButtons() {
+  FFastButton = MakeButton(this, QStringLiteral("FastButton"));
   FFastButton->setCheckable(true);
   connect(FFastButton, &QPushButton::toggled, this,
           [this](bool On) { RunGuarded([this, On] { FastButtonToggle(On); }); });
 
-  FContinueButton = MakeButton(this);
-  FContinueButton->setObjectName(QStringLiteral("ContinueButton"));
+  FContinueButton = MakeButton(this, QStringLiteral("ContinueButton"));
   QFont ContinueFont = SegoeFont(12, true);
   ContinueFont.setPointSize(11);
   FContinueButton->setFont(ContinueFont);
   FContinueButton->hide();
-  connect(FContinueButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { ContinueClick(); }); });
-  // Reading order: the panel's buttons left to right, then the scene's from the top.
-  setTabOrder(StartButton, ResetButton);
-  setTabOrder(ResetButton, FBackButton);
-  setTabOrder(FBackButton, FFastButton);
-  setTabOrder(FFastButton, FContinueButton);
+  ConnectClick(FContinueButton, &TfrmLaunch::ContinueClick);
+}
 
+void TfrmLaunch::CreateTimers() {
   FDescriptionTimer = new QTimer(this);
   FDescriptionTimer->setSingleShot(true);
-  connect(FDescriptionTimer, &QTimer::timeout, this, [this] { RunGuarded([this] { DescribeScene(); }); });
+  ConnectTimeout(FDescriptionTimer, &TfrmLaunch::DescribeScene);
 
   AnimationTimer = new QTimer(this);
   AnimationTimer->setObjectName(QStringLiteral("AnimationTimer"));
   AnimationTimer->setTimerType(Qt::PreciseTimer);
   AnimationTimer->setInterval(AnimationIntervalMs);
-  connect(AnimationTimer, &QTimer::timeout, this, [this] { RunGuarded([this] { AnimationTimerTimer(); }); });
+  ConnectTimeout(AnimationTimer, &TfrmLaunch::AnimationTimerTimer);
   FCountdownTimer = new QTimer(this);
   FCountdownTimer->setObjectName(QStringLiteral("CountdownTimer"));
   FCountdownTimer->setInterval(CountdownStepMs);
-  connect(FCountdownTimer, &QTimer::timeout, this, [this] { RunGuarded([this] { CountdownTimerTimer(); }); });
+  ConnectTimeout(FCountdownTimer, &TfrmLaunch::CountdownTimerTimer);
+}
+
+void TfrmLaunch::ConnectClick(QPushButton* Button, void (TfrmLaunch::*Handler)()) {
+  connect(Button, &QPushButton::clicked, this,
+          [this, Handler] { RunGuarded([this, Handler] { (this->*Handler)(); }); });
+}
+
+void TfrmLaunch::ConnectTimeout(QTimer* Timer, void (TfrmLaunch::*Handler)()) {
+  connect(Timer, &QTimer::timeout, this,
+          [this, Handler] { RunGuarded([this, Handler] { (this->*Handler)(); }); });
 }
 
 void TfrmLaunch::RetranslateUi() {

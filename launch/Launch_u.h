@@ -89,6 +89,14 @@ private:
   // What this moment of the flight sounds like, handed to the mixer.
   void PlayFlightSound();
   void CreateControls();
+  void CreateControlPanel();
+  void CreatePanelButtons();
+  void CreateScene();
+  void CreateFuelReadings();
+  void CreateSceneButtons();
+  void CreateTimers();
+  void ConnectClick(QPushButton* Button, void (TfrmLaunch::*Handler)());
+  void ConnectTimeout(QTimer* Timer, void (TfrmLaunch::*Handler)());
   // Sets every fixed text in the player's language and shows the flight's texts in it again.
   void RetranslateUi();
   void PlaceFlightStatusLabel();
