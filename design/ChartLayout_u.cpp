@@ -210,3 +210,81 @@ TChartLayout LayOutChart(const QRectF& Cell, const TChart& Chart, const TNumberF
   L.XTitleBox = QRectF(L.Map.Plot.left(), Cell.bottom() - LineH, L.Map.Plot.width(), LineH);
   return L;
 }
+
+QRectF TagBox(const QRectF& Plot, QPointF At, const QString& Text, const QFontMetricsF& Metrics) {
+  QRectF Box(0, 0, Metrics.horizontalAdvance(Text) + 4, Metrics.height());
+  Box.moveTopLeft(At);
+  if (Box.right() > Plot.right())
+    Box.moveRight(Plot.right());
+  if (Box.left() < Plot.left())
+    Box.moveLeft(Plot.left());
+  if (Box.bottom() > Plot.bottom())
+    Box.moveBottom(Plot.bottom());
+  if (Box.top() < Plot.top())
+    Box.moveTop(Plot.top());
+  return Box;
+}
+
+std::optional<QRectF> LevelTag(const TMapping& M, const TLevel& Level, const QFontMetricsF& Metrics) {
+  const double Y = M.Py(Level.Y, M.Y);
+  const double X0 = std::min(M.Px(Level.X0), M.Px(Level.X1));
+  const double X1 = std::max(M.Px(Level.X0), M.Px(Level.X1));
+  if (X1 - X0 <= Metrics.horizontalAdvance(Level.Label) * 2)
+    return std::nullopt;
+  return TagBox(M.Plot, QPointF(X0 + 2, Y - Metrics.height() - 1), Level.Label, Metrics);
+}
+
+namespace {
+
+bool RunsIntoAny(const QRectF& Box, const std::vector<TMarkerPlace>& Placed) {
+  return std::any_of(Placed.begin(), Placed.end(),
+                     [&Box](const TMarkerPlace& P) { return P.Tag.intersects(Box); });
+}
+
+// The first row from the top where the label runs into no earlier one; the lowest row when none is
+// free.
+QRectF MarkerTag(const TMapping& M, double X, const QString& Label, const QFontMetricsF& Metrics,
+                 const std::vector<TMarkerPlace>& Placed) {
+  const double RowH = Metrics.height();
+  const int Rows = std::max(1, static_cast<int>((M.Plot.height() - 1) / RowH));
+  QRectF Box;
+  for (int Row = 0; Row < Rows; ++Row) {
+    Box = TagBox(M.Plot, QPointF(X + 2, M.Plot.top() + 1 + Row * RowH), Label, Metrics);
+    if (!RunsIntoAny(Box, Placed))
+      break;
+  }
+  return Box;
+}
+
+// The line at X from the plot's top to its bottom, without the stretches where it would cross one of
+// Labels.
+std::vector<QLineF> LineBetween(const TMapping& M, double X, std::vector<QRectF> Labels) {
+  // The line's pen is a pixel wide.
+  std::erase_if(Labels, [X](const QRectF& L) { return L.right() <= X - 0.5 || L.left() >= X + 0.5; });
+  std::sort(Labels.begin(), Labels.end(), [](const QRectF& A, const QRectF& B) { return A.top() < B.top(); });
+  std::vector<QLineF> Pieces;
+  double From = M.Plot.top();
+  for (const QRectF& L : Labels) {
+    if (L.top() > From)
+      Pieces.emplace_back(X, From, X, std::min(L.top(), M.Plot.bottom()));
+    From = std::max(From, L.bottom());
+  }
+  if (From < M.Plot.bottom())
+    Pieces.emplace_back(X, From, X, M.Plot.bottom());
+  return Pieces;
+}
+
+} // namespace
+
+std::vector<TMarkerPlace> MarkerPlaces(const TMapping& M, const std::vector<TMarker>& Markers,
+                                       const QFontMetricsF& Metrics, const std::vector<QRectF>& Kept) {
+  std::vector<TMarkerPlace> Places;
+  for (const TMarker& Mk : Markers)
+    Places.push_back({MarkerTag(M, M.Px(Mk.X), Mk.Label, Metrics, Places), {}});
+  std::vector<QRectF> Labels = Kept;
+  for (const TMarkerPlace& P : Places)
+    Labels.push_back(P.Tag);
+  for (std::size_t I = 0; I < Markers.size(); ++I)
+    Places[I].Line = LineBetween(M, M.Px(Markers[I].X), Labels);
+  return Places;
+}

@@ -4,8 +4,12 @@
 
 #include "FlightPlots_u.h"
 
+class QFontMetricsF;
+
+#include <QLineF>
 #include <QPen>
 
+#include <optional>
 #include <vector>
 
 // Maps data to the plot rectangle.
@@ -41,3 +45,19 @@ struct TChartLayout {
 
 // The chart laid out in Cell, its title in the title font and everything else in the label font.
 TChartLayout LayOutChart(const QRectF& Cell, const TChart& Chart, const TNumberFormat& Fmt);
+
+// The white-backed box of a label at At, moved inside the plot where it would run past its edge.
+QRectF TagBox(const QRectF& Plot, QPointF At, const QString& Text, const QFontMetricsF& Metrics);
+// A level's label, above its line at the left end, when the line is long enough to carry it.
+std::optional<QRectF> LevelTag(const TMapping& M, const TLevel& Level, const QFontMetricsF& Metrics);
+
+// A marker's label and the pieces of its line.
+struct TMarkerPlace {
+  QRectF Tag;
+  std::vector<QLineF> Line;
+};
+// Each marker's label right of its line at the plot's top, a row lower for every earlier label it
+// would run into; each line broken where it would cross a label (its own, another marker's or one
+// of Kept), so that no label is crossed by a line however long a language's words are.
+std::vector<TMarkerPlace> MarkerPlaces(const TMapping& M, const std::vector<TMarker>& Markers,
+                                       const QFontMetricsF& Metrics, const std::vector<QRectF>& Kept);

@@ -63,19 +63,7 @@ void PaintAxes(QPainter& P, const TMapping& M, bool HasRight) {
     P.drawLine(M.Plot.bottomRight(), M.Plot.topRight());
 }
 
-// A label with a white backing, kept inside the plot so it never runs off the chart.
-void PaintTag(QPainter& P, const QRectF& Plot, QPointF At, const QString& Text, const QColor& Colour) {
-  const QFontMetricsF Metrics(P.font());
-  QRectF Box(0, 0, Metrics.horizontalAdvance(Text) + 4, Metrics.height());
-  Box.moveTopLeft(At);
-  if (Box.right() > Plot.right())
-    Box.moveRight(Plot.right());
-  if (Box.left() < Plot.left())
-    Box.moveLeft(Plot.left());
-  if (Box.bottom() > Plot.bottom())
-    Box.moveBottom(Plot.bottom());
-  if (Box.top() < Plot.top())
-    Box.moveTop(Plot.top());
+void PaintTag(QPainter& P, const QRectF& Box, const QString& Text, const QColor& Colour) {
   P.fillRect(Box, QColor(255, 255, 255, 215));
   P.setPen(Colour);
   DrawToldText(P, Box, Qt::AlignCenter, Text);
@@ -89,31 +77,33 @@ void PaintBands(QPainter& P, const TMapping& M, const TChart& Chart) {
 }
 
 void PaintLevels(QPainter& P, const TMapping& M, const TChart& Chart) {
+  const QFontMetricsF Metrics(P.font());
   for (const TLevel& L : Chart.Levels) {
     const double Y = M.Py(L.Y, M.Y);
-    const double X0 = std::min(M.Px(L.X0), M.Px(L.X1));
-    const double X1 = std::max(M.Px(L.X0), M.Px(L.X1));
     P.setPen(Pen(L.Colour, 1.6, Qt::DashDotLine));
-    P.drawLine(QPointF(X0, Y), QPointF(X1, Y));
-    const QFontMetricsF Metrics(P.font());
-    if (X1 - X0 > Metrics.horizontalAdvance(L.Label) * 2)
-      PaintTag(P, M.Plot, QPointF(X0 + 2, Y - Metrics.height() - 1), L.Label, L.Colour);
+    P.drawLine(QPointF(std::min(M.Px(L.X0), M.Px(L.X1)), Y), QPointF(std::max(M.Px(L.X0), M.Px(L.X1)), Y));
+    if (const std::optional<QRectF> Tag = LevelTag(M, L, Metrics))
+      PaintTag(P, *Tag, L.Label, L.Colour);
   }
 }
 
 void PaintMarkers(QPainter& P, const TMapping& M, const TChart& Chart) {
-  const double TextH = QFontMetricsF(P.font()).height();
-  double LastRight = -std::numeric_limits<double>::infinity();
-  int Row = 0;
-  for (const TMarker& Mk : Chart.Markers) {
-    const double X = M.Px(Mk.X);
-    P.setPen(Pen(ChartInk::Marker, 1, Qt::DotLine));
-    P.drawLine(QPointF(X, M.Plot.top()), QPointF(X, M.Plot.bottom()));
-    // Labels of markers close together go one under the other.
-    Row = X < LastRight ? Row + 1 : 0;
-    const QPointF At(X + 2, M.Plot.top() + 1 + Row * TextH);
-    PaintTag(P, M.Plot, At, Mk.Label, ChartInk::Text);
-    LastRight = X + 6 + QFontMetricsF(P.font()).horizontalAdvance(Mk.Label);
+  const QFontMetricsF Metrics(P.font());
+  std::vector<QRectF> LevelTags;
+  for (const TLevel& L : Chart.Levels)
+    if (const std::optional<QRectF> Tag = LevelTag(M, L, Metrics))
+      LevelTags.push_back(*Tag);
+  const std::vector<TMarkerPlace> Places = MarkerPlaces(M, Chart.Markers, Metrics, LevelTags);
+  for (std::size_t I = 0; I < Places.size(); ++I) {
+    for (const QLineF& Piece : Places[I].Line) {
+      // A piece below a label goes on with the dots of the whole line.
+      QPen Dotted = Pen(ChartInk::Marker, 1, Qt::DotLine);
+      Dotted.setDashOffset(Piece.y1() - M.Plot.top());
+      P.setPen(Dotted);
+      P.drawLine(Piece);
+      TellPaintedLine(P, Piece);
+    }
+    PaintTag(P, Places[I].Tag, Chart.Markers[I].Label, ChartInk::Text);
   }
 }
 

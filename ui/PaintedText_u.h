@@ -3,6 +3,7 @@
 // then a painted text costs one look at a pointer more.
 #pragma once
 
+#include <QLineF>
 #include <QRectF>
 #include <QString>
 
@@ -11,8 +12,8 @@
 class QPainter;
 class QPaintDevice;
 
-// One painted text, or a panel (no text) that texts are laid on. Places are in the logical pixels of
-// the device painted on.
+// One painted text, a panel (no text) that texts are laid on, or a line that no text may cross.
+// Places are in the logical pixels of the device painted on.
 struct TPaintedText {
   QString Text;
   // Where its glyphs go (a panel: its area).
@@ -22,6 +23,8 @@ struct TPaintedText {
   // What the painter lets through: its clip, or the whole device.
   QRectF Shown;
   const QPaintDevice* Device = nullptr;
+  // A line (no text): Box is the area its pen covers.
+  bool Line = false;
 };
 
 using TPaintedTextListener = std::function<void(const TPaintedText&)>;
@@ -31,7 +34,9 @@ void ListenToPaintedTexts(TPaintedTextListener Listener);
 
 namespace PaintedTextSeam {
 extern TPaintedTextListener* Listener;
-void Tell(const QPainter& Painter, const QString& Text, const QRectF& Box, const QRectF& Room);
+void Tell(const QPainter& Painter, const QString& Text, const QRectF& Box, const QRectF& Room,
+          bool Line = false);
+void TellLine(const QPainter& Painter, const QLineF& Line);
 } // namespace PaintedTextSeam
 
 inline bool PaintedTextsHeard() {
@@ -48,6 +53,12 @@ inline void TellPaintedText(const QPainter& Painter, const QString& Text, const 
 inline void TellPaintedPanel(const QPainter& Painter, const QRectF& Area) {
   if (PaintedTextsHeard()) {
     PaintedTextSeam::Tell(Painter, QString(), Area, Area);
+  }
+}
+// Tells of a straight line drawn from the painter's pen, that texts must keep clear of.
+inline void TellPaintedLine(const QPainter& Painter, const QLineF& Line) {
+  if (PaintedTextsHeard()) {
+    PaintedTextSeam::TellLine(Painter, Line);
   }
 }
 // QPainter::drawText into Room with Flags, told.

@@ -1,5 +1,8 @@
 // The mission report's plots and the page it saves and prints: axes and their labels, where the
 // recorded traces are drawn, and files that appear whole or not at all.
+#include "ChartInk_u.h"
+#include "ChartLayout_u.h"
+#include "Fonts_u.h"
 #include "HeardTexts.h"
 #include "QtTestSupport.h"
 #include "Report_u.h"
@@ -8,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QMessageBox>
 #include <QPainter>
@@ -18,6 +22,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -223,6 +228,95 @@ TEST(ReportCharts, MarkTheLaunchMilestonesAndTheTouchdown) {
   EXPECT_EQ(Charts[rcMoonAltitude].Bands[0].Y1, 140);
   EXPECT_NEAR(Charts[rcMoonAltitude].Bands[0].X0, 10, 0.15);
   EXPECT_NEAR(Charts[rcMoonAltitude].Bands[0].X1, 41.5, 0.1);
+}
+
+// ---- markers ----
+
+// A plot of 0 to 100 s, 300 x 150 pixels.
+TMapping MarkerPlot(double Height = 150) {
+  TMapping M;
+  M.Plot = QRectF(50, 30, 300, Height);
+  M.X = AxisTicks(0, 100, English);
+  M.Y = AxisTicks(0, 10, English);
+  return M;
+}
+
+// The pen of a marker's line, a pixel wide.
+QRectF Inked(const QLineF& Piece) {
+  return QRectF(Piece.p1(), Piece.p2()).normalized().adjusted(-0.5, 0, 0.5, 0);
+}
+
+// Each label stays inside the plot, clear of every other label and of every line; each line is
+// drawn wherever no label stands in its way, from the plot's top to its bottom.
+TEST(ReportMarkers, LabelsKeepClearOfEachOtherAndOfEveryLine) {
+  const struct {
+    const char* Name;
+    std::vector<TMarker> Markers;
+    std::vector<QRectF> Kept; // a level's label
+  } Cases[] = {
+      {"one marker", {{50, QStringLiteral("Separation")}}, {}},
+      {"long names close together",
+       {{5, QStringLiteral("Orbita")},
+        {30, QStringLiteral("Ustabilizowano")},
+        {38, QStringLiteral("Przyziemienie")},
+        {41, QStringLiteral("Odłączenie")}},
+       {}},
+      {"at the right edge", {{80, QStringLiteral("Captured")}, {98, QStringLiteral("Przyziemienie")}}, {}},
+      {"across a level's label", {{20, QStringLiteral("Orbit")}}, {QRectF(100, 90, 80, 15)}},
+  };
+  const QFontMetricsF Metrics(SegoeFont(ChartInk::LabelPixels));
+  const TMapping M = MarkerPlot();
+  for (const auto& Case : Cases) {
+    const std::vector<TMarkerPlace> Places = MarkerPlaces(M, Case.Markers, Metrics, Case.Kept);
+    ASSERT_EQ(Places.size(), Case.Markers.size()) << Case.Name;
+    std::vector<QRectF> Labels = Case.Kept;
+    for (const TMarkerPlace& P : Places) {
+      EXPECT_TRUE(M.Plot.contains(P.Tag)) << Case.Name;
+      Labels.push_back(P.Tag);
+    }
+    for (std::size_t I = 0; I < Places.size(); ++I) {
+      const double X = M.Px(Case.Markers[I].X);
+      for (std::size_t J = I + 1; J < Places.size(); ++J)
+        EXPECT_FALSE(Places[I].Tag.intersects(Places[J].Tag)) << Case.Name << ": " << I << " and " << J;
+      for (const QLineF& Piece : Places[I].Line) {
+        EXPECT_DOUBLE_EQ(Piece.x1(), X) << Case.Name;
+        for (const QRectF& Label : Labels)
+          EXPECT_FALSE(Inked(Piece).intersects(Label)) << Case.Name << ": the line of " << I;
+      }
+      for (double Y = M.Plot.top() + 0.25; Y < M.Plot.bottom(); Y += 0.5) {
+        const QRectF Dot(X - 0.5, Y - 0.125, 1, 0.25); // the pen's width, a sliver high
+        const bool Free = std::none_of(Labels.begin(), Labels.end(),
+                                       [&Dot](const QRectF& Label) { return Label.intersects(Dot); });
+        const bool Drawn = std::any_of(Places[I].Line.begin(), Places[I].Line.end(),
+                                       [&Dot](const QLineF& Piece) { return Inked(Piece).contains(Dot); });
+        EXPECT_EQ(Drawn, Free) << Case.Name << ": the line of " << I << " at " << Y;
+      }
+    }
+  }
+}
+
+// A label with room beside its line stands right of it at the plot's top; one with no room before
+// the plot's edge stays inside the plot.
+TEST(ReportMarkers, ALabelStandsRightOfItsLineAtTheTopWhereItHasRoom) {
+  const QFontMetricsF Metrics(SegoeFont(ChartInk::LabelPixels));
+  const TMapping M = MarkerPlot();
+  const std::vector<TMarkerPlace> Places =
+      MarkerPlaces(M, {{10, QStringLiteral("Lift-off")}, {70, QStringLiteral("Separation")}}, Metrics, {});
+  ASSERT_EQ(Places.size(), 2u);
+  for (std::size_t I = 0; I < 2; ++I) {
+    EXPECT_GT(Places[I].Tag.left(), M.Px(I == 0 ? 10 : 70)) << I;
+    EXPECT_NEAR(Places[I].Tag.top(), M.Plot.top(), 2) << I;
+    ASSERT_EQ(Places[I].Line.size(), 1u) << I;
+    EXPECT_EQ(Places[I].Line.front().y1(), M.Plot.top()) << I;
+    EXPECT_EQ(Places[I].Line.front().y2(), M.Plot.bottom()) << I;
+  }
+  // More labels than the plot has rows for: each still inside it.
+  std::vector<TMarker> Crowd;
+  for (int I = 0; I < 12; ++I)
+    Crowd.push_back({50.0 + I, QStringLiteral("Przyziemienie")});
+  const TMapping Short = MarkerPlot(40);
+  for (const TMarkerPlace& P : MarkerPlaces(Short, Crowd, Metrics, {}))
+    EXPECT_TRUE(Short.Plot.contains(P.Tag));
 }
 
 // The page tells every line and every chart's texts as it paints them, each within its chart's cell

@@ -1,4 +1,4 @@
-// The texts and panels painted while one of these lives, as the scenes and charts tell them.
+// The texts, panels and lines painted while one of these lives, as the scenes and charts tell them.
 #pragma once
 
 #include "PaintedText_u.h"
@@ -27,8 +27,9 @@ public:
   THeardTexts(const THeardTexts&) = delete;
   THeardTexts& operator=(const THeardTexts&) = delete;
 
-  std::vector<TPaintedText> Texts() const { return Heard(false); }
-  std::vector<TPaintedText> Panels() const { return Heard(true); }
+  std::vector<TPaintedText> Texts() const { return Heard(TKind::Text); }
+  std::vector<TPaintedText> Panels() const { return Heard(TKind::Panel); }
+  std::vector<TPaintedText> Lines() const { return Heard(TKind::Line); }
   std::vector<TTextOnPanel> TextsOnPanels() const {
     std::vector<TTextOnPanel> Found;
     for (std::size_t I = 0; I < FHeard.size(); ++I) {
@@ -39,7 +40,8 @@ public:
       TTextOnPanel On{Heard, std::nullopt, I, 0};
       for (std::size_t P = 0; P < I; ++P) {
         const TPaintedText& Panel = FHeard[P];
-        if (Panel.Text.isEmpty() && Panel.Device == Heard.Device && Panel.Box.intersects(Heard.Box)) {
+        if (KindOf(Panel) == TKind::Panel && Panel.Device == Heard.Device &&
+            Panel.Box.intersects(Heard.Box)) {
           On.Panel = Panel.Box;
           On.PanelOrder = P;
         }
@@ -59,10 +61,17 @@ public:
   void Forget() { FHeard.clear(); }
 
 private:
-  std::vector<TPaintedText> Heard(bool Panels) const {
+  enum class TKind { Text, Panel, Line };
+  static TKind KindOf(const TPaintedText& Heard) {
+    if (Heard.Line) {
+      return TKind::Line;
+    }
+    return Heard.Text.isEmpty() ? TKind::Panel : TKind::Text;
+  }
+  std::vector<TPaintedText> Heard(TKind Kind) const {
     std::vector<TPaintedText> Found;
     for (const TPaintedText& Heard : FHeard) {
-      if (Heard.Text.isEmpty() == Panels) {
+      if (KindOf(Heard) == Kind) {
         Found.push_back(Heard);
       }
     }

@@ -410,9 +410,17 @@ void TWindowReader::ReadShape(QWidget& Widget, std::vector<TPlace>& Places) {
 
 void TWindowReader::ReadPainted(const THeardTexts& Heard) {
   const std::vector<TTextOnPanel> Texts = Heard.TextsOnPanels();
+  const std::vector<TPaintedText> Lines = Heard.Lines();
   for (std::size_t I = 0; I < Texts.size(); ++I) {
     const TPaintedText& Text = Texts[I].Text;
     Translated(QStringLiteral("painted text"), Text.Text);
+    for (const TPaintedText& Line : Lines) {
+      if (Line.Device == Text.Device && Ink(Text.Box).intersects(Line.Box)) {
+        Fault(QStringLiteral("painted text crossed by a line, ") + RectText(Text.Box) +
+                  QStringLiteral(" by ") + RectText(Line.Box),
+              Text.Text);
+      }
+    }
     if (!Holds(Text.Room, Text.Box)) {
       Fault(QStringLiteral("painted text larger than its room, ") + RectText(Text.Box) +
                 QStringLiteral(" in ") + RectText(Text.Room),

@@ -27,7 +27,8 @@ public:
 
   // Reads Window, shown as it is, in State: its title, every visible control's texts, tooltips,
   // accessible names and descriptions, combo and list items, and what it paints (grabbed whole,
-  // heard through the painted-text seam). A window with no text at all is a fault too.
+  // heard through the painted-text seam; a painted text must keep clear of the lines told there
+  // too). A window with no text at all is a fault too.
   void Read(QWidget& Window, const QString& Name, const QString& State);
   // Reads what Paint paints, heard through the painted-text seam: a page saved or printed.
   void ReadPainting(const std::function<void()>& Paint, const QString& Name, const QString& State);

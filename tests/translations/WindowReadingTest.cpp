@@ -123,6 +123,16 @@ protected:
     TellPaintedPanel(Painter, QRectF(10, 140, 40, 30));
     DrawToldText(Painter, QRectF(15, 145, 200, 20), Qt::AlignLeft | Qt::AlignTop,
                  QStringLiteral("[Ƥáñéĺ ţéẋţ ţóó ŵíðé·····]"));
+    // A line through a text's letters, and one beside a text.
+    DrawToldText(Painter, QRectF(10, 200, 200, 20), Qt::AlignLeft | Qt::AlignTop,
+                 QStringLiteral("[Çŕóššéð···]"));
+    DrawToldText(Painter, QRectF(250, 200, 100, 20), Qt::AlignLeft | Qt::AlignTop,
+                 QStringLiteral("[Çĺéáŕ···]"));
+    Painter.setPen(QPen(Qt::black, 1, Qt::DotLine, Qt::FlatCap));
+    for (const QLineF Line : {QLineF(30, 190, 30, 240), QLineF(246, 190, 246, 240)}) {
+      Painter.drawLine(Line);
+      TellPaintedLine(Painter, Line);
+    }
   }
 };
 
@@ -141,6 +151,8 @@ TEST_F(WindowReaderTest, ReadsPaintedTextsThroughTheSeam) {
   EXPECT_TRUE(Faulted(QStringLiteral("English"), "painted text not translated"));
   EXPECT_TRUE(Faulted(QStringLiteral("[Ƥáñéĺ ţéẋţ ţóó ŵíðé·····]"), "runs out of its panel"));
   EXPECT_FALSE(Faulted(QStringLiteral("[Ƒúéĺ···]"), "larger than its room"));
+  EXPECT_TRUE(Faulted(QStringLiteral("[Çŕóššéð···]"), "painted text crossed by a line"));
+  EXPECT_FALSE(Faulted(QStringLiteral("[Çĺéáŕ···]"), "crossed by a line"));
 }
 
 } // namespace

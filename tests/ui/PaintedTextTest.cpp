@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 #include <gtest/gtest.h>
 
 namespace {
@@ -67,6 +68,43 @@ TEST(PaintedText, APanelIsToldWithoutTextAndNothingOnceLetGo) {
   }
   EXPECT_FALSE(PaintedTextsHeard());
   DrawToldText(Painter, QRectF(0, 0, 100, 20), Qt::AlignLeft, QStringLiteral("Fuel"));
+}
+
+// A line is told as the area its pen covers, beside the texts and panels, in logical pixels.
+TEST(PaintedText, ALineIsToldWithTheAreaItsPenCovers) {
+  const struct {
+    const char* Name;
+    QLineF Line;
+    QPen Pen;
+    QRectF Covered;
+  } Cases[] = {
+      {"upright, flat ends",
+       {20, 10, 20, 60},
+       QPen(Qt::black, 1, Qt::DotLine, Qt::FlatCap),
+       {19.5, 10, 1, 50}},
+      {"across, square ends",
+       {10, 30, 50, 30},
+       QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap),
+       {9, 29, 42, 2}},
+      {"drawn upwards", {20, 60, 20, 10}, QPen(Qt::black, 1, Qt::DotLine, Qt::FlatCap), {19.5, 10, 1, 50}},
+  };
+  for (const auto& Case : Cases) {
+    QImage Device(200, 200, QImage::Format_RGB32);
+    Device.setDevicePixelRatio(2);
+    THeardTexts Heard;
+    {
+      QPainter Painter(&Device);
+      Painter.translate(5, 7);
+      Painter.setPen(Case.Pen);
+      Painter.drawLine(Case.Line);
+      TellPaintedLine(Painter, Case.Line);
+    }
+    ASSERT_EQ(Heard.Lines().size(), 1u) << Case.Name;
+    EXPECT_TRUE(Heard.Texts().empty()) << Case.Name;
+    EXPECT_TRUE(Heard.Panels().empty()) << Case.Name << ": a line is no panel for texts to lie on";
+    EXPECT_EQ(Heard.Lines().front().Box, Case.Covered.translated(5, 7)) << Case.Name;
+    EXPECT_EQ(Heard.Lines().front().Device, &Device) << Case.Name;
+  }
 }
 
 } // namespace
