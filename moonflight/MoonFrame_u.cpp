@@ -77,11 +77,6 @@ private:
   void Hud();
   void StatusLines();
   void OrbitStatusLines();
-  QRect OrbitPanel();
-  QString NotCounting(const TMessage& Gap) const {
-    //: In the orbit's status panel, 8 points, at most about 40 characters; %1 says what is missing.
-    return tr("NOT COUNTING: %1").arg(TranslatedText(Gap));
-  }
   void FuelPanel();
   // Each scene says where the rocket goes.
   TRocketPose Scene();
@@ -163,7 +158,7 @@ void TFrameLayout::Hud() {
   //: Under the game's name, 9 points, at most about 30 characters.
   Text(29, 49, tr("MISSION CONTROL  /  01"), 9, QColor(167, 148, 190), false);
 
-  RoundBox(FFlight.Stage() == fsOrbit ? OrbitPanel() : StatusPanel, 12, PanelLine, PanelFill);
+  RoundBox(FFlight.Stage() == fsOrbit ? FOrbit.StatusPanel : StatusPanel, 12, PanelLine, PanelFill);
   //: The status panel's heading, 9 points, at most about 30 characters.
   Text(43, 99, tr("FLIGHT STATUS"), 9, QColor(184, 158, 210), true);
   Text(43, 121, TranslatedText(FFlight.StageName()), 13, AccentText, true);
@@ -238,23 +233,10 @@ void TFrameLayout::OrbitStatusLines() {
          9, ValueText, false, true);
     const TMessage Gap = LockGapText(Altitude, RadialSpeed);
     if (!Gap.Source.empty()) {
-      Text(43, 200, NotCounting(Gap), 8, WarningText, false, true);
+      Text(43, 200, NotCountingText(Gap), 8, WarningText, false, true);
     }
   }
   Text(43, 216, TranslatedText(LockWindowText()), 8, AccentText, false);
-}
-
-// A language whose lock window or reason line is longer than the English ones widens the panel, with half
-// the text's inset on its right. It is sized for the longest reason, so it does not change width as
-// the reason does.
-QRect TFrameLayout::OrbitPanel() {
-  const QString LongestReason = NotCounting(LockGapText(0, OrbitCaptureSpeed * 2));
-  const int Widest =
-      std::max(TextWidth(TranslatedText(LockWindowText()), 8, false), TextWidth(LongestReason, 8, false));
-  const int Inset = 43 - OrbitStatusPanel.left();
-  QRect Panel = OrbitStatusPanel;
-  Panel.setWidth(std::max(Panel.width(), Inset + Widest + Inset / 2));
-  return Panel;
 }
 
 void TFrameLayout::FuelPanel() {

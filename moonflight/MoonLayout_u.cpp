@@ -3,7 +3,9 @@
 #include "Fonts_u.h"
 #include "MoonRules_u.h"
 #include "NumberFormat_u.h"
+#include "OrbitGuide_u.h"
 #include "PixelRound_u.h"
+#include "Translate_u.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -38,20 +40,34 @@ constexpr double GuideRingKm = 8;
 // At this size a kilometre is 2 px, as the scene was first drawn; larger windows keep it.
 constexpr int LargestTargetRadius = 220;
 
+// A language whose lock window or reason line is longer than the English ones widens the panel, with
+// half the text's inset on its right. It is sized for the longest reason, so it does not change width
+// as the reason does.
+QRect OrbitStatusPanelFor() {
+  const QFontMetrics Metrics(FlightFont(8, false));
+  const QString LongestReason = NotCountingText(LockGapText(0, OrbitCaptureSpeed * 2));
+  const int Widest = std::max(Metrics.horizontalAdvance(TranslatedText(LockWindowText())),
+                              Metrics.horizontalAdvance(LongestReason));
+  const int Inset = 43 - OrbitStatusPanel.left();
+  QRect Panel = OrbitStatusPanel;
+  Panel.setWidth(std::max(Panel.width(), Inset + Widest + Inset / 2));
+  return Panel;
+}
+
 // The title with the status panel, and the mission's route top right (its third line ends by row
 // 84): the orbit keeps clear of both, with room to spare.
-std::array<QRect, 2> HudBlocks(int W) {
+std::array<QRect, 2> HudBlocks(int W, const QRect& StatusPanel) {
   const int C = OrbitClearance;
-  return {BoxBetween(0, 0, OrbitStatusPanel.right() + 1 + C, OrbitStatusPanel.bottom() + 1 + C),
+  return {BoxBetween(0, 0, StatusPanel.right() + 1 + C, StatusPanel.bottom() + 1 + C),
           BoxBetween(RouteLeft(W) - C, 0, W, 84 + C)};
 }
 
 // The centre column nearest to W / 2 at which a circle of Reach around row CY stays inside Frame
 // and off the HUD blocks, or nothing. The title block lies left of the centre, the route right.
-std::optional<int> ClearCentreX(const QRect& Frame, int W, int CY, int Reach) {
+std::optional<int> ClearCentreX(const QRect& Frame, int W, const QRect& StatusPanel, int CY, int Reach) {
   int Lowest = Frame.left() + Reach;
   int Highest = Frame.right() - Reach;
-  for (const QRect& Block : HudBlocks(W)) {
+  for (const QRect& Block : HudBlocks(W, StatusPanel)) {
     const int Dy = std::max({Block.top() - CY, CY - Block.bottom(), 0});
     if (Dy >= Reach) {
       continue;
@@ -88,6 +104,11 @@ std::string MoonLabelText() {
   return QCoreApplication::translate("MoonLayout", "MOON ORBIT  /  TARGET %1 KM")
       .arg(QString::fromStdString(Format("%.0f", {OrbitTargetAltitude}, FixedNumberFormat)))
       .toStdString();
+}
+
+QString NotCountingText(const TMessage& Gap) {
+  //: In the orbit's status panel, 8 points, at most about 40 characters; %1 says what is missing.
+  return QCoreApplication::translate("MoonFrame", "NOT COUNTING: %1").arg(TranslatedText(Gap));
 }
 
 QSize LeastSceneWindow() {
@@ -202,6 +223,7 @@ int TOrbitLayout::LockBandWidth() const {
 // as near the window's middle column as the HUD allows; a window too small for any keeps a dot.
 TOrbitLayout OrbitLayout(int Width, int Height, bool Captured) {
   TOrbitLayout Layout;
+  Layout.StatusPanel = OrbitStatusPanelFor();
   Layout.KeyLine = Captured ? TextBox(Width / 2 - 177, Height - 190, CapturedLineText(), 9, true)
                             : TextBox(Width / 2 - 184, Height - 190, KeyLineText(), 9, true);
   const QRect Frame = BoxBetween(OrbitClearance, OrbitClearance, Width - OrbitClearance,
@@ -215,7 +237,7 @@ TOrbitLayout OrbitLayout(int Width, int Height, bool Captured) {
   for (Layout.TargetRadius = LargestTargetRadius; Layout.TargetRadius > 1; --Layout.TargetRadius) {
     const int Reach = Layout.RadiusAt(OrbitSafeMaximum) + RocketReach;
     for (int CY = Frame.center().y(); CY - Reach >= Frame.top() && CY + Reach <= Frame.bottom(); ++CY) {
-      if (const std::optional<int> CX = ClearCentreX(Frame, Width, CY, Reach)) {
+      if (const std::optional<int> CX = ClearCentreX(Frame, Width, Layout.StatusPanel, CY, Reach)) {
         return PlaceMoonLabel({*CX, CY});
       }
     }

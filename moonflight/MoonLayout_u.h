@@ -2,11 +2,14 @@
 // rocket's pose and the pixels each kind of part may touch. Pure geometry: nothing here paints.
 #pragma once
 
+#include "Message_u.h"
+
 #include <QFont>
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
 #include <QSize>
+#include <QString>
 
 #include <array>
 #include <string>
@@ -39,7 +42,8 @@ QRect RocketBox(const TRocketPose& Pose);
 QRect HintBarBox(int Width, int Height);
 QRect FuelPanelBox(int Width, int Height);
 inline const QRect StatusPanel(27, 86, 251, 150);
-// In orbit the panel also names the lock window, a line longer than the others.
+// In orbit the panel also names the lock window, a line longer than the others: this wide in English;
+// each orbit layout widens it to its language's lines (TOrbitLayout::StatusPanel).
 inline const QRect OrbitStatusPanel(27, 86, 281, 150);
 // The mission's route, top right.
 int RouteLeft(int Width);
@@ -53,6 +57,8 @@ struct TOrbitLayout {
   // "UP: RAISE ALTITUDE ..." or, once captured, "MOON ORBIT CAPTURED ...", and the Moon's label.
   QRect KeyLine;
   QRect MoonLabel;
+  // The status panel, as wide as the language's lock window and reason lines need.
+  QRect StatusPanel = OrbitStatusPanel;
   // The distance from the Moon's centre at which the scene shows Altitude (km).
   int RadiusAt(double Altitude) const;
   // The dashed rings 8 km below and above the target and the purple target ring.
@@ -69,6 +75,8 @@ TRocketPose OrbitRocketPose(const TOrbitLayout& Layout, double Altitude, double 
 std::string KeyLineText();
 std::string CapturedLineText();
 std::string MoonLabelText();
+// "NOT COUNTING: ..." with what the lock still misses.
+QString NotCountingText(const TMessage& Gap);
 
 // The flight's font of a text size in points at 96 pixels per inch.
 QFont FlightFont(int Size, bool Bold);

@@ -3,6 +3,7 @@
 // the hint bar, the fuel panel and the status panel.
 #include "MoonScene_u.h"
 #include "MoonTestSupport.h"
+#include "Translate_u.h"
 
 #include <QImage>
 #include <QRect>
@@ -59,7 +60,7 @@ protected:
   std::vector<TObstacle> Obstacles() const {
     std::vector<TObstacle> All = Panels();
     All.push_back({"key line", Layout().KeyLine});
-    All.push_back({"status panel", OrbitStatusPanel});
+    All.push_back({"status panel", Layout().StatusPanel});
     return All;
   }
 };
@@ -130,6 +131,32 @@ INSTANTIATE_TEST_SUITE_P(Sizes, OrbitLayoutTest,
                                   std::to_string(Info.param.Size.height()) +
                                   (Info.param.Captured ? "Captured" : "Steering");
                          });
+
+// A language whose lock lines are longer than the English ones widens the status panel: the orbit,
+// its rings and the rocket make room for the panel as that language draws it.
+TEST(OrbitLayout, OrbitKeepsClearOfTheStatusPanelInEveryLanguage) {
+  std::vector<std::string> Languages = ShippedLanguages();
+  Languages.push_back("en_XA");
+  for (const std::string& Language : Languages) {
+    InstallTranslations(Language);
+    for (const QSize Size : {SceneSize(LeastSceneWindow()), QSize(1000, 700), QSize(1600, 660)}) {
+      const TOrbitLayout Orbit = OrbitLayout(Size.width(), Size.height(), false);
+      EXPECT_GE(Orbit.StatusPanel.width(), OrbitStatusPanel.width()) << Language;
+      for (const double Altitude : {60.0, 100.0, 140.0}) {
+        EXPECT_FALSE(RingMeets(Orbit.Centre, Orbit.RadiusAt(Altitude), Orbit.StatusPanel))
+            << Language << " " << Text(QRect(QPoint(), Size)) << ": the track at " << Altitude
+            << " km meets the status panel " << Text(Orbit.StatusPanel);
+        for (int Degrees = 0; Degrees < 360; Degrees += 5) {
+          const QRect Rocket = RocketBox(OrbitRocketPose(Orbit, Altitude, Degrees * std::numbers::pi / 180));
+          EXPECT_FALSE(Rocket.intersects(Orbit.StatusPanel))
+              << Language << " " << Text(QRect(QPoint(), Size)) << ": rocket " << Text(Rocket) << " at "
+              << Altitude << " km meets the status panel " << Text(Orbit.StatusPanel);
+        }
+      }
+    }
+  }
+  InstallTranslations("en");
+}
 
 TEST(OrbitLayout, LargeWindowsKeepTwoPixelsAKilometre) {
   const TOrbitLayout Orbit = OrbitLayout(1600, 1200, false);
