@@ -54,26 +54,52 @@ TEST(LaunchFlightModel, TheClimbFollowsThrustMinusWeightExactlyStepByStep) {
   }
 }
 
-// The gauge is the fuel store in whole gallons; the remainder carries the fraction of a gallon.
+// The gauge is the fuel store in whole gallons; the remainder carries the fraction of a gallon, and
+// whole gallons leave the gauge one at a time as it passes 1. The engine is cut in the tick that
+// empties the gauge, which still flies under thrust.
 TEST(LaunchFlightModel, WholeGallonsLeaveTheGaugeAndTheEngineIsCutWhenItIsEmpty) {
-  TFlownModel Model(1000, 40000, 3, 40); // 1.25 gal a tick of 1/32 s
   struct TRow {
+    int Tick;
     int Gauge;
     double Remainder;
-    double Acceleration;
+  };
+  const struct {
+    const char* Name;
+    double Tank, Rate, StepS;
+    std::vector<TRow> Rows; // the last is the tick of the cut-off
+  } Cases[] = {
+      {"1.25 gal a tick of 1/32 s", 3, 40, Step32, {{1, 2, 0.25}, {2, 1, 0.5}, {3, 0, 0}}},
+      {"0.0390625 gal a tick of 1/64 s",
+       2,
+       2.5,
+       Step64,
+       {{1, 2, 0.0390625}, {25, 2, 0.9765625}, {26, 1, 0.015625}, {51, 1, 0.9921875}, {52, 0, 0}}},
+      {"a gallon a tick of 1/32 s", 1, 32, Step32, {{1, 0, 0}}},
   };
   const double Climbing = 40000.0 / 1000 - Gravity;
-  const std::vector<TRow> Rows = {
-      {2, 0.25, Climbing}, {1, 0.5, Climbing}, {0, 0, -Gravity}, {0, 0, -Gravity}};
-  for (size_t I = 0; I < Rows.size(); ++I) {
-    SCOPED_TRACE("tick " + std::to_string(I + 1));
-    Model.Tick(Step32);
-    EXPECT_EQ(Model.Flight.Gauge().Position, Rows[I].Gauge);
-    EXPECT_EQ(Model.Flight.FuelConsumptionRemainder(), Rows[I].Remainder);
-    EXPECT_EQ(Model.Flight.Acceleration(), Rows[I].Acceleration);
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    TFlownModel Model(1000, 40000, Case.Tank, Case.Rate);
+    int Done = 0;
+    for (const TRow& Row : Case.Rows) {
+      SCOPED_TRACE("tick " + std::to_string(Row.Tick));
+      while (Done < Row.Tick) {
+        EXPECT_EQ(Model.Flight.Acceleration(), Climbing);
+        Model.Tick(Case.StepS);
+        ++Done;
+      }
+      EXPECT_EQ(Model.Flight.Gauge().Position, Row.Gauge);
+      EXPECT_EQ(Model.Flight.FuelConsumptionRemainder(), Row.Remainder);
+    }
+    EXPECT_EQ(Model.Flight.Acceleration(), -Gravity);
+    EXPECT_NEAR(Model.Flight.Velocity(), Climbing * Done * Case.StepS, 1e-9);
+    EXPECT_EQ(EnglishText(StatusText(Model.Flight)), "Engine cut-off: out of fuel");
+    const std::string Tank = std::to_string(static_cast<int>(Case.Tank));
+    EXPECT_EQ(EnglishText(FuelLabel(Model.Flight, TNumberFormat{})), "Fuel: 0 / " + Tank + " US gal");
+    Model.Tick(Case.StepS);
+    EXPECT_EQ(Model.Flight.Gauge().Position, 0);
+    EXPECT_EQ(Model.Flight.FuelConsumptionRemainder(), 0);
   }
-  EXPECT_EQ(EnglishText(StatusText(Model.Flight)), "Engine cut-off: out of fuel");
-  EXPECT_EQ(EnglishText(FuelLabel(Model.Flight, TNumberFormat{})), "Fuel: 0 / 3 US gal");
 }
 
 // Separation happens in the first step that ends at or above 100,000 ft, and from then on the

@@ -34,7 +34,6 @@ TEST_F(LaunchTest, AHugeTankIsClampedToTheGaugeAndBurnsWithoutOverflow) {
   FinishCountdown();
   Tick(Step32);
   EXPECT_EQ(ProgressBar(*Launch, "TankBar").value(), 0);
-  EXPECT_EQ(Launch->Flight().FuelConsumptionRemainder(), 0);
   EXPECT_EQ(ShownText(*Launch, "FlightStatusLabel"), "Engine cut-off: out of fuel");
 }
 

@@ -1,6 +1,8 @@
-// The launch window driven through its real handlers: the countdown, the fuel gauge, the climb, the
-// loss, pause and resume, and the reset.
+// The launch window driven through its real handlers: its timers through the countdown, what its
+// gauge and readings show of the flight, the time each tick flies, the loss, pause and resume, and
+// the reset. The flight's own rules are tested on the flight model.
 #include "LaunchFixture.h"
+#include "LaunchModelFixture.h"
 
 #include <QProgressBar>
 #include <QPushButton>
@@ -11,48 +13,52 @@
 
 namespace {
 
-// Binary fractions of a second keep every sum exact, so steps can be compared with ==.
-constexpr double Step32 = 1.0 / 32;
 constexpr double Step64 = 1.0 / 64;
 
-constexpr TColor White = RGBColor(255, 255, 255);
-constexpr TColor Orange = RGBColor(255, 140, 0);
-constexpr TColor Red = RGBColor(255, 0, 0);
-
-TEST_F(LaunchTest, CountdownRunsTenToZeroThenFlashesLiftoffFourTimesAndStartsTheFlight) {
-  Prepare(1000, 20000, 10, 1);
-  EXPECT_EQ(EnglishText(CountdownText(Launch->Flight())), "10");
-  EXPECT_EQ(CountdownColor(Launch->Flight()), White);
-  EXPECT_TRUE(Launch->Flight().CountdownVisible());
-  EXPECT_TRUE(TimerRuns(*Launch, "CountdownTimer"));
-  EXPECT_EQ(TimerInterval(*Launch, "CountdownTimer"), 1000);
-
-  struct TStep {
-    const char* Text;
-    TColor Color;
-    bool Visible;
-    int IntervalMs;
+// The status, the readings, the fuel and the gauge show the flight as the presenter tells it.
+::testing::AssertionResult ShowsTheFlight(const TfrmLaunch& Launch) {
+  const TLaunchFlight& Flight = Launch.Flight();
+  const TTelemetryTexts Telemetry = ::Telemetry(Flight, UserNumberFormat());
+  const std::vector<std::pair<const char*, std::string>> Shown = {
+      {"FlightStatusLabel", EnglishText(StatusText(Flight))},
+      {"StartButton", EnglishText(StartCaption(Flight))},
+      {"AltitudeLabel", EnglishText(Telemetry.Altitude)},
+      {"VelocityLabel", EnglishText(Telemetry.Velocity)},
+      {"AccelerationLabel", EnglishText(Telemetry.Acceleration)},
+      {"FuelLabel", EnglishText(FuelLabel(Flight, UserNumberFormat()))},
   };
-  const std::vector<TStep> Steps = {
-      {"9", White, true, 1000},      {"8", White, true, 1000},      {"7", White, true, 1000},
-      {"6", Orange, true, 1000},     {"5", Orange, true, 1000},     {"4", Orange, true, 1000},
-      {"3", Red, true, 1000},        {"2", Red, true, 1000},        {"1", Red, true, 1000},
-      {"0", Red, true, 1000},        {"LIFTOFF!", Red, true, 250},  {"LIFTOFF!", Red, false, 250},
-      {"LIFTOFF!", Red, true, 250},  {"LIFTOFF!", Red, false, 250}, {"LIFTOFF!", Red, true, 250},
-      {"LIFTOFF!", Red, false, 250}, {"LIFTOFF!", Red, true, 250},
-  };
-  for (size_t I = 0; I < Steps.size(); ++I) {
-    SCOPED_TRACE("countdown step " + std::to_string(I + 1));
-    Launch->CountdownTimerTimer();
-    EXPECT_EQ(EnglishText(CountdownText(Launch->Flight())), Steps[I].Text);
-    EXPECT_EQ(CountdownColor(Launch->Flight()), Steps[I].Color);
-    EXPECT_EQ(Launch->Flight().CountdownVisible(), Steps[I].Visible);
-    EXPECT_EQ(TimerInterval(*Launch, "CountdownTimer"), Steps[I].IntervalMs);
-    EXPECT_TRUE(TimerRuns(*Launch, "CountdownTimer"));
-    EXPECT_FALSE(Launch->Flight().FlightRunning());
+  for (const auto& [Name, Text] : Shown) {
+    std::string Expected = Text;
+    std::erase(Expected, '&');
+    if (ShownText(Launch, Name) != Expected) {
+      return ::testing::AssertionFailure()
+             << Name << " shows \"" << ShownText(Launch, Name) << "\", not \"" << Expected << "\"";
+    }
   }
-  Launch->CountdownTimerTimer(); // 12.75 s: the eighth flash step
-  EXPECT_FALSE(Launch->Flight().CountdownVisible());
+  const QProgressBar& Gauge = ProgressBar(Launch, "TankBar");
+  if (Gauge.value() != Flight.Gauge().Position || Gauge.maximum() != Flight.Gauge().Maximum) {
+    return ::testing::AssertionFailure()
+           << "the gauge shows " << Gauge.value() << " of " << Gauge.maximum() << ", not "
+           << Flight.Gauge().Position << " of " << Flight.Gauge().Maximum;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// The countdown timer ticks at the interval of each step of the countdown and hands over to the
+// animation timer when the flight starts.
+TEST_F(LaunchTest, TheCountdownTimerRunsAtEachStepsIntervalThenTheAnimationTimerTakesOver) {
+  Prepare(1000, 20000, 10, 1);
+  int Steps = 0;
+  while (Launch->Flight().CountdownActive() && Steps < 100) {
+    SCOPED_TRACE("countdown step " + std::to_string(Steps));
+    EXPECT_TRUE(TimerRuns(*Launch, "CountdownTimer"));
+    EXPECT_EQ(TimerInterval(*Launch, "CountdownTimer"), Launch->Flight().CountdownIntervalMs());
+    EXPECT_FALSE(TimerRuns(*Launch, "AnimationTimer"));
+    EXPECT_TRUE(ShowsTheFlight(*Launch));
+    Launch->CountdownTimerTimer();
+    ++Steps;
+  }
+  EXPECT_EQ(Steps, 18);
   EXPECT_FALSE(TimerRuns(*Launch, "CountdownTimer"));
   EXPECT_TRUE(Launch->Flight().FlightRunning());
   EXPECT_TRUE(TimerRuns(*Launch, "AnimationTimer"));
@@ -60,196 +66,65 @@ TEST_F(LaunchTest, CountdownRunsTenToZeroThenFlashesLiftoffFourTimesAndStartsThe
   EXPECT_EQ(ShownText(*Launch, "StartButton"), "Pause");
 }
 
-TEST_F(LaunchTest, ThrustEqualToWeightBurnsOnThePadUntilCutOff) {
-  Prepare(1000, 9810, 2, 16); // half a gallon per 1/32 s
-  FinishCountdown();
-  EXPECT_EQ(ShownText(*Launch, "FlightStatusLabel"), "No liftoff: thrust too low");
-  const auto StarsBefore = Launch->Scenery().Stars();
-  const auto CloudsBefore = Launch->Scenery().Clouds();
-  struct TRow {
-    int Gauge;
-    double Remainder;
+// Through cut-off and separation, with a tank of whole gallons, none and a fraction of one.
+TEST_F(LaunchTest, TheGaugeAndTheReadingsShowTheFlightAfterEveryTick) {
+  const struct {
+    const char* Name;
+    double Thrust, Tank, Rate, StepS;
+  } Cases[] = {
+      {"whole gallons", 50000, 20, 1, Step32},
+      {"gallons leaving one at a time", 40000, 2, 2.5, Step64},
+      {"no fuel loaded", 40000, 0, 5, Step32},
+      {"a fraction of a gallon", 40000, 0.4, 1, Step32},
+      {"thrust equal to the weight", 9810, 2, 16, Step32},
   };
-  const std::vector<TRow> Rows = {{2, 0.5}, {1, 0}, {1, 0.5}, {0, 0}};
-  for (size_t I = 0; I < Rows.size(); ++I) {
-    SCOPED_TRACE("tick " + std::to_string(I + 1));
-    Tick(Step32);
-    EXPECT_EQ(ProgressBar(*Launch, "TankBar").value(), Rows[I].Gauge);
-    EXPECT_EQ(Launch->Flight().FuelConsumptionRemainder(), Rows[I].Remainder);
-    EXPECT_EQ(Launch->Flight().Altitude(), 0);
-    EXPECT_EQ(Launch->Flight().Velocity(), 0);
-  }
-  EXPECT_EQ(ShownText(*Launch, "FlightStatusLabel"), "Engine cut-off: out of fuel");
-  EXPECT_EQ(Launch->Flight().Acceleration(), -9.81);
-  EXPECT_EQ(ShownText(*Launch, "AccelerationLabel"), "Net accel: -9.81 m/s^2");
-  Tick(Step32);
-  EXPECT_EQ(Launch->Flight().Altitude(), 0);
-  EXPECT_FALSE(Launch->Flight().FlightOver());
-  for (size_t I = 0; I < StarsBefore.size(); ++I) {
-    EXPECT_EQ(Launch->Scenery().Stars()[I].Y, StarsBefore[I].Y);
-  }
-  for (size_t I = 0; I < CloudsBefore.size(); ++I) {
-    EXPECT_EQ(Launch->Scenery().Clouds()[I].Y, CloudsBefore[I].Y);
-  }
-}
-
-TEST_F(LaunchTest, NoFuelLoadedNeverBurnsNorCutsAndReachesSeparation) {
-  Prepare(1000, 40000, 0, 5);
-  EXPECT_EQ(ShownText(*Launch, "FuelLabel"), "Fuel: not loaded");
-  EXPECT_EQ(ProgressBar(*Launch, "TankBar").value(), 0);
-  EXPECT_EQ(ProgressBar(*Launch, "TankBar").maximum(), 0);
-  FinishCountdown();
-  FlyUntil([this] { return Launch->Flight().ThrustersDetached(); });
-  EXPECT_TRUE(Launch->Flight().ThrustersDetached());
-  EXPECT_EQ(ShownText(*Launch, "FlightStatusLabel"), "Booster separation: on the way to orbit");
-  EXPECT_EQ(ProgressBar(*Launch, "TankBar").value(), 0);
-  EXPECT_EQ(Launch->Flight().FuelConsumptionRemainder(), 0);
-  EXPECT_EQ(ShownText(*Launch, "FuelLabel"), "Fuel: not loaded");
-}
-
-TEST_F(LaunchTest, BurnRateZeroNeverMovesTheGaugeNorCutsTheEngine) {
-  Prepare(1000, 40000, 50, 0);
-  FinishCountdown();
-  for (int I = 0; I < 1000; ++I) {
-    Tick(Step32);
-  }
-  EXPECT_EQ(ProgressBar(*Launch, "TankBar").value(), 50);
-  EXPECT_EQ(ShownText(*Launch, "FuelLabel"), "Fuel: 50 / 50 US gal");
-  EXPECT_EQ(ShownText(*Launch, "FlightStatusLabel"), "Flight: ascending");
-  EXPECT_GT(Launch->Flight().Acceleration(), 0);
-}
-
-TEST_F(LaunchTest, FractionalCapacityRoundsTheGaugeUpAndResetRefillsIt) {
-  Prepare(1000, 40000, 0.4, 1);
-  EXPECT_EQ(ProgressBar(*Launch, "TankBar").maximum(), 1);
-  EXPECT_EQ(ProgressBar(*Launch, "TankBar").value(), 1);
-  EXPECT_EQ(ShownText(*Launch, "FuelLabel"), "Fuel: 1 / 1 US gal");
-  FinishCountdown();
-  FlyUntil([this] { return ProgressBar(*Launch, "TankBar").value() == 0; });
-  EXPECT_EQ(ShownText(*Launch, "FlightStatusLabel"), "Engine cut-off: out of fuel");
-  Launch->ResetButtonClick();
-  EXPECT_EQ(ProgressBar(*Launch, "TankBar").value(), 1);
-  EXPECT_EQ(ShownText(*Launch, "FuelLabel"), "Fuel: 1 / 1 US gal");
-}
-
-// 2.5 gal/s over ticks of 1/64 s takes 0.0390625 gal a tick: whole gallons leave the gauge one at a
-// time as the remainder passes 1, and the remainder is cleared when the gauge is empty.
-TEST_F(LaunchTest, WholeGallonsLeaveTheGaugeAsTheRemainderPassesOne) {
-  Prepare(1000, 40000, 2, 2.5);
-  FinishCountdown();
-  struct TRow {
-    int Tick;
-    int Gauge;
-    double Remainder;
-    const char* Status;
-  };
-  const std::vector<TRow> Rows = {
-      {1, 2, 0.0390625, "Flight: ascending"},    {25, 2, 0.9765625, "Flight: ascending"},
-      {26, 1, 0.015625, "Flight: ascending"},    {51, 1, 0.9921875, "Flight: ascending"},
-      {52, 0, 0, "Engine cut-off: out of fuel"}, {53, 0, 0, "Engine cut-off: out of fuel"},
-  };
-  int Done = 0;
-  for (const TRow& Row : Rows) {
-    SCOPED_TRACE("tick " + std::to_string(Row.Tick));
-    while (Done < Row.Tick) {
-      Tick(Step64);
-      ++Done;
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    TLaunchRig Rig;
+    Rig.Prepare(1000, Case.Thrust, Case.Tank, Case.Rate);
+    EXPECT_TRUE(ShowsTheFlight(*Rig.Launch));
+    Rig.FinishCountdown();
+    for (int Tick = 0; Tick < 2000 && !Rig.Launch->Flight().ThrustersDetached(); ++Tick) {
+      Rig.Tick(Case.StepS);
+      ASSERT_TRUE(ShowsTheFlight(*Rig.Launch)) << "tick " << Tick;
     }
-    EXPECT_EQ(ProgressBar(*Launch, "TankBar").value(), Row.Gauge);
-    EXPECT_EQ(Launch->Flight().FuelConsumptionRemainder(), Row.Remainder);
-    EXPECT_EQ(ShownText(*Launch, "FlightStatusLabel"), Row.Status);
   }
-  EXPECT_EQ(ShownText(*Launch, "FuelLabel"), "Fuel: 0 / 2 US gal");
 }
 
-TEST_F(LaunchTest, CutOffHappensInTheTickThatEmptiesTheGauge) {
-  Prepare(1000, 40000, 1, 32); // one gallon a tick of 1/32 s
+// The window hands the flight the time its stopwatch measured since the last tick, whatever it is
+// (binary fractions of a second, so that the stopwatch measures them exactly):
+// the flight then flies as the model flown with the same times does.
+TEST_F(LaunchTest, EachTickFliesTheTimeTheStopwatchMeasured) {
+  TFlownModel Model(1000, 20000, 10, 1);
+  Prepare(1000, 20000, 10, 1);
   FinishCountdown();
-  const double Climbing = Launch->Flight().Acceleration();
-  EXPECT_GT(Climbing, 0);
-  Tick(Step32);
-  EXPECT_EQ(ProgressBar(*Launch, "TankBar").value(), 0);
-  EXPECT_EQ(Launch->Flight().Acceleration(), -9.81);
-  EXPECT_EQ(ShownText(*Launch, "FlightStatusLabel"), "Engine cut-off: out of fuel");
-  // The tick that emptied the tank still flew under thrust.
-  EXPECT_DOUBLE_EQ(Launch->Flight().Velocity(), Climbing * Step32);
+  for (const double Elapsed : {Step32, 3.0, 0.0, Step64, 5.0 / 128}) {
+    SCOPED_TRACE(::testing::Message() << Elapsed << " s measured");
+    Tick(Elapsed);
+    Model.Tick(Elapsed);
+    EXPECT_EQ(Launch->Flight().FlightTime(), Model.Flight.FlightTime());
+    EXPECT_EQ(Launch->Flight().Altitude(), Model.Flight.Altitude());
+    EXPECT_EQ(Launch->Flight().Velocity(), Model.Flight.Velocity());
+  }
 }
 
-TEST_F(LaunchTest, ATickAfterAStallFliesOnlyTheCap) {
-  Prepare(1000, 20000, 0, 0);
-  FinishCountdown();
-  const double A = Launch->Flight().Acceleration();
-  Tick(3.0);
-  EXPECT_DOUBLE_EQ(Launch->Flight().Altitude(), 0.5 * A * 0.05 * 0.05);
-  EXPECT_DOUBLE_EQ(Launch->Flight().Velocity(), A * 0.05);
-}
-
-TEST_F(LaunchTest, ATickWithNoMeasuredTimeFliesOneTimerInterval) {
-  Prepare(1000, 20000, 0, 0);
-  FinishCountdown();
-  const double A = Launch->Flight().Acceleration();
-  Tick(0);
-  EXPECT_DOUBLE_EQ(Launch->Flight().Velocity(), A * 0.016);
-}
-
-TEST_F(LaunchTest, ARocketCoastingThroughSeparationHeightSeparatesAndAccelerates) {
-  // 40.19 m/s^2 for 20 s gives 803.8 m/s at 8,038 m: enough to coast past 30,480 m.
-  Prepare(1000, 50000, 20, 1);
-  FinishCountdown();
-  FlyUntil([this] { return Launch->Flight().Acceleration() < 0; });
-  EXPECT_EQ(ShownText(*Launch, "FlightStatusLabel"), "Engine cut-off: out of fuel");
-  EXPECT_LT(Launch->Flight().Altitude() * MetersToFeet, 100000);
-  FlyUntil([this] { return Launch->Flight().ThrustersDetached(); });
-  ASSERT_TRUE(Launch->Flight().ThrustersDetached());
-  EXPECT_GE(Launch->Flight().Altitude() * MetersToFeet, 100000);
-  EXPECT_TRUE(Launch->Flight().OrbitReached());
-  EXPECT_EQ(Launch->Flight().Acceleration(), 6.0);
-  EXPECT_EQ(ShownText(*Launch, "FlightStatusLabel"), "Booster separation: on the way to orbit");
-  EXPECT_TRUE(IsShown(*Launch, "ContinueButton"));
-  // The separation tick already moves the boosters.
-  EXPECT_EQ(Launch->Flight().ThrusterDriftX(), 45 * Step32);
-  EXPECT_EQ(Launch->Flight().ThrusterDriftY(), 45 * Step32 * Step32);
-  const double Speed = Launch->Flight().Velocity();
-  Tick(Step32);
-  EXPECT_DOUBLE_EQ(Launch->Flight().Velocity(), Speed + 6 * Step32);
-  EXPECT_EQ(Launch->Flight().ThrusterDriftX(), 2 * 45 * Step32);
-  EXPECT_EQ(Launch->Flight().ThrusterDriftY(),
-            45 * Step32 * Step32 + 90 * Step32 * Step32 + 45 * Step32 * Step32);
-  EXPECT_EQ(ShownText(*Launch, "FlightStatusLabel"), "Booster separation: on the way to orbit");
-}
-
-TEST_F(LaunchTest, AFallingRocketIsLostOnceAtGroundLevel) {
+// A loss stops the animation and offers Start, which counts down again from a full tank.
+TEST_F(LaunchTest, ALossStopsTheAnimationAndStartCountsDownAgain) {
   Prepare(1000, 20000, 1, 1);
   FinishCountdown();
   FlyUntil([this] { return Launch->Flight().FlightOver(); });
   ASSERT_TRUE(Launch->Flight().FlightOver());
-  EXPECT_EQ(Launch->Flight().Altitude(), 0);
-  EXPECT_EQ(Launch->Flight().Velocity(), 0);
-  EXPECT_FALSE(Launch->Flight().FlightRunning());
   EXPECT_FALSE(TimerRuns(*Launch, "AnimationTimer"));
   EXPECT_EQ(ShownText(*Launch, "FlightStatusLabel"), "MISSION LOST: the rocket fell back");
   EXPECT_EQ(ShownText(*Launch, "StartButton"), "Start");
-  EXPECT_EQ(ShownText(*Launch, "AltitudeLabel"), "Distance up: 0.00 ft");
-  // A stray tick after the loss neither moves the rocket nor reports again.
-  Tick(Step32);
-  EXPECT_EQ(Launch->Flight().Altitude(), 0);
-  EXPECT_EQ(Launch->Flight().Velocity(), 0);
-  EXPECT_EQ(ShownText(*Launch, "FlightStatusLabel"), "MISSION LOST: the rocket fell back");
-}
-
-TEST_F(LaunchTest, StartAfterALossStartsAgainFromThePad) {
-  Prepare(1000, 20000, 1, 1);
-  FinishCountdown();
-  FlyUntil([this] { return Launch->Flight().FlightOver(); });
+  EXPECT_TRUE(ShowsTheFlight(*Launch));
   Launch->StartButtonClick();
-  EXPECT_FALSE(Launch->Flight().FlightOver());
-  EXPECT_EQ(ProgressBar(*Launch, "TankBar").value(), 1);
-  EXPECT_EQ(EnglishText(CountdownText(Launch->Flight())), "10");
   EXPECT_TRUE(TimerRuns(*Launch, "CountdownTimer"));
-  EXPECT_EQ(ShownText(*Launch, "FlightStatusLabel"), "Flight: ready");
+  EXPECT_FALSE(TimerRuns(*Launch, "AnimationTimer"));
+  EXPECT_TRUE(ShowsTheFlight(*Launch));
+  EXPECT_EQ(ProgressBar(*Launch, "TankBar").value(), 1);
   FinishCountdown();
-  Tick(Step32);
-  EXPECT_GT(Launch->Flight().Altitude(), 0);
+  EXPECT_TRUE(TimerRuns(*Launch, "AnimationTimer"));
 }
 
 TEST_F(LaunchTest, PauseAndResumeDoNotFlyThePause) {
@@ -328,28 +203,19 @@ protected:
   }
 };
 
+// The physics of a reset are the flight model's; the window stops the animation, counts down again,
+// hides Continue and shows the flight back on the pad.
 TEST_P(ResetTest, ResetPutsAPreparedRocketOnThePadWithAFullTankAndCountsDownAgain) {
   Reach(GetParam());
-  const double Acceleration = GetParam() == TState::stLost ? 20000.0 / 1000 - 9.81 : 50000.0 / 1000 - 9.81;
-  const int Capacity = GetParam() == TState::stLost ? 1 : 20;
   Launch->ResetButtonClick();
   EXPECT_EQ(Launch->Flight().Altitude(), 0);
-  EXPECT_EQ(Launch->Flight().Velocity(), 0);
-  EXPECT_EQ(Launch->Flight().Acceleration(), Acceleration);
-  EXPECT_EQ(ProgressBar(*Launch, "TankBar").value(), Capacity);
-  EXPECT_EQ(Launch->Flight().FuelConsumptionRemainder(), 0);
-  EXPECT_FALSE(Launch->Flight().ThrustersDetached());
-  EXPECT_FALSE(Launch->Flight().OrbitReached());
-  EXPECT_FALSE(Launch->Flight().FlightOver());
-  EXPECT_FALSE(Launch->Flight().FlightRunning());
-  EXPECT_EQ(Launch->Flight().ThrusterDriftX(), 0);
-  EXPECT_EQ(Launch->Flight().ThrusterDriftY(), 0);
+  EXPECT_EQ(ProgressBar(*Launch, "TankBar").value(), Launch->Flight().Gauge().Maximum);
   EXPECT_FALSE(TimerRuns(*Launch, "AnimationTimer"));
   EXPECT_TRUE(TimerRuns(*Launch, "CountdownTimer"));
-  EXPECT_EQ(TimerInterval(*Launch, "CountdownTimer"), 1000);
-  EXPECT_EQ(EnglishText(CountdownText(Launch->Flight())), "10");
+  EXPECT_EQ(TimerInterval(*Launch, "CountdownTimer"), Launch->Flight().CountdownIntervalMs());
   EXPECT_TRUE(Launch->Flight().CountdownVisible());
   EXPECT_FALSE(IsShown(*Launch, "ContinueButton"));
+  EXPECT_TRUE(ShowsTheFlight(*Launch));
   EXPECT_EQ(ShownText(*Launch, "StartButton"), "Start");
   EXPECT_EQ(ShownText(*Launch, "FlightStatusLabel"), "Flight: ready");
   EXPECT_EQ(ShownText(*Launch, "AltitudeLabel"), "Distance up: 0.00 ft");
