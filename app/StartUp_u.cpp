@@ -12,7 +12,6 @@
 #include "SoundControls_u.h"
 #include "Translate_u.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -34,6 +33,7 @@ TfrmStart::TfrmStart(QWidget* Parent) : QWidget(Parent) {
   CreateControls();
   FormCreate();
   RetranslateUi();
+  SetUpWindowAccess(this);
 }
 
 void TfrmStart::SetDesignWindow(std::function<QWidget*()> Game) {
@@ -116,7 +116,6 @@ void TfrmStart::CreateControls() {
   Timer1->setInterval(20);
   connect(Timer1, &QTimer::timeout, this, [this]() { RunGuarded([this]() { Timer1Timer(); }); });
   Timer1->start();
-  SetUpWindowAccess(this);
 }
 
 // "System default" first, then each language named in itself, the same in every language.
@@ -151,9 +150,7 @@ void TfrmStart::RetranslateUi() {
   btnClassResults->setText(tr("&Class results"));
   //: Names the list of languages the game speaks; the letter after & is its Alt key.
   lblLanguage->setText(tr("&Language:"));
-  const QString ListName = tr("Language");
-  cboLanguage->setAccessibleName(ListName);
-  cboLanguage->view()->setAccessibleName(ListName);
+  cboLanguage->setAccessibleName(tr("Language"));
   //: "System default" as the list's first entry says it.
   const QString Choice = tr("The language of every window; System default follows the computer's settings");
   cboLanguage->setAccessibleDescription(Choice);

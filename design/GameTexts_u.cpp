@@ -7,7 +7,6 @@
 #include "SoundControls_u.h"
 #include "Translate_u.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -16,8 +15,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
-
-#include <utility>
 
 void TfrmGame::changeEvent(QEvent* Event) {
   if (Event->type() == QEvent::LanguageChange) {
@@ -72,13 +69,6 @@ void TfrmGame::RetranslateMissionPanel() {
   Title(FBoardTitle, tr("3. REVIEW BOARD  (live)"));
   Title(FSignOffTitle, tr("4. TEAM GO / NO-GO  (each role signs off)"));
   FReviewMemo->setAccessibleName(tr("Review board"));
-  FSignOffBox->setAccessibleName(FSignOffTitle->text().remove(QLatin1Char('&')));
-  // A list is named by its label: screen readers ask the list, not the label.
-  const std::pair<QComboBox*, QLabel*> Lists[] = {
-      {FMissionCombo, FMissionTitle}, {FBoosterCombo, FBoosterTitle}, {FCrewCombo, FCrewTitle}};
-  for (const auto& [Combo, Label] : Lists) {
-    Combo->view()->setAccessibleName(Label->text().remove(QLatin1Char('&')));
-  }
   NameMissions();
   FBoosterCombo->setItemText(0, tr("2 boosters"));
   FBoosterCombo->setItemText(1, tr("4 boosters"));

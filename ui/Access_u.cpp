@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <QStyleOption>
 #include <QTextEdit>
+
+#include <functional>
 
 namespace {
 
@@ -113,15 +116,57 @@ QAccessibleInterface* AccessibleListFactory(const QString& ClassName, QObject* O
   return nullptr;
 }
 
-// A list tells assistive technology its own accessible name only, never its label's text.
-void NameByLabel(const QWidget* Labelled, QWidget* List) {
-  if (!List->accessibleName().isEmpty() || Labelled->parentWidget() == nullptr) {
-    return;
+// The text of Labelled's label buddy without its Alt marker; empty when it has none.
+QString LabelText(const QWidget* Labelled) {
+  if (Labelled->parentWidget() == nullptr) {
+    return {};
   }
   for (const QLabel* Label : Labelled->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
     if (Label->buddy() == Labelled) {
-      List->setAccessibleName(Label->text().remove(QLatin1Char('&')));
+      return Label->text().remove(QLatin1Char('&'));
     }
+  }
+  return {};
+}
+
+// Gives Named the accessible name that NameOf makes, now and again whenever the language changes.
+// It listens on Watched, a child of the window: a window's own LanguageChange, which sets its labels'
+// texts again, comes before its children's.
+class TNameByLanguage : public QObject {
+public:
+  TNameByLanguage(QWidget* Watched, QWidget* Named, std::function<QString()> NameOf)
+      : QObject(Watched), FNamed(Named), FNameOf(std::move(NameOf)) {
+    Watched->installEventFilter(this);
+    Rename();
+  }
+
+protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    if (Event->type() == QEvent::LanguageChange) {
+      Rename();
+    }
+    return QObject::eventFilter(Watched, Event);
+  }
+
+private:
+  void Rename() { FNamed->setAccessibleName(FNameOf()); }
+  QWidget* FNamed;
+  std::function<QString()> FNameOf;
+};
+
+// A list tells assistive technology its own accessible name only, never its label's text.
+void NameListByLabel(QListWidget* List) {
+  if (List->accessibleName().isEmpty() && !LabelText(List).isEmpty()) {
+    new TNameByLanguage(List, List, [List]() { return LabelText(List); });
+  }
+}
+
+// A drop-down's pop-up list is named as the drop-down list is: its own name, else its label's text.
+void NamePopUpList(QComboBox* Combo) {
+  if (Combo->view()->accessibleName().isEmpty()) {
+    new TNameByLanguage(Combo, Combo->view(), [Combo]() {
+      return Combo->accessibleName().isEmpty() ? LabelText(Combo) : Combo->accessibleName();
+    });
   }
 }
 
@@ -136,10 +181,10 @@ void SetUpWindowAccess(QWidget* Window) {
   PassTabOnAndFrame<QTextEdit>(Window);
   for (QListWidget* List : Window->findChildren<QListWidget*>()) {
     List->setStyleSheet(FocusFrameStyle("QListWidget"));
-    NameByLabel(List, List);
+    NameListByLabel(List);
   }
   for (QComboBox* Combo : Window->findChildren<QComboBox*>()) {
-    NameByLabel(Combo, Combo->view());
+    NamePopUpList(Combo);
   }
 }
 

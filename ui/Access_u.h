@@ -7,8 +7,9 @@ class QWidget;
 
 // Readies every control that Window holds now: push buttons answer Enter as well as Space, text
 // boxes pass Tab on instead of typing it, text boxes and lists frame themselves while they have the
-// keyboard focus, and a list or drop-down list without a name of its own (and a drop-down's pop-up
-// list) is named by its label buddy. Call it once the window's controls and buddies exist.
+// keyboard focus, a list without a name of its own is named by its label buddy, and a drop-down's
+// pop-up list as its drop-down list is (its own name, else its label buddy's text). These names follow
+// every change of language. Call it once the window's controls and buddies exist, with their texts.
 void SetUpWindowAccess(QWidget* Window);
 
 // Program-wide, once, after the application's style is chosen and before any window is shown:

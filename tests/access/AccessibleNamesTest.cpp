@@ -1,12 +1,14 @@
 // Every window tells assistive technology what each of its controls and pictures is.
 #include "AccessTestSupport.h"
 #include "Clock_u.h"
+#include "LanguageSwitch.h"
 #include "Launch_u.h"
 #include "PartChoice.h"
 #include "QtTestSupport.h"
 #include "Unit1.h"
 #include "Windows_u.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -104,6 +106,31 @@ TEST_F(AccessibleNames, ControlsSayWhatTheyAreAndListsAreNamedByTheirLabels) {
   EXPECT_EQ(Crew->role(), QAccessible::ComboBox);
   ASSERT_EQ(Crew->childCount(), 1);
   EXPECT_EQ(Crew->child(0)->object(), Game.FCrewCombo->view());
+}
+
+// A drop-down list's pop-up is named as the drop-down list, and a list by its label, in the language of
+// the moment: a switch names them again, and switching back gives the names they had.
+TEST_F(AccessibleNames, PopUpListsAndListsAreNamedAgainInEachLanguage) {
+  Game.show();
+  const QComboBox* DropDowns[] = {Game.FMissionCombo, Game.FBoosterCombo, Game.FCrewCombo, Start.cboLanguage};
+  const auto Names = [&]() {
+    QStringList Shown{AccessibleName(Game.FSignOffBox)};
+    for (const QComboBox* DropDown : DropDowns) {
+      Shown << AccessibleName(DropDown->view());
+    }
+    return Shown;
+  };
+  const QStringList English = Names();
+  Speak(PseudoLanguage);
+  const QStringList Pseudo = Names();
+  for (qsizetype I = 0; I < Pseudo.size(); ++I) {
+    EXPECT_TRUE(IsPseudo(Pseudo[I])) << English[I].toStdString() << " -> " << Pseudo[I].toStdString();
+  }
+  for (const QComboBox* DropDown : DropDowns) {
+    EXPECT_EQ(AccessibleName(DropDown->view()), AccessibleName(DropDown));
+  }
+  Speak(SourceLanguage);
+  EXPECT_EQ(Names(), English);
 }
 
 TEST_F(AccessibleNames, TheRocketPicturesAreNamedFromThePartFilesAndTheBoosterCount) {
