@@ -75,19 +75,31 @@ TCommandLine WrongOption(TMessageTemplate Why, const std::string& Option) {
 // The options that stand alone, and how many values each of the others takes.
 const std::map<std::string, TCommand> AloneOptions = {
     {"--help", TCommand::cmHelp}, {"--version", TCommand::cmVersion}, {"--check", TCommand::cmCheck}};
-const std::map<std::string, std::size_t> ValueCounts = {
-    {"--mute", 0}, {"--audio-guidance", 0}, {"--results-folder", 1},
-    {"--team", 1}, {"--class-results", 1},  {"--export-results", 2},
-    {"--lang", 1}};
+const std::map<std::string, std::size_t> ValueCounts = {{"--help", 0},           {"--version", 0},
+                                                        {"--check", 0},          {"--mute", 0},
+                                                        {"--audio-guidance", 0}, {"--results-folder", 1},
+                                                        {"--team", 1},           {"--class-results", 1},
+                                                        {"--export-results", 2}, {"--lang", 1}};
+
+// True when Line asks for nothing but the game, in the language it may name.
+bool OnlyTheGame(const TCommandLine& Line) {
+  return Line.Command == TCommand::cmGame && Line.ResultsFolder.empty() && Line.Team.empty() && !Line.Mute &&
+         !Line.AudioGuidance;
+}
 
 // Puts one option with its values into Line; false when it clashes with what is already there.
-// The team and the results folder go with the game; the class view and the export stand alone; the
-// language goes with each of them.
+// The team and the results folder go with the game; the help, the version, the check, the class view
+// and the export stand alone; the language goes with each of them.
 bool Apply(const std::string& Option, const std::vector<std::string>& Values, TCommandLine& Line) {
   if (Option == "--lang") {
     const bool Again = !Line.Language.empty();
     Line.Language = Values[0];
     return !Again;
+  }
+  if (AloneOptions.count(Option)) {
+    const bool Free = OnlyTheGame(Line);
+    Line.Command = AloneOptions.at(Option);
+    return Free;
   }
   const bool Game = Line.Command == TCommand::cmGame;
   if (Option == "--mute" || Option == "--audio-guidance") {
@@ -105,7 +117,7 @@ bool Apply(const std::string& Option, const std::vector<std::string>& Values, TC
     Line.ResultsFolder = Values[0];
     return Game && FolderFree;
   }
-  if (!Game || !FolderFree || !Line.Team.empty() || Line.Mute || Line.AudioGuidance)
+  if (!OnlyTheGame(Line))
     return false;
   Line.ResultsFolder = Values[0];
   Line.Command = Option == "--class-results" ? TCommand::cmClassResults : TCommand::cmExportResults;
@@ -176,18 +188,12 @@ std::string OptionLines(const std::vector<THelpOption>& Options, std::size_t Col
 
 } // namespace
 
-TCommandLine ParseCommandLine(const std::vector<std::string>& Args) {
-  if (Args.size() == 1 && AloneOptions.count(Args.front())) {
-    TCommandLine Alone;
-    Alone.Command = AloneOptions.at(Args.front());
-    return Alone;
-  }
+namespace {
+
+TCommandLine ParseOptions(const std::vector<std::string>& Args) {
   TCommandLine Line;
   for (std::size_t I = 0; I < Args.size();) {
     const std::string& Option = Args[I];
-    //: %1 is an option such as --check, which stands alone on the command line.
-    if (AloneOptions.count(Option))
-      return WrongOption(ORBIVANE_TR("CommandLine", "give %1 alone"), Option);
     const auto Count = ValueCounts.find(Option);
     //: %1 is what was typed, as a terminal can show it.
     if (Count == ValueCounts.end())
@@ -207,6 +213,22 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Args) {
   if (Line.Command == TCommand::cmGame && !Line.Team.empty() &&
       Line.Team.find_first_not_of(" \t") == std::string::npos)
     return WrongOption(ORBIVANE_TR("CommandLine", "%1 needs a name"), "--team");
+  return Line;
+}
+
+// The code that the first --lang names, wherever it stands: a wrong command line is still told in it.
+std::string LanguageAsked(const std::vector<std::string>& Args) {
+  const auto Lang = std::find(Args.begin(), Args.end(), "--lang");
+  return Lang != Args.end() && Lang + 1 != Args.end() ? *(Lang + 1) : std::string();
+}
+
+} // namespace
+
+TCommandLine ParseCommandLine(const std::vector<std::string>& Args) {
+  TCommandLine Line = ParseOptions(Args);
+  if (Line.Command == TCommand::cmWrong) {
+    Line.Language = LanguageAsked(Args);
+  }
   return Line;
 }
 
@@ -241,9 +263,10 @@ std::string RunLanguage(const TCommandLine& Line, const std::string& Picked,
   }
   const std::string Language = MatchLanguage(Line.Language, Shipped);
   if (Language.empty()) {
+    // The pseudo-language is there for testers, who know its code; a player is offered the others.
     std::string Known;
-    for (const std::string& Each : Shipped) {
-      Known += (Known.empty() ? "" : ", ") + Each;
+    for (const TPickableLanguage& Each : PickableLanguages(Shipped)) {
+      Known += (Known.empty() ? "" : ", ") + Each.Code;
     }
     //: %1 is the code asked for, %2 the list of codes the game has, such as: en, de, fr
     Error = UsageLine(Message(ORBIVANE_TR("CommandLine", "unknown language '%1'; the game speaks %2"),

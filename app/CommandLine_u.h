@@ -24,7 +24,8 @@ struct TCommandLine {
                              // the export: the folder read
   std::string Team;          // the game: the team name to start with (--team)
   std::string CsvFile;       // the export: the file written
-  std::string Language;      // the language asked for (--lang), "" for the system's
+  std::string Language;      // the language asked for (--lang), "" for the system's; on a wrong
+                             // line the code the first --lang names, which the error is told in
 };
 
 // Args are the program's arguments without the program name.

@@ -101,15 +101,17 @@ int main(int argc, char** argv) {
     UseParentConsole();
   }
 #endif
-  // An unknown --lang is told in the language the run speaks without it.
-  TMessage LanguageError;
   const std::string Picked = PickedLanguage();
   const TLanguageEnvironment Environment = SystemLanguageSettings();
   const std::vector<std::string> Shipped = ShippedLanguages();
-  const std::string Language = RunLanguage(Line, Picked, Environment, Shipped, LanguageError);
-  if (Language.empty()) {
-    TMessage None;
-    return RunWrong(RunLanguage(TCommandLine{}, Picked, Environment, Shipped, None), LanguageError);
+  TMessage LanguageError;
+  const std::string Asked = RunLanguage(Line, Picked, Environment, Shipped, LanguageError);
+  // An unknown --lang is told in the language the run speaks without it, and so is a wrong option.
+  TMessage None;
+  const std::string Language =
+      Asked.empty() ? RunLanguage(TCommandLine{}, Picked, Environment, Shipped, None) : Asked;
+  if (Asked.empty() && Line.Command != TCommand::cmWrong) {
+    return RunWrong(Language, LanguageError);
   }
   switch (Line.Command) {
   case TCommand::cmGame:

@@ -291,11 +291,6 @@ falls es einen gibt)</translation>
 schreiben und beenden</translation>
     </message>
     <message>
-        <source>give %1 alone</source>
-        <extracomment>%1 is an option such as --check, which stands alone on the command line.</extracomment>
-        <translation>%1 nur allein angeben</translation>
-    </message>
-    <message>
         <source>unknown option &apos;%1&apos;</source>
         <extracomment>%1 is what was typed, as a terminal can show it.</extracomment>
         <translation>unbekannte Option &apos;%1&apos;</translation>

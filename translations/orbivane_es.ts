@@ -292,11 +292,6 @@ si la hay)</translation>
 y termina</translation>
     </message>
     <message>
-        <source>give %1 alone</source>
-        <extracomment>%1 is an option such as --check, which stands alone on the command line.</extracomment>
-        <translation>usa %1 solo</translation>
-    </message>
-    <message>
         <source>unknown option &apos;%1&apos;</source>
         <extracomment>%1 is what was typed, as a terminal can show it.</extracomment>
         <translation>opción desconocida &apos;%1&apos;</translation>

@@ -291,11 +291,6 @@ classe (au lieu du dossier des réglages, s&apos;il existe)</translation>
 FILE.csv et quitte</translation>
     </message>
     <message>
-        <source>give %1 alone</source>
-        <extracomment>%1 is an option such as --check, which stands alone on the command line.</extracomment>
-        <translation>%1 s&apos;utilise seul</translation>
-    </message>
-    <message>
         <source>unknown option &apos;%1&apos;</source>
         <extracomment>%1 is what was typed, as a terminal can show it.</extracomment>
         <translation>option inconnue &apos;%1&apos;</translation>

@@ -291,11 +291,6 @@ impostazioni, se c&apos;è)</translation>
         <translation>scrive i risultati salvati in DIR in FILE.csv ed esce</translation>
     </message>
     <message>
-        <source>give %1 alone</source>
-        <extracomment>%1 is an option such as --check, which stands alone on the command line.</extracomment>
-        <translation>usa %1 da solo</translation>
-    </message>
-    <message>
         <source>unknown option &apos;%1&apos;</source>
         <extracomment>%1 is what was typed, as a terminal can show it.</extracomment>
         <translation>opzione sconosciuta &apos;%1&apos;</translation>

@@ -296,11 +296,6 @@ i kończy</translation>
         <translation>zapisuje wyniki z DIR do FILE.csv i kończy</translation>
     </message>
     <message>
-        <source>give %1 alone</source>
-        <extracomment>%1 is an option such as --check, which stands alone on the command line.</extracomment>
-        <translation>podaj %1 bez innych opcji</translation>
-    </message>
-    <message>
         <source>unknown option &apos;%1&apos;</source>
         <extracomment>%1 is what was typed, as a terminal can show it.</extracomment>
         <translation>nieznana opcja &apos;%1&apos;</translation>

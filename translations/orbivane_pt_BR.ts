@@ -290,11 +290,6 @@ e sai</translation>
         <translation>grava os resultados salvos em DIR em FILE.csv e sai</translation>
     </message>
     <message>
-        <source>give %1 alone</source>
-        <extracomment>%1 is an option such as --check, which stands alone on the command line.</extracomment>
-        <translation>use %1 sozinho</translation>
-    </message>
-    <message>
         <source>unknown option &apos;%1&apos;</source>
         <extracomment>%1 is what was typed, as a terminal can show it.</extracomment>
         <translation>opção desconhecida &apos;%1&apos;</translation>

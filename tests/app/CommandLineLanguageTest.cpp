@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -156,6 +157,77 @@ TEST(ProgramInAnotherLanguage, PrintsItsMessagesInTheRunsLanguage) {
   EXPECT_EQ(Headless.Status, ExitNoDisplay);
   EXPECT_EQ(Headless.Err.toStdString(), TranslatedTextIn(Pseudo, NoDisplayMessage()).toStdString() + "\n");
   EXPECT_TRUE(Headless.Err.startsWith(QLatin1Char('['))) << Headless.Err.toStdString();
+}
+
+// --lang, before or after the option, is the language of everything the program prints; without it the
+// system's. The unknown code is told in the system's language and names the languages to choose.
+TEST(ProgramInAnotherLanguage, FollowsLangWhereverItStandsThenTheSystem) {
+  QTemporaryDir NoPick; // a language a player picked on this computer would come before the system's
+  const std::pair<QString, QString> Config{QStringLiteral("XDG_CONFIG_HOME"), NoPick.path()};
+  const std::vector<std::pair<QString, QString>> EnglishSystem = {
+      Config,
+      {QStringLiteral("LANGUAGE"), {}},
+      {QStringLiteral("LC_ALL"), {}},
+      {QStringLiteral("LC_MESSAGES"), {}},
+      {QStringLiteral("LANG"), QStringLiteral("C.UTF-8")}};
+  const std::vector<std::pair<QString, QString>> PseudoSystem = {
+      Config, {QStringLiteral("LANGUAGE"), QString::fromStdString(Pseudo)}};
+  struct TCase {
+    QStringList Args;
+    bool SystemPseudo;
+    std::string Speaks;
+  };
+  const TCase Helps[] = {
+      {{QStringLiteral("--lang"), QStringLiteral("de"), QStringLiteral("--help")}, false, "de"},
+      {{QStringLiteral("--help"), QStringLiteral("--lang"), QStringLiteral("pl")}, false, "pl"},
+      {{QStringLiteral("--lang"), QStringLiteral("en_XA"), QStringLiteral("--help")}, false, Pseudo},
+      {{QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--help")}, true, "en"},
+      {{QStringLiteral("--help")}, true, Pseudo},
+      {{QStringLiteral("--help")}, false, "en"},
+  };
+  for (const TCase& C : Helps) {
+    const TRun Help = RunProgram(C.Args, C.SystemPseudo ? PseudoSystem : EnglishSystem);
+    const std::string Expected =
+        HelpText([&C](const TMessage& M) { return TranslatedTextIn(C.Speaks, M).toStdString(); });
+    EXPECT_EQ(Help.Status, ExitOk) << C.Args.join(' ').toStdString();
+    EXPECT_EQ(Help.Out.toStdString(), Expected) << C.Args.join(' ').toStdString();
+  }
+  EXPECT_NE(HelpText([](const TMessage& M) { return TranslatedTextIn("de", M).toStdString(); }), HelpText())
+      << "the German help is German";
+
+  const QStringList Langs[] = {
+      {QStringLiteral("--lang"), QStringLiteral("en_XA"), QStringLiteral("--check")},
+      {QStringLiteral("--check"), QStringLiteral("--lang"), QStringLiteral("en_XA")}};
+  for (const QStringList& Args : Langs) {
+    const TRun Check = RunProgram(Args, EnglishSystem);
+    EXPECT_EQ(Check.Status, ExitOk) << Check.Out.toStdString();
+    EXPECT_TRUE(Check.Out.trimmed().startsWith(QLatin1Char('['))) << Check.Out.toStdString();
+  }
+
+  const QStringList Wrongs[] = {
+      {QStringLiteral("--lang"), QStringLiteral("en_XA"), QStringLiteral("--frobnicate")},
+      {QStringLiteral("--frobnicate"), QStringLiteral("--lang"), QStringLiteral("en_XA")},
+      {QStringLiteral("--lang"), QStringLiteral("en_XA"), QStringLiteral("--help"),
+       QStringLiteral("--mute")}};
+  for (const QStringList& Args : Wrongs) {
+    const TRun Wrong = RunProgram(Args, EnglishSystem);
+    std::vector<std::string> Typed;
+    for (const QString& Arg : Args) {
+      Typed.push_back(Arg.toStdString());
+    }
+    EXPECT_EQ(Wrong.Status, ExitWrongOption);
+    EXPECT_EQ(Wrong.Err.toStdString(), ErrorLine(ParseCommandLine(Typed).ErrorMessage, SaidInPseudo) + "\n");
+  }
+
+  const TRun Unknown =
+      RunProgram({QStringLiteral("--lang"), QStringLiteral("xx"), QStringLiteral("--help")}, PseudoSystem);
+  EXPECT_EQ(Unknown.Status, ExitWrongOption);
+  EXPECT_TRUE(Unknown.Out.isEmpty()) << Unknown.Out.toStdString();
+  EXPECT_TRUE(HasAccentedLetter(Unknown.Err.toStdString())) << Unknown.Err.toStdString();
+  for (const TPickableLanguage& Offered : PickableLanguages(ShippedLanguages())) {
+    EXPECT_TRUE(Unknown.Err.contains(QString::fromStdString(Offered.Code))) << Unknown.Err.toStdString();
+  }
+  EXPECT_FALSE(Unknown.Err.contains(QString::fromStdString(Pseudo))) << Unknown.Err.toStdString();
 }
 
 // Each line of --check names the file as it is and says the rest in the installed language.

@@ -164,7 +164,9 @@ TEST(ParseCommandLine, RefusesClassResultsOptionsThatDoNotFit) {
   }
 }
 
-TEST(ParseCommandLine, TakesOneLanguageBesideTheGameAndTheClassResults) {
+// --lang goes with everything, before or after; a wrong line keeps the code its first --lang names,
+// so that its error is told in that language.
+TEST(ParseCommandLine, TakesOneLanguageBesideEveryCommand) {
   struct TCase {
     std::vector<std::string> Args;
     TCommand Command;
@@ -175,21 +177,40 @@ TEST(ParseCommandLine, TakesOneLanguageBesideTheGameAndTheClassResults) {
       {{"--mute", "--lang", "pt_BR", "--team", "T"}, TCommand::cmGame, "pt_BR"},
       {{"--lang", "pl", "--class-results", "/srv/c"}, TCommand::cmClassResults, "pl"},
       {{"--class-results", "/srv/c", "--lang", "fr"}, TCommand::cmClassResults, "fr"},
+      {{"--lang", "es", "--export-results", "/srv/c", "x.csv"}, TCommand::cmExportResults, "es"},
+      {{"--lang", "de", "--help"}, TCommand::cmHelp, "de"},
+      {{"--help", "--lang", "de"}, TCommand::cmHelp, "de"},
+      {{"--lang", "de", "--check"}, TCommand::cmCheck, "de"},
+      {{"--check", "--lang", "it"}, TCommand::cmCheck, "it"},
+      {{"--version", "--lang", "pl"}, TCommand::cmVersion, "pl"},
       {{"--lang"}, TCommand::cmWrong, ""},
       {{"--lang", ""}, TCommand::cmWrong, ""},
-      {{"--lang", "de", "--lang", "fr"}, TCommand::cmWrong, ""},
-      {{"--lang", "de", "--check"}, TCommand::cmWrong, ""},
+      {{"--lang", "de", "--lang", "fr"}, TCommand::cmWrong, "de"},
+      {{"--lang", "de", "--help", "--check"}, TCommand::cmWrong, "de"},
+      {{"--help", "--help"}, TCommand::cmWrong, ""},
+      {{"--help", "--mute"}, TCommand::cmWrong, ""},
+      {{"--team", "T", "--check"}, TCommand::cmWrong, ""},
+      {{"--check", "--results-folder", "/srv/c"}, TCommand::cmWrong, ""},
+      {{"--help", "--class-results", "/srv/c", "--lang", "fr"}, TCommand::cmWrong, "fr"},
+      {{"--frobnicate", "--lang", "pl"}, TCommand::cmWrong, "pl"},
   };
   for (const TCase& C : Cases) {
     const TCommandLine Line = ParseCommandLine(C.Args);
-    EXPECT_EQ(Line.Command, C.Command) << C.Args.back() << Line.Error;
-    EXPECT_EQ(Line.Language, C.Language) << C.Args.back();
+    std::string Name;
+    for (const std::string& Arg : C.Args) {
+      Name += Arg + " ";
+    }
+    EXPECT_EQ(Line.Command, C.Command) << Name << Line.Error;
+    EXPECT_EQ(Line.Language, C.Language) << Name;
+    if (Line.Command == TCommand::cmWrong) {
+      EXPECT_NE(Line.Error.find("--help"), std::string::npos) << Line.Error;
+    }
   }
   EXPECT_NE(HelpText().find("--lang"), std::string::npos);
 }
 
 TEST(RunLanguage, TheCommandLineBeforeTheSystemAndAnUnknownCodeRefusedOnOneLine) {
-  const std::vector<std::string> Shipped = {"en", "de", "pl", "pt_BR"};
+  const std::vector<std::string> Shipped = {"en", "de", "en_XA", "pl", "pt_BR"};
   const TLanguageEnvironment German{"", "", "", "de_DE.UTF-8", {}};
   struct TCase {
     std::vector<std::string> Args;
@@ -200,6 +221,7 @@ TEST(RunLanguage, TheCommandLineBeforeTheSystemAndAnUnknownCodeRefusedOnOneLine)
       {{"--lang", "pl"}, "pl"},
       {{"--lang", "pt-BR"}, "pt_BR"},
       {{"--lang", "en"}, "en"},
+      {{"--lang", "en_XA"}, "en_XA"},
       {{"--lang", "xx"}, ""},
       {{"--lang", "de\nfake line"}, ""},
   };
@@ -211,7 +233,9 @@ TEST(RunLanguage, TheCommandLineBeforeTheSystemAndAnUnknownCodeRefusedOnOneLine)
     EXPECT_EQ(Error.empty(), !Language.empty()) << Name;
     if (!Error.empty()) {
       EXPECT_EQ(Error.find('\n'), std::string::npos) << Error;
-      EXPECT_NE(Error.find("pt_BR"), std::string::npos) << "names the languages there are: " << Error;
+      EXPECT_NE(Error.find(" en, de, pl, pt_BR "), std::string::npos)
+          << "names the languages to choose: " << Error;
+      EXPECT_EQ(Error.find("en_XA"), std::string::npos) << "not the testers' pseudo-language: " << Error;
       EXPECT_NE(Error.find("--help"), std::string::npos) << Error;
     }
   }
