@@ -217,8 +217,9 @@ QString FlightEventName(TFlightEventKind Kind) {
 
 std::array<TChart, ReportChartCount> ReportCharts(const TReportFlights& Flights, const TNumberFormat& Fmt) {
   return {LaunchClimbChart(Flights.Launch),
-          //: US gal is US gallons.
+          //: The title of the chart of the fuel left during the launch.
           FuelChart(Flights.Launch, Tr(QT_TRANSLATE_NOOP("ReportCharts", "Launch: fuel")),
+                    //: US gal is US gallons.
                     Tr(QT_TRANSLATE_NOOP("ReportCharts", "US gal")), NoLaunchNote(),
                     LaunchMarkers(Flights.Launch)),
           MoonAltitudeChart(Flights.Moon),

@@ -90,6 +90,11 @@ QString SafeForFileName(QString Name) {
   return Name;
 }
 
+QString WarningTitle() {
+  //: The title of a message box that says the report could not be saved or printed.
+  return TReportForm::tr("Warning");
+}
+
 } // namespace
 
 TMissionReport MissionReport(const TMissionSpec& Mission, const TPlanResult& Plan,
@@ -323,9 +328,9 @@ void TReportForm::btnSaveClick() {
     return;
   QString Error;
   if (!SaveReport(FileName, Error)) {
-    //: %1 is the file's path, %2 why it could not be saved.
     QMessageBox::warning(
-        this, tr("Warning"),
+        this, WarningTitle(),
+        //: %1 is the file's path, %2 why it could not be saved.
         tr("The report could not be saved to %1: %2.").arg(QDir::toNativeSeparators(FileName), Error));
     return;
   }
@@ -341,7 +346,7 @@ void TReportForm::btnPrintClick() {
     return;
   QPainter Painter;
   if (!Painter.begin(&Printer)) {
-    QMessageBox::warning(this, tr("Warning"), tr("The report could not be printed."));
+    QMessageBox::warning(this, WarningTitle(), tr("The report could not be printed."));
     return;
   }
   // The painter starts at the printable area's corner.

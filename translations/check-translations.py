@@ -8,6 +8,9 @@
 3. Every language the game ships is finished: no entry is unfinished, vanished or obsolete, and
    none is empty. The pseudo-language, whose catalogue file the build fills (its filled copy is
    given after --filled), is left out.
+4. Every translator's note (//:) fits the text it stands beside: a placeholder it explains (%1, %n)
+   and an abbreviation or key it spells out ("m/s is ...", "CODE stands for ...") are in that text. A
+   note one line too early or too late describes its neighbour instead.
 
 Usage: check-translations.py LUPDATE SOURCES.lst OPTIONS -- FILE.ts...
 (OPTIONS: lupdate's options, one argument each; FILE.ts: the catalogue files, and any filled ones
@@ -92,6 +95,25 @@ def unfinished_faults(ts):
     return faults
 
 
+# A unit, an abbreviation or a key that a note spells out at the start of a sentence: "US gal is",
+# "m/s is", "M is", "CODE stands for".
+SPELT_OUT = re.compile(r"(?:^|[.;] )((?:[A-Z0-9+/]+|[a-z]{1,2}(?:/[a-z]{1,2})?)(?: [a-z]{1,3})?) (?:is|stands for) ")
+
+
+def note_faults(ts):
+    faults = []
+    for message in ElementTree.parse(ts).iter("message"):
+        source = message.findtext("source") or ""
+        note = message.findtext("extracomment")
+        if not note:
+            continue
+        foreign = ["%" + mark for mark in sorted(set(placeholders(note)) - set(placeholders(source)))]
+        foreign += [term for term in SPELT_OUT.findall(note) if term not in source]
+        if foreign:
+            faults.append(f"{ts}: the note {note!r} names {', '.join(foreign)}, which {source!r} does not have")
+    return faults
+
+
 def main(arguments):
     if len(arguments) < 4 or "--" not in arguments:
         sys.exit(__doc__)
@@ -104,6 +126,8 @@ def main(arguments):
     faults = lupdate_faults(lupdate, sources, options, catalogue)
     for ts in catalogue + filled:
         faults += placeholder_faults(ts)
+    # lupdate writes the same notes into every file.
+    faults += note_faults(catalogue[0])
     made_by_build = {os.path.basename(ts) for ts in filled}
     for ts in catalogue:
         if os.path.basename(ts) not in made_by_build:

@@ -1639,11 +1639,12 @@ ohne grafische Anzeige; 2 bei einer falschen Option.</translation>
     </message>
     <message>
         <source>Launch: fuel</source>
-        <extracomment>US gal is US gallons.</extracomment>
+        <extracomment>The title of the chart of the fuel left during the launch.</extracomment>
         <translation>Start: Treibstoff</translation>
     </message>
     <message>
         <source>US gal</source>
+        <extracomment>US gal is US gallons.</extracomment>
         <translation>US gal</translation>
     </message>
     <message>
@@ -2137,11 +2138,12 @@ ohne grafische Anzeige; 2 bei einer falschen Option.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <extracomment>%1 is the file&apos;s path, %2 why it could not be saved.</extracomment>
+        <extracomment>The title of a message box that says the report could not be saved or printed.</extracomment>
         <translation>Warnung</translation>
     </message>
     <message>
         <source>The report could not be saved to %1: %2.</source>
+        <extracomment>%1 is the file&apos;s path, %2 why it could not be saved.</extracomment>
         <translation>Der Bericht konnte nicht in %1 gespeichert werden: %2.</translation>
     </message>
     <message>

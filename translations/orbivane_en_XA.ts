@@ -1628,11 +1628,12 @@ written, or without a graphical display; 2 for a wrong option.</source>
     </message>
     <message>
         <source>Launch: fuel</source>
-        <extracomment>US gal is US gallons.</extracomment>
+        <extracomment>The title of the chart of the fuel left during the launch.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>US gal</source>
+        <extracomment>US gal is US gallons.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2126,11 +2127,12 @@ written, or without a graphical display; 2 for a wrong option.</source>
     </message>
     <message>
         <source>Warning</source>
-        <extracomment>%1 is the file&apos;s path, %2 why it could not be saved.</extracomment>
+        <extracomment>The title of a message box that says the report could not be saved or printed.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The report could not be saved to %1: %2.</source>
+        <extracomment>%1 is the file&apos;s path, %2 why it could not be saved.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

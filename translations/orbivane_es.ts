@@ -1640,11 +1640,12 @@ FILE.csv, si no se puede escribir la salida o si no hay pantalla gráfica;
     </message>
     <message>
         <source>Launch: fuel</source>
-        <extracomment>US gal is US gallons.</extracomment>
+        <extracomment>The title of the chart of the fuel left during the launch.</extracomment>
         <translation>Lanzamiento: combustible</translation>
     </message>
     <message>
         <source>US gal</source>
+        <extracomment>US gal is US gallons.</extracomment>
         <translation>US gal</translation>
     </message>
     <message>
@@ -2138,11 +2139,12 @@ FILE.csv, si no se puede escribir la salida o si no hay pantalla gráfica;
     </message>
     <message>
         <source>Warning</source>
-        <extracomment>%1 is the file&apos;s path, %2 why it could not be saved.</extracomment>
+        <extracomment>The title of a message box that says the report could not be saved or printed.</extracomment>
         <translation>Aviso</translation>
     </message>
     <message>
         <source>The report could not be saved to %1: %2.</source>
+        <extracomment>%1 is the file&apos;s path, %2 why it could not be saved.</extracomment>
         <translation>No se pudo guardar el informe en %1: %2.</translation>
     </message>
     <message>

@@ -1639,11 +1639,12 @@ mauvaise option.</translation>
     </message>
     <message>
         <source>Launch: fuel</source>
-        <extracomment>US gal is US gallons.</extracomment>
+        <extracomment>The title of the chart of the fuel left during the launch.</extracomment>
         <translation>Lancement : carburant</translation>
     </message>
     <message>
         <source>US gal</source>
+        <extracomment>US gal is US gallons.</extracomment>
         <translation>US gal</translation>
     </message>
     <message>
@@ -2137,11 +2138,12 @@ mauvaise option.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <extracomment>%1 is the file&apos;s path, %2 why it could not be saved.</extracomment>
+        <extracomment>The title of a message box that says the report could not be saved or printed.</extracomment>
         <translation>Attention</translation>
     </message>
     <message>
         <source>The report could not be saved to %1: %2.</source>
+        <extracomment>%1 is the file&apos;s path, %2 why it could not be saved.</extracomment>
         <translation>Le rapport n&apos;a pas pu être enregistré dans %1 : %2.</translation>
     </message>
     <message>

@@ -1648,11 +1648,12 @@ FILE.csv, gdy nie da się zapisać wyjścia albo brak ekranu graficznego;
     </message>
     <message>
         <source>Launch: fuel</source>
-        <extracomment>US gal is US gallons.</extracomment>
+        <extracomment>The title of the chart of the fuel left during the launch.</extracomment>
         <translation>Start: paliwo</translation>
     </message>
     <message>
         <source>US gal</source>
+        <extracomment>US gal is US gallons.</extracomment>
         <translation>US gal</translation>
     </message>
     <message>
@@ -2146,11 +2147,12 @@ FILE.csv, gdy nie da się zapisać wyjścia albo brak ekranu graficznego;
     </message>
     <message>
         <source>Warning</source>
-        <extracomment>%1 is the file&apos;s path, %2 why it could not be saved.</extracomment>
+        <extracomment>The title of a message box that says the report could not be saved or printed.</extracomment>
         <translation>Ostrzeżenie</translation>
     </message>
     <message>
         <source>The report could not be saved to %1: %2.</source>
+        <extracomment>%1 is the file&apos;s path, %2 why it could not be saved.</extracomment>
         <translation>Nie udało się zapisać raportu w %1: %2.</translation>
     </message>
     <message>

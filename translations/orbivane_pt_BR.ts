@@ -1638,11 +1638,12 @@ gravar FILE.csv, quando a saída não pode ser gravada ou sem tela gráfica;
     </message>
     <message>
         <source>Launch: fuel</source>
-        <extracomment>US gal is US gallons.</extracomment>
+        <extracomment>The title of the chart of the fuel left during the launch.</extracomment>
         <translation>Lançamento: combustível</translation>
     </message>
     <message>
         <source>US gal</source>
+        <extracomment>US gal is US gallons.</extracomment>
         <translation>US gal</translation>
     </message>
     <message>
@@ -2136,11 +2137,12 @@ gravar FILE.csv, quando a saída não pode ser gravada ou sem tela gráfica;
     </message>
     <message>
         <source>Warning</source>
-        <extracomment>%1 is the file&apos;s path, %2 why it could not be saved.</extracomment>
+        <extracomment>The title of a message box that says the report could not be saved or printed.</extracomment>
         <translation>Aviso</translation>
     </message>
     <message>
         <source>The report could not be saved to %1: %2.</source>
+        <extracomment>%1 is the file&apos;s path, %2 why it could not be saved.</extracomment>
         <translation>Não foi possível salvar o relatório em %1: %2.</translation>
     </message>
     <message>
