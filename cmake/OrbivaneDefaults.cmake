@@ -19,6 +19,10 @@ endif()
 if(ORBIVANE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined)
+  # Every program of this build, and no library, carries the runtime's defaults.
+  add_library(orbivane_sanitizer_options OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerOptions.cpp)
+  target_compile_options(orbivane_sanitizer_options PRIVATE ${ORBIVANE_WARNINGS})
+  link_libraries("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:orbivane_sanitizer_options>")
 endif()
 
 function(orbivane_defaults target)
