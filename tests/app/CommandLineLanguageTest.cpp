@@ -204,13 +204,21 @@ TEST(ProgramInAnotherLanguage, FollowsLangWhereverItStandsThenTheSystem) {
     EXPECT_TRUE(Check.Out.trimmed().startsWith(QLatin1Char('['))) << Check.Out.toStdString();
   }
 
-  const QStringList Wrongs[] = {
-      {QStringLiteral("--lang"), QStringLiteral("en_XA"), QStringLiteral("--frobnicate")},
-      {QStringLiteral("--frobnicate"), QStringLiteral("--lang"), QStringLiteral("en_XA")},
-      {QStringLiteral("--lang"), QStringLiteral("en_XA"), QStringLiteral("--help"),
-       QStringLiteral("--mute")}};
-  for (const QStringList& Args : Wrongs) {
-    const TRun Wrong = RunProgram(Args, EnglishSystem);
+  // A wrong option is told in the pseudo-language that --lang names, or, when --lang names no
+  // language, in the system's.
+  const struct {
+    QStringList Args;
+    bool SystemPseudo;
+  } Wrongs[] = {
+      {{QStringLiteral("--lang"), QStringLiteral("en_XA"), QStringLiteral("--frobnicate")}, false},
+      {{QStringLiteral("--frobnicate"), QStringLiteral("--lang"), QStringLiteral("en_XA")}, false},
+      {{QStringLiteral("--lang"), QStringLiteral("en_XA"), QStringLiteral("--help"),
+        QStringLiteral("--mute")},
+       false},
+      {{QStringLiteral("--lang"), QStringLiteral("xx"), QStringLiteral("--frobnicate")}, true},
+  };
+  for (const auto& [Args, SystemPseudo] : Wrongs) {
+    const TRun Wrong = RunProgram(Args, SystemPseudo ? PseudoSystem : EnglishSystem);
     std::vector<std::string> Typed;
     for (const QString& Arg : Args) {
       Typed.push_back(Arg.toStdString());
