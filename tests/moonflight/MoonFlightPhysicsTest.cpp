@@ -1,27 +1,52 @@
-// The flight physics, stepped through the real tick handler with exact time steps.
-#include "MoonTestSupport.h"
+// The flight physics, stepped as the window steps the flight model: keys go to the model as they
+// are pressed and let go, and each tick flies the milliseconds it measured.
+#include "MoonFlightModel_u.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace {
 
+// The flight model as the window drives it on its 30 ms timer.
+struct TSteppedFlight {
+  void Tick(uint32_t Ms = 30) { Model.Step(Ms / 1000.0); }
+  // Ticks of Ms until Done holds or MaxTicks have run; returns the ticks run.
+  template <typename TDone> int TickUntil(TDone Done, int MaxTicks, uint32_t Ms = 30) {
+    int Ticks = 0;
+    for (; !Done() && Ticks < MaxTicks; ++Ticks) {
+      Tick(Ms);
+    }
+    return Ticks;
+  }
+  void Press(int Key) { Model.KeyDown(Key); }
+  void Release(int Key) { Model.KeyUp(Key); }
+  // Holds SPACE from the pad until the orbit begins, then lets go.
+  void FlyToOrbit() {
+    Press(vkSpace);
+    TickUntil([this] { return Model.Stage() != fsLaunch; }, 1000);
+    Release(vkSpace);
+  }
+
+  TMoonFlightModel Model;
+};
+
 // A flight in orbit, placed at Altitude km with radial speed VerticalSpeed km/s.
-void PlaceInOrbit(TMoonFlight& Flight, double Altitude, double VerticalSpeed) {
-  TFlightValues Values = Flight->Flight().FlightValues();
+void PlaceInOrbit(TSteppedFlight& Flight, double Altitude, double VerticalSpeed) {
+  TFlightValues Values = Flight.Model.FlightValues();
   Values.Altitude = Altitude;
   Values.VerticalSpeed = VerticalSpeed;
-  Flight->SetFlightValues(Values);
+  Flight.Model.SetFlightValues(Values);
 }
 
 // At the orbit's start the disturbance pulls inwards by about 27 m/s over three seconds; a slight
 // climb at the start keeps the radial speed inside the 25 m/s of the capture window throughout.
 constexpr double SteadyStart = 0.012;
 
-bool InOrbit(TMoonFlight& Flight) {
-  return Flight->Flight().Stage() == fsOrbit;
+bool InOrbit(TSteppedFlight& Flight) {
+  return Flight.Model.Stage() == fsOrbit;
 }
 
 } // namespace
@@ -36,22 +61,22 @@ class AscentTest : public ::testing::TestWithParam<TAscentCase> {};
 
 TEST_P(AscentTest, HoldingSpaceEndsInOrbitOrFallsBackAndCrashes) {
   const TAscentCase Case = GetParam();
-  TMoonFlight Flight;
-  Flight->SetStartFuel(Case.StartFuel);
+  TSteppedFlight Flight;
+  Flight.Model.SetStartFuel(Case.StartFuel);
   Flight.Press(vkSpace);
-  ASSERT_EQ(Flight->Flight().Stage(), fsLaunch);
-  Flight.TickUntil([&] { return Flight->Flight().Stage() != fsLaunch; }, 2000);
+  ASSERT_EQ(Flight.Model.Stage(), fsLaunch);
+  Flight.TickUntil([&] { return Flight.Model.Stage() != fsLaunch; }, 2000);
 
-  EXPECT_EQ(Flight->Flight().Stage(), Case.EndStage);
-  EXPECT_FALSE(Flight->Flight().OrbitFailed());
-  EXPECT_NEAR(Flight->Flight().Fuel(), Case.FuelLeft, 1e-9);
+  EXPECT_EQ(Flight.Model.Stage(), Case.EndStage);
+  EXPECT_FALSE(Flight.Model.OrbitFailed());
+  EXPECT_NEAR(Flight.Model.Fuel(), Case.FuelLeft, 1e-9);
   if (Case.EndStage == fsOrbit) {
-    EXPECT_EQ(Flight->Flight().Altitude(), 96);
-    EXPECT_EQ(Flight->Flight().FlightValues().VerticalSpeed, -0.16);
-    EXPECT_EQ(Flight->Flight().OrbitAngle(), -std::numbers::pi / 2);
-    EXPECT_FALSE(Flight->Flight().OrbitCaptured());
+    EXPECT_EQ(Flight.Model.Altitude(), 96);
+    EXPECT_EQ(Flight.Model.FlightValues().VerticalSpeed, -0.16);
+    EXPECT_EQ(Flight.Model.OrbitAngle(), -std::numbers::pi / 2);
+    EXPECT_FALSE(Flight.Model.OrbitCaptured());
   } else {
-    EXPECT_LT(Flight->Flight().Altitude(), -8);
+    EXPECT_LT(Flight.Model.Altitude(), -8);
   }
 }
 
@@ -71,7 +96,7 @@ class SteeringTest : public ::testing::TestWithParam<TSteeringCase> {};
 
 TEST_P(SteeringTest, TiltFollowsTheHeldKeysWithinTheLimits) {
   const TSteeringCase Case = GetParam();
-  TMoonFlight Flight;
+  TSteppedFlight Flight;
   Flight.Press(vkSpace);
   for (const int Key : {Case.LeftKey, Case.RightKey}) {
     if (Key != 0) {
@@ -81,7 +106,7 @@ TEST_P(SteeringTest, TiltFollowsTheHeldKeysWithinTheLimits) {
   for (int I = 0; I < Case.Ticks; ++I) {
     Flight.Tick();
   }
-  EXPECT_NEAR(Flight->Flight().Angle(), Case.Angle, 1e-12);
+  EXPECT_NEAR(Flight.Model.Angle(), Case.Angle, 1e-12);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -92,50 +117,17 @@ INSTANTIATE_TEST_SUITE_P(
                       TSteeringCase{vkLeft, vkRight, 10, 0}));
 
 TEST(Steering, BothKeysAtTheLimitMoveTheTiltBackInside) {
-  TMoonFlight Flight;
+  TSteppedFlight Flight;
   Flight.Press(vkSpace);
   Flight.Press(vkLeft);
-  Flight.TickUntil([&] { return Flight->Flight().Angle() <= -0.65; }, 100);
+  Flight.TickUntil([&] { return Flight.Model.Angle() <= -0.65; }, 100);
   Flight.Press(vkRight);
   Flight.Tick();
-  EXPECT_NEAR(Flight->Flight().Angle(), -0.65 + 0.027, 1e-12);
+  EXPECT_NEAR(Flight.Model.Angle(), -0.65 + 0.027, 1e-12);
 }
-
-struct TTimeStepCase {
-  uint32_t StartCounter;
-  uint32_t ElapsedMs;
-  uint32_t EquivalentMs;
-};
-
-class TimeStepTest : public ::testing::TestWithParam<TTimeStepCase> {};
-
-TEST_P(TimeStepTest, ElapsedTimeWrapsWithTheCounterAndIsCapped) {
-  const TTimeStepCase Case = GetParam();
-  TMoonFlight Measured;
-  Measured.Now = Case.StartCounter;
-  Measured->SetMillisecondCounter([&Measured] { return Measured.Now; });
-  TMoonFlight Reference;
-  for (TMoonFlight* Flight : {&Measured, &Reference}) {
-    Flight->Press(vkSpace);
-    Flight->Press(vkRight);
-  }
-  Measured.Tick(Case.ElapsedMs);
-  Reference.Tick(Case.EquivalentMs);
-
-  EXPECT_EQ(Measured->Flight().Altitude(), Reference->Flight().Altitude());
-  EXPECT_EQ(Measured->Flight().Fuel(), Reference->Flight().Fuel());
-  EXPECT_EQ(Measured->Flight().Angle(), Reference->Flight().Angle());
-  EXPECT_GT(Measured->Flight().Altitude(), 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(Counters, TimeStepTest,
-                         ::testing::Values(TTimeStepCase{0xFFFFFFF0u, 30, 30},
-                                           TTimeStepCase{0xFFFFFFFFu, 1, 1}, TTimeStepCase{1000, 80, 80},
-                                           TTimeStepCase{1000, 81, 80},
-                                           TTimeStepCase{0xFFFFFF00u, 5000, 80}));
 
 TEST(Orbit, UntouchedOrbitSettlesNearNinetyFourAndAHalfKilometres) {
-  TMoonFlight Flight;
+  TSteppedFlight Flight;
   Flight.FlyToOrbit();
   ASSERT_TRUE(InOrbit(Flight));
   for (int I = 0; I < 2000; ++I) { // one minute
@@ -145,41 +137,41 @@ TEST(Orbit, UntouchedOrbitSettlesNearNinetyFourAndAHalfKilometres) {
   double Highest = 0;
   for (int I = 0; I < 2000; ++I) {
     Flight.Tick();
-    Lowest = std::min(Lowest, Flight->Flight().Altitude());
-    Highest = std::max(Highest, Flight->Flight().Altitude());
+    Lowest = std::min(Lowest, Flight.Model.Altitude());
+    Highest = std::max(Highest, Flight.Model.Altitude());
   }
   EXPECT_TRUE(InOrbit(Flight));
-  EXPECT_FALSE(Flight->Flight().OrbitCaptured());
-  EXPECT_EQ(Flight->Flight().OrbitStableTime(), 0);
+  EXPECT_FALSE(Flight.Model.OrbitCaptured());
+  EXPECT_EQ(Flight.Model.OrbitStableTime(), 0);
   EXPECT_GT(Lowest, 94.4);
   EXPECT_LT(Highest, 94.6);
 }
 
 TEST(Orbit, ThreeSecondsInsideTheWindowCaptureAndLandingFollowsAfterOneAndAHalf) {
-  TMoonFlight Flight;
+  TSteppedFlight Flight;
   Flight.FlyToOrbit();
-  const double FuelInOrbit = Flight->Flight().Fuel();
+  const double FuelInOrbit = Flight.Model.Fuel();
   PlaceInOrbit(Flight, 100, SteadyStart);
 
-  const int TicksToCapture = Flight.TickUntil([&] { return Flight->Flight().OrbitCaptured(); }, 300);
+  const int TicksToCapture = Flight.TickUntil([&] { return Flight.Model.OrbitCaptured(); }, 300);
   EXPECT_GE(TicksToCapture, 100); // 3.0 s of 30 ms ticks, give or take the last tick's rounding
   EXPECT_LE(TicksToCapture, 101);
-  EXPECT_EQ(EnglishText(Flight->Flight().StageName()), "ORBIT CAPTURED");
+  EXPECT_EQ(EnglishText(Flight.Model.StageName()), "ORBIT CAPTURED");
 
   Flight.Press(vkSpace);
   const int TicksToLanding = Flight.TickUntil([&] { return !InOrbit(Flight); }, 300);
   EXPECT_GE(TicksToLanding, 50);
   EXPECT_LE(TicksToLanding, 51);
-  EXPECT_EQ(Flight->Flight().Stage(), fsLanding);
-  EXPECT_EQ(Flight->Flight().LandingMode(), lmManual);
-  EXPECT_TRUE(Flight->Flight().OrbitCaptured());
-  const TFlightValues Landing = Flight->Flight().FlightValues();
+  EXPECT_EQ(Flight.Model.Stage(), fsLanding);
+  EXPECT_EQ(Flight.Model.LandingMode(), lmManual);
+  EXPECT_TRUE(Flight.Model.OrbitCaptured());
+  const TFlightValues Landing = Flight.Model.FlightValues();
   EXPECT_EQ(Landing.Altitude, 1200);
   EXPECT_EQ(Landing.HorizontalPosition, -300);
   EXPECT_EQ(Landing.VerticalSpeed, 0);
   EXPECT_EQ(Landing.Fuel, FuelInOrbit);
   Flight.Tick();
-  EXPECT_FALSE(Flight->Flight().LandingThrusting()) << "SPACE held in orbit is let go for the landing";
+  EXPECT_FALSE(Flight.Model.LandingThrusting()) << "SPACE held in orbit is let go for the landing";
 }
 
 struct TWindowBreakCase {
@@ -191,25 +183,25 @@ class CaptureWindowTest : public ::testing::TestWithParam<TWindowBreakCase> {};
 
 TEST_P(CaptureWindowTest, OneTickOutsideTheWindowStartsTheCountAgain) {
   const TWindowBreakCase Case = GetParam();
-  TMoonFlight Flight;
+  TSteppedFlight Flight;
   Flight.FlyToOrbit();
   PlaceInOrbit(Flight, 100, SteadyStart);
   for (int I = 0; I < 90; ++I) { // 2.7 s
     Flight.Tick();
   }
-  ASSERT_GT(Flight->Flight().OrbitStableTime(), 2.6);
+  ASSERT_GT(Flight.Model.OrbitStableTime(), 2.6);
 
   PlaceInOrbit(Flight, Case.Altitude, Case.VerticalSpeed);
   Flight.Tick();
-  EXPECT_EQ(Flight->Flight().OrbitStableTime(), 0);
+  EXPECT_EQ(Flight.Model.OrbitStableTime(), 0);
 
   PlaceInOrbit(Flight, 100, 0);
   for (int I = 0; I < 99; ++I) {
     Flight.Tick();
   }
-  EXPECT_FALSE(Flight->Flight().OrbitCaptured());
+  EXPECT_FALSE(Flight.Model.OrbitCaptured());
   Flight.Tick(60);
-  EXPECT_TRUE(Flight->Flight().OrbitCaptured());
+  EXPECT_TRUE(Flight.Model.OrbitCaptured());
 }
 
 INSTANTIATE_TEST_SUITE_P(Breaks, CaptureWindowTest,
@@ -226,12 +218,12 @@ class OrbitBandTest : public ::testing::TestWithParam<TBandCase> {};
 // A tick of zero milliseconds moves nothing, so the band test sees the placed altitude exactly.
 TEST_P(OrbitBandTest, LeavingSixtyToOneHundredFortyKilometresLosesTheMission) {
   const TBandCase Case = GetParam();
-  TMoonFlight Flight;
+  TSteppedFlight Flight;
   Flight.FlyToOrbit();
   PlaceInOrbit(Flight, Case.Altitude, 0);
   Flight.Tick(0);
-  EXPECT_EQ(Flight->Flight().Stage(), Case.Lost ? fsCrashed : fsOrbit);
-  EXPECT_EQ(Flight->Flight().OrbitFailed(), Case.Lost);
+  EXPECT_EQ(Flight.Model.Stage(), Case.Lost ? fsCrashed : fsOrbit);
+  EXPECT_EQ(Flight.Model.OrbitFailed(), Case.Lost);
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, OrbitBandTest,
@@ -239,13 +231,13 @@ INSTANTIATE_TEST_SUITE_P(Edges, OrbitBandTest,
                                            TBandCase{59.99, true}, TBandCase{140.01, true}));
 
 TEST(OrbitBand, DriftingOutUnderThrustLosesTheMission) {
-  TMoonFlight Flight;
+  TSteppedFlight Flight;
   Flight.FlyToOrbit();
   Flight.Press(vkDown);
   Flight.TickUntil([&] { return !InOrbit(Flight); }, 2000);
-  EXPECT_EQ(Flight->Flight().Stage(), fsCrashed);
-  EXPECT_TRUE(Flight->Flight().OrbitFailed());
-  EXPECT_LT(Flight->Flight().Altitude(), 60);
+  EXPECT_EQ(Flight.Model.Stage(), fsCrashed);
+  EXPECT_TRUE(Flight.Model.OrbitFailed());
+  EXPECT_LT(Flight.Model.Altitude(), 60);
 }
 
 struct TRadialKeysCase {
@@ -260,13 +252,13 @@ class RadialKeysTest : public ::testing::TestWithParam<TRadialKeysCase> {};
 
 TEST_P(RadialKeysTest, OneKeyPushesAndBurnsBothOrNeitherDoNothing) {
   const TRadialKeysCase Case = GetParam();
-  TMoonFlight Flight;
-  TMoonFlight Untouched;
-  for (TMoonFlight* Each : {&Flight, &Untouched}) {
+  TSteppedFlight Flight;
+  TSteppedFlight Untouched;
+  for (TSteppedFlight* Each : {&Flight, &Untouched}) {
     Each->FlyToOrbit();
-    TFlightValues Values = (*Each)->Flight().FlightValues();
+    TFlightValues Values = Each->Model.FlightValues();
     Values.Fuel = Case.StartFuel;
-    (*Each)->SetFlightValues(Values);
+    Each->Model.SetFlightValues(Values);
   }
   if (Case.Up) {
     Flight.Press(vkUp);
@@ -278,8 +270,8 @@ TEST_P(RadialKeysTest, OneKeyPushesAndBurnsBothOrNeitherDoNothing) {
     Flight.Tick();
     Untouched.Tick();
   }
-  EXPECT_NEAR(Case.StartFuel - Flight->Flight().Fuel(), Case.FuelUsed, 1e-9);
-  const double Difference = Flight->Flight().Altitude() - Untouched->Flight().Altitude();
+  EXPECT_NEAR(Case.StartFuel - Flight.Model.Fuel(), Case.FuelUsed, 1e-9);
+  const double Difference = Flight.Model.Altitude() - Untouched.Model.Altitude();
   if (Case.Direction == 0) {
     EXPECT_EQ(Difference, 0);
   } else {
@@ -307,13 +299,13 @@ class TouchdownTest : public ::testing::TestWithParam<TTouchdownCase> {};
 // speeds.
 TEST_P(TouchdownTest, LimitsThemselvesLandAndAHundredthMoreCrashes) {
   const TTouchdownCase Case = GetParam();
-  TMoonFlight Flight;
-  Flight->StartLanding();
-  Flight->SetFlightValues({0, Case.VerticalSpeed, Case.HorizontalPosition, Case.HorizontalSpeed, 50});
+  TSteppedFlight Flight;
+  Flight.Model.StartLanding();
+  Flight.Model.SetFlightValues({0, Case.VerticalSpeed, Case.HorizontalPosition, Case.HorizontalSpeed, 50});
   Flight.Tick(0);
-  EXPECT_EQ(Flight->Flight().Stage(), Case.Stage);
-  EXPECT_FALSE(Flight->Flight().OrbitFailed());
-  EXPECT_EQ(Flight->Flight().Altitude(), 0);
+  EXPECT_EQ(Flight.Model.Stage(), Case.Stage);
+  EXPECT_FALSE(Flight.Model.OrbitFailed());
+  EXPECT_EQ(Flight.Model.Altitude(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -326,39 +318,39 @@ INSTANTIATE_TEST_SUITE_P(
                       TTouchdownCase{0, 0, 0, fsLanded}, TTouchdownCase{0, 0, -0.01, fsCrashed}));
 
 TEST(Touchdown, AboveTheGroundNothingIsJudged) {
-  TMoonFlight Flight;
-  Flight->StartLanding();
-  Flight->SetFlightValues({0.001, 0, 500, 0, 50});
+  TSteppedFlight Flight;
+  Flight.Model.StartLanding();
+  Flight.Model.SetFlightValues({0.001, 0, 500, 0, 50});
   Flight.Tick(0);
-  EXPECT_EQ(Flight->Flight().Stage(), fsLanding);
+  EXPECT_EQ(Flight.Model.Stage(), fsLanding);
 }
 
 TEST(ManualLanding, SpaceBrakesAndBurnsFuelSteeringWorksWithAnEmptyTank) {
-  TMoonFlight Flight;
-  Flight->StartLanding();
+  TSteppedFlight Flight;
+  Flight.Model.StartLanding();
   Flight.Press(vkSpace);
   for (int I = 0; I < 10; ++I) {
     Flight.Tick();
   }
-  EXPECT_TRUE(Flight->Flight().LandingThrusting());
-  EXPECT_NEAR(Flight->Flight().FlightValues().VerticalSpeed, (1.62 - 4.5) * 0.3, 1e-12);
-  EXPECT_NEAR(Flight->Flight().Fuel(), 100 - 0.25 * 0.3, 1e-12);
+  EXPECT_TRUE(Flight.Model.LandingThrusting());
+  EXPECT_NEAR(Flight.Model.FlightValues().VerticalSpeed, (1.62 - 4.5) * 0.3, 1e-12);
+  EXPECT_NEAR(Flight.Model.Fuel(), 100 - 0.25 * 0.3, 1e-12);
 
-  Flight->SetFlightValues({1000, 0, 0, 0, 0});
+  Flight.Model.SetFlightValues({1000, 0, 0, 0, 0});
   Flight.Press(vkRight);
   Flight.Tick();
-  EXPECT_FALSE(Flight->Flight().LandingThrusting());
-  EXPECT_NEAR(Flight->Flight().FlightValues().VerticalSpeed, 1.62 * 0.03, 1e-12);
-  EXPECT_NEAR(Flight->Flight().FlightValues().HorizontalSpeed, 11 * 0.03 * std::pow(0.985, 0.9), 1e-12);
-  EXPECT_EQ(Flight->Flight().Fuel(), 0);
+  EXPECT_FALSE(Flight.Model.LandingThrusting());
+  EXPECT_NEAR(Flight.Model.FlightValues().VerticalSpeed, 1.62 * 0.03, 1e-12);
+  EXPECT_NEAR(Flight.Model.FlightValues().HorizontalSpeed, 11 * 0.03 * std::pow(0.985, 0.9), 1e-12);
+  EXPECT_EQ(Flight.Model.Fuel(), 0);
 }
 
 TEST(ManualLanding, FreeFallFromTheLandingStartCrashes) {
-  TMoonFlight Flight;
-  Flight->StartLanding();
-  Flight.TickUntil([&] { return Flight->Flight().Stage() != fsLanding; }, 5000);
-  EXPECT_EQ(Flight->Flight().Stage(), fsCrashed);
-  EXPECT_FALSE(Flight->Flight().OrbitFailed());
+  TSteppedFlight Flight;
+  Flight.Model.StartLanding();
+  Flight.TickUntil([&] { return Flight.Model.Stage() != fsLanding; }, 5000);
+  EXPECT_EQ(Flight.Model.Stage(), fsCrashed);
+  EXPECT_FALSE(Flight.Model.OrbitFailed());
 }
 
 struct TAutopilotCase {
@@ -372,16 +364,16 @@ class AutopilotTest : public ::testing::TestWithParam<TAutopilotCase> {};
 // which it still lands: with less the tank runs dry near the ground and it touches down above 7 m/s.
 TEST_P(AutopilotTest, LandsOnThePadFromTheLandingStartWhileTheFuelLasts) {
   const TAutopilotCase Case = GetParam();
-  TMoonFlight Flight;
-  Flight->SetStartFuel(Case.LandingFuel);
-  Flight->StartLanding();
+  TSteppedFlight Flight;
+  Flight.Model.SetStartFuel(Case.LandingFuel);
+  Flight.Model.StartLanding();
   Flight.Press(vkM);
   Flight.Release(vkM);
-  ASSERT_EQ(Flight->Flight().LandingMode(), lmAutomatic);
-  Flight.TickUntil([&] { return Flight->Flight().Stage() != fsLanding; }, 10000);
+  ASSERT_EQ(Flight.Model.LandingMode(), lmAutomatic);
+  Flight.TickUntil([&] { return Flight.Model.Stage() != fsLanding; }, 10000);
 
-  EXPECT_EQ(Flight->Flight().Stage(), Case.Stage);
-  const TFlightValues End = Flight->Flight().FlightValues();
+  EXPECT_EQ(Flight.Model.Stage(), Case.Stage);
+  const TFlightValues End = Flight.Model.FlightValues();
   if (Case.Stage == fsLanded) {
     EXPECT_LE(std::abs(End.HorizontalPosition), 1) << "the autopilot steers onto the pad";
     EXPECT_LE(End.VerticalSpeed, 7);
@@ -396,10 +388,10 @@ INSTANTIATE_TEST_SUITE_P(Fuels, AutopilotTest,
                                            TAutopilotCase{6.11, fsCrashed}, TAutopilotCase{1, fsCrashed}));
 
 TEST(Autopilot, UsesAboutSixPercentOfAFullTank) {
-  TMoonFlight Flight;
-  Flight->StartLanding();
+  TSteppedFlight Flight;
+  Flight.Model.StartLanding();
   Flight.Press(vkM);
-  Flight.TickUntil([&] { return Flight->Flight().Stage() != fsLanding; }, 10000);
-  ASSERT_EQ(Flight->Flight().Stage(), fsLanded);
-  EXPECT_NEAR(Flight->Flight().Fuel(), 93.83, 0.01);
+  Flight.TickUntil([&] { return Flight.Model.Stage() != fsLanding; }, 10000);
+  ASSERT_EQ(Flight.Model.Stage(), fsLanded);
+  EXPECT_NEAR(Flight.Model.Fuel(), 93.83, 0.01);
 }

@@ -225,4 +225,39 @@ TEST(Accessibility, ThePaintedSceneIsNamedAndDescribesTheStateAtMostOnceASecond)
   EXPECT_EQ(Scene->text(QAccessible::Description).toStdString(), Climbing) << "held for a second";
 }
 
+// The window measures each tick on its 32-bit millisecond counter: across a wrap of the counter too,
+// and never more than the longest step.
+struct TTimeStepCase {
+  uint32_t StartCounter;
+  uint32_t ElapsedMs;
+  uint32_t EquivalentMs;
+};
+
+class TimeStepTest : public ::testing::TestWithParam<TTimeStepCase> {};
+
+TEST_P(TimeStepTest, ElapsedTimeWrapsWithTheCounterAndIsCapped) {
+  const TTimeStepCase Case = GetParam();
+  TMoonFlight Measured;
+  Measured.Now = Case.StartCounter;
+  Measured->SetMillisecondCounter([&Measured] { return Measured.Now; });
+  TMoonFlight Reference;
+  for (TMoonFlight* Flight : {&Measured, &Reference}) {
+    Flight->Press(vkSpace);
+    Flight->Press(vkRight);
+  }
+  Measured.Tick(Case.ElapsedMs);
+  Reference.Tick(Case.EquivalentMs);
+
+  EXPECT_EQ(Measured->Flight().Altitude(), Reference->Flight().Altitude());
+  EXPECT_EQ(Measured->Flight().Fuel(), Reference->Flight().Fuel());
+  EXPECT_EQ(Measured->Flight().Angle(), Reference->Flight().Angle());
+  EXPECT_GT(Measured->Flight().Altitude(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counters, TimeStepTest,
+                         ::testing::Values(TTimeStepCase{0xFFFFFFF0u, 30, 30},
+                                           TTimeStepCase{0xFFFFFFFFu, 1, 1}, TTimeStepCase{1000, 80, 80},
+                                           TTimeStepCase{1000, 81, 80},
+                                           TTimeStepCase{0xFFFFFF00u, 5000, 80}));
+
 } // namespace
