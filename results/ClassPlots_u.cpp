@@ -3,6 +3,7 @@
 #include "ClassTable_u.h"
 #include "FlightPlots_u.h"
 #include "Fonts_u.h"
+#include "PaintedText_u.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -48,7 +49,7 @@ QRectF PaintTitle(QPainter& P, const QRectF& Cell, const QString& Title) {
   P.setFont(SegoeFont(TitlePixels, true));
   P.setPen(Ink);
   const double H = QFontMetricsF(P.font()).height();
-  P.drawText(QRectF(Cell.left(), Cell.top(), Cell.width(), H), Qt::AlignLeft | Qt::AlignTop, Title);
+  DrawToldText(P, QRectF(Cell.left(), Cell.top(), Cell.width(), H), Qt::AlignLeft | Qt::AlignTop, Title);
   P.setFont(SegoeFont(LabelPixels));
   return Cell.adjusted(0, H + Gap, 0, 0);
 }
@@ -66,8 +67,8 @@ TFrame PaintYAxis(QPainter& P, const QRectF& Body, double High, double BottomRoo
     P.setPen(QPen(GridInk, 1));
     P.drawLine(QPointF(F.Plot.left(), Y), QPointF(F.Plot.right(), Y));
     P.setPen(Ink);
-    P.drawText(QRectF(Body.left(), Y - Metrics.height() / 2, LabelW, Metrics.height()),
-               Qt::AlignRight | Qt::AlignVCenter, F.Y.Labels[static_cast<qsizetype>(I)]);
+    DrawToldText(P, QRectF(Body.left(), Y - Metrics.height() / 2, LabelW, Metrics.height()),
+                 Qt::AlignRight | Qt::AlignVCenter, F.Y.Labels[static_cast<qsizetype>(I)]);
   }
   P.setPen(QPen(Ink, 1.2));
   P.drawLine(F.Plot.bottomLeft(), F.Plot.bottomRight());
@@ -80,8 +81,8 @@ double YOf(const TFrame& F, double Value) {
 
 void PaintEmptyNote(QPainter& P, const QRectF& Body) {
   P.setPen(Ink);
-  P.drawText(Body, Qt::AlignCenter | Qt::TextWordWrap,
-             Tr(QT_TRANSLATE_NOOP("ClassPlots", "No results yet.")));
+  DrawToldText(P, Body, Qt::AlignCenter | Qt::TextWordWrap,
+               Tr(QT_TRANSLATE_NOOP("ClassPlots", "No results yet.")));
 }
 
 void PaintGradeLegend(QPainter& P, const QRectF& Row) {
@@ -91,7 +92,7 @@ void PaintGradeLegend(QPainter& P, const QRectF& Row) {
     P.fillRect(QRectF(Left, Row.center().y() - 5, 10, 10), GradeColours[G]);
     const QString Letter(QChar(static_cast<char16_t>(u'A' + G)));
     P.setPen(Ink);
-    P.drawText(QRectF(Left + 14, Row.top(), 20, Row.height()), Qt::AlignLeft | Qt::AlignVCenter, Letter);
+    DrawToldText(P, QRectF(Left + 14, Row.top(), 20, Row.height()), Qt::AlignLeft | Qt::AlignVCenter, Letter);
     Left += 14 + Metrics.horizontalAdvance(Letter) + 12;
   }
 }
@@ -118,8 +119,8 @@ void PaintGradesPerMission(QPainter& P, const QRectF& Cell, const TClassSummary&
                  GradeColours[G]);
     }
     P.setPen(Ink);
-    P.drawText(QRectF(GroupLeft, F.Plot.bottom() + 2, GroupW, 2 * LineH),
-               Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, ShownMission(M.Mission));
+    DrawToldText(P, QRectF(GroupLeft, F.Plot.bottom() + 2, GroupW, 2 * LineH),
+                 Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, ShownMission(M.Mission));
   }
   PaintGradeLegend(P, QRectF(F.Plot.left(), Body.bottom() - LineH, F.Plot.width(), LineH));
 }
@@ -134,11 +135,11 @@ void PaintDesignAgainstFinal(QPainter& P, const QRectF& Cell, const TClassSummar
   auto XOf = [&](double V) { return F.Plot.left() + (V - X.Min) / (X.Max - X.Min) * F.Plot.width(); };
   P.setPen(Ink);
   for (std::size_t I = 0; I < X.Values.size(); ++I)
-    P.drawText(QRectF(XOf(X.Values[I]) - 20, F.Plot.bottom() + 2, 40, LineH), Qt::AlignHCenter | Qt::AlignTop,
-               X.Labels[static_cast<qsizetype>(I)]);
-  P.drawText(QRectF(F.Plot.left(), F.Plot.bottom() + 2 + LineH, F.Plot.width(), LineH),
-             Qt::AlignHCenter | Qt::AlignTop,
-             Tr(QT_TRANSLATE_NOOP("ClassPlots", "design score (dot size: how many teams)")));
+    DrawToldText(P, QRectF(XOf(X.Values[I]) - 20, F.Plot.bottom() + 2, 40, LineH),
+                 Qt::AlignHCenter | Qt::AlignTop, X.Labels[static_cast<qsizetype>(I)]);
+  DrawToldText(P, QRectF(F.Plot.left(), F.Plot.bottom() + 2 + LineH, F.Plot.width(), LineH),
+               Qt::AlignHCenter | Qt::AlignTop,
+               Tr(QT_TRANSLATE_NOOP("ClassPlots", "design score (dot size: how many teams)")));
   P.setRenderHint(QPainter::Antialiasing, true);
   P.setPen(Qt::NoPen);
   P.setBrush(DotColour);
@@ -147,6 +148,24 @@ void PaintDesignAgainstFinal(QPainter& P, const QRectF& Cell, const TClassSummar
     P.drawEllipse(QPointF(XOf(Scores.first), YOf(F, Scores.second)), R, R);
   }
   P.setBrush(Qt::NoBrush);
+}
+
+QString ShownName(const TDesignTally& T) {
+  return ShownDesign(T.Hull, T.Boosters, T.Thruster);
+}
+
+// The design's line above its bar, as wide as Width at most: a long name gives way (elided), never
+// the words and figures after it.
+QString DesignBarLabel(const QFontMetricsF& Metrics, double Width, const TDesignTally& T) {
+  //: A design's bar: %1 is the design's name, %2 how often it flew, %3 how often it landed, %4 its
+  //: mean final score.
+  const QString Sentence = Tr(QT_TRANSLATE_NOOP("ClassPlots", "%1: %2 flown, %3 landed, mean score %4"));
+  const auto Filled = [&](const QString& Name) {
+    return QString(Sentence).arg(Name, Num(T.Flown), Num(T.Landed),
+                                 Num(static_cast<int>(std::lround(T.MeanFinalScore))));
+  };
+  const double NameRoom = Width - Metrics.horizontalAdvance(Filled(QString()));
+  return Filled(Metrics.elidedText(ShownName(T), Qt::ElideRight, std::max(0.0, NameRoom)));
 }
 
 void PaintDesignBar(QPainter& P, const QRectF& Row, const TDesignTally& T, int Most) {
@@ -160,13 +179,8 @@ void PaintDesignBar(QPainter& P, const QRectF& Row, const TDesignTally& T, int M
     Left += Unit * Count;
   }
   P.setPen(Ink);
-  //: A design's bar: %1 is the design's name, %2 how often it flew, %3 how often it landed, %4 its
-  //: mean final score.
-  const QString Label = Tr(QT_TRANSLATE_NOOP("ClassPlots", "%1: %2 flown, %3 landed, mean score %4"))
-                            .arg(QString::fromStdString(T.Design), Num(T.Flown), Num(T.Landed),
-                                 Num(static_cast<int>(std::lround(T.MeanFinalScore))));
-  P.drawText(QRectF(Row.left(), Row.top(), Row.width(), Metrics.height()), Qt::AlignLeft | Qt::AlignTop,
-             Metrics.elidedText(Label, Qt::ElideMiddle, Row.width()));
+  DrawToldText(P, QRectF(Row.left(), Row.top(), Row.width(), Metrics.height()), Qt::AlignLeft | Qt::AlignTop,
+               DesignBarLabel(Metrics, Row.width(), T));
 }
 
 void PaintMostFlown(QPainter& P, const QRectF& Cell, const TClassSummary& S) {
@@ -181,7 +195,7 @@ void PaintMostFlown(QPainter& P, const QRectF& Cell, const TClassSummary& S) {
                                      std::pair{ShownOutcome(TResultOutcome::roAbandoned), AbandonedColour}}) {
     P.fillRect(QRectF(Left, Legend.center().y() - 5, 10, 10), Colour);
     P.setPen(Ink);
-    P.drawText(QRectF(Left + 14, Legend.top(), 100, LineH), Qt::AlignLeft | Qt::AlignVCenter, Word);
+    DrawToldText(P, QRectF(Left + 14, Legend.top(), 100, LineH), Qt::AlignLeft | Qt::AlignVCenter, Word);
     Left += 14 + QFontMetricsF(P.font()).horizontalAdvance(Word) + 12;
   }
   // Each design takes a line for its name and one for its bar; as many as fit are shown.
@@ -230,7 +244,6 @@ QString ClassSummaryText(const TClassSummary& Summary) {
     Lines.append(
         //: %1 is a design, %2 how many times it flew.
         Tr(QT_TRANSLATE_N_NOOP("ClassPlots", "Most flown: %1 (%2 times)."), Summary.MostFlown.front().Flown)
-            .arg(QString::fromStdString(Summary.MostFlown.front().Design),
-                 Num(Summary.MostFlown.front().Flown)));
+            .arg(ShownName(Summary.MostFlown.front()), Num(Summary.MostFlown.front().Flown)));
   return Lines.join(QLatin1Char(' '));
 }

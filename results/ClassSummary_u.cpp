@@ -15,6 +15,10 @@ void CountGrade(const TClassResult& R, std::vector<TMissionGrades>& PerMission) 
 }
 
 void Tally(const TClassResult& R, TDesignTally& T) {
+  T.Design = DesignName(R);
+  T.Hull = R.Hull;
+  T.Boosters = R.Boosters;
+  T.Thruster = R.Thruster;
   ++T.Flown;
   T.Landed += R.Outcome == TResultOutcome::roLanded;
   T.Crashed += R.Outcome == TResultOutcome::roCrashed;
@@ -42,9 +46,7 @@ TClassSummary SummariseClass(const std::vector<const TClassResult*>& Results) {
     ++Summary.Results;
     CountGrade(*R, Summary.GradesPerMission);
     ++Summary.DesignAgainstFinal[{R->DesignScore, R->FinalScore}];
-    TDesignTally& T = Designs[DesignName(*R)];
-    T.Design = DesignName(*R);
-    Tally(*R, T);
+    Tally(*R, Designs[DesignName(*R)]);
   }
   std::sort(Summary.GradesPerMission.begin(), Summary.GradesPerMission.end(),
             [](const TMissionGrades& A, const TMissionGrades& B) { return A.MissionIndex < B.MissionIndex; });

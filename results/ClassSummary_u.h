@@ -22,6 +22,10 @@ struct TDesignTally {
   int Crashed = 0;
   int Abandoned = 0;
   double MeanFinalScore = 0;
+  // Its parts, for its name in the player's language.
+  std::string Hull = {};
+  int Boosters = 0;
+  std::string Thruster = {};
 };
 struct TClassSummary {
   int Results = 0;

@@ -1,6 +1,7 @@
 #include "ClassTable_u.h"
 
 #include "MissionCatalogue_u.h"
+#include "ShippedParts_u.h"
 #include "Translate_u.h"
 
 #include <QDateTime>
@@ -35,7 +36,7 @@ QVariant TClassTableModel::Shown(const TClassResult& R, int Column) const {
   case clMission:
     return ShownMission(R.Mission);
   case clDesign:
-    return S(DesignName(R));
+    return ShownDesign(R.Hull, R.Boosters, R.Thruster);
   case clDesignScore:
     return R.DesignScore;
   case clOutcome:
@@ -101,4 +102,11 @@ QString ShownOutcome(TResultOutcome Outcome) {
 // A result keeps the report's English grade, which the report's own catalogue translates.
 QString ShownGrade(const std::string& Grade) {
   return TranslatedText(TMessage{"MissionReport", Grade, {}, -1});
+}
+
+QString ShownDesign(const std::string& Hull, int Boosters, const std::string& Thruster) {
+  //: A design in the class results: %1 is the hull, %2 how many boosters, %3 the boosters' name.
+  return TClassTableModel::tr("%1 + %2 x %3")
+      .arg(TranslatedText(PartNameText(Hull)), QString::number(Boosters),
+           TranslatedText(PartNameText(Thruster)));
 }

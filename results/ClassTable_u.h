@@ -31,11 +31,13 @@ private:
   std::vector<TFoundResult> FResults;
 };
 
-// What the class view shows of a saved result's English words: the mission's name, the outcome and
-// the grade in the player's language (a name the catalogue does not know stays as saved).
+// What the class view shows of a saved result's English words: the mission's name, the outcome, the
+// grade and the design in the player's language (a name the catalogue does not know stays as saved).
 QString ShownMission(const std::string& Mission);
 QString ShownOutcome(TResultOutcome Outcome);
 QString ShownGrade(const std::string& Grade);
+// A design as the design window names its parts: shipped parts from the catalogue, a teacher's as saved.
+QString ShownDesign(const std::string& Hull, int Boosters, const std::string& Thruster);
 
 // The role that sorts: numbers for scores, the time itself for times, the text otherwise.
 inline constexpr int SortRole = Qt::UserRole + 1;

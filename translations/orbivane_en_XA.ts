@@ -2014,6 +2014,11 @@ written, or without a graphical display; 2 for a wrong option.</source>
         <source>abandoned</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 + %2 x %3</source>
+        <extracomment>A design in the class results: %1 is the hull, %2 how many boosters, %3 the boosters&apos; name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFlightPlotsView</name>

@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>design score (dot size: how many teams)</source>
-        <translation>puntuación del diseño (tamaño del punto: cuántos equipos)</translation>
+        <translation>puntuación del diseño (tamaño del punto: equipos)</translation>
     </message>
     <message>
         <source>%1: %2 flown, %3 landed, mean score %4</source>
@@ -2025,6 +2025,11 @@ FILE.csv, si no se puede escribir la salida o si no hay pantalla gráfica;
     <message>
         <source>abandoned</source>
         <translation>abandonado</translation>
+    </message>
+    <message>
+        <source>%1 + %2 x %3</source>
+        <extracomment>A design in the class results: %1 is the hull, %2 how many boosters, %3 the boosters&apos; name.</extracomment>
+        <translation>%1 + %2 x %3</translation>
     </message>
 </context>
 <context>

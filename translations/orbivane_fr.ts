@@ -2025,6 +2025,11 @@ mauvaise option.</translation>
         <source>abandoned</source>
         <translation>abandonné</translation>
     </message>
+    <message>
+        <source>%1 + %2 x %3</source>
+        <extracomment>A design in the class results: %1 is the hull, %2 how many boosters, %3 the boosters&apos; name.</extracomment>
+        <translation>%1 + %2 x %3</translation>
+    </message>
 </context>
 <context>
     <name>TFlightPlotsView</name>

@@ -163,11 +163,11 @@
     </message>
     <message>
         <source>Design score against final score</source>
-        <translation>Punteggio del progetto e punteggio finale a confronto</translation>
+        <translation>Punteggio del progetto e finale a confronto</translation>
     </message>
     <message>
         <source>design score (dot size: how many teams)</source>
-        <translation>punteggio del progetto (grandezza del punto: quante squadre)</translation>
+        <translation>punteggio del progetto (grandezza del punto: squadre)</translation>
     </message>
     <message>
         <source>%1: %2 flown, %3 landed, mean score %4</source>
@@ -2024,6 +2024,11 @@ un&apos;opzione sbagliata.</translation>
     <message>
         <source>abandoned</source>
         <translation>abbandonato</translation>
+    </message>
+    <message>
+        <source>%1 + %2 x %3</source>
+        <extracomment>A design in the class results: %1 is the hull, %2 how many boosters, %3 the boosters&apos; name.</extracomment>
+        <translation>%1 + %2 x %3</translation>
     </message>
 </context>
 <context>

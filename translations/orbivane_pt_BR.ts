@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>design score (dot size: how many teams)</source>
-        <translation>pontuação do projeto (tamanho do ponto: quantas equipes)</translation>
+        <translation>pontuação do projeto (tamanho do ponto: equipes)</translation>
     </message>
     <message>
         <source>%1: %2 flown, %3 landed, mean score %4</source>
@@ -2023,6 +2023,11 @@ gravar FILE.csv, quando a saída não pode ser gravada ou sem tela gráfica;
     <message>
         <source>abandoned</source>
         <translation>abandonado</translation>
+    </message>
+    <message>
+        <source>%1 + %2 x %3</source>
+        <extracomment>A design in the class results: %1 is the hull, %2 how many boosters, %3 the boosters&apos; name.</extracomment>
+        <translation>%1 + %2 x %3</translation>
     </message>
 </context>
 <context>

@@ -12,8 +12,9 @@ namespace {
 
 std::unique_ptr<TPaintedTextListener> HeldListener;
 
+// A widget measures itself in logical pixels already; a picture in its own pixels.
 QRectF DeviceArea(const QPaintDevice& Device) {
-  const double Ratio = Device.devicePixelRatioF();
+  const double Ratio = Device.devType() == QInternal::Widget ? 1 : Device.devicePixelRatioF();
   return {0, 0, Device.width() / Ratio, Device.height() / Ratio};
 }
 

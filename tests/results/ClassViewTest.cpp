@@ -28,6 +28,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 class ClassView : public testing::Test {
@@ -104,6 +106,39 @@ TEST_F(ClassView, SpeaksTheLanguageChosenAndSwitchesBackWhole) {
     EXPECT_TRUE(Pseudo[I].startsWith(QLatin1Char('[')))
         << English[I].toStdString() << ": " << Pseudo[I].toStdString();
   EXPECT_EQ(ShownTexts(*View), English);
+}
+
+// A design reads as the design window names its parts: the shipped parts in the player's language,
+// a teacher's part as its file names it; in English, exactly as the result saved it.
+TEST_F(ClassView, NamesEachDesignsPartsAsTheDesignWindowDoes) {
+  TClassResult Teachers = SampleResult(30, "Teachers");
+  Teachers.Hull = "Moon Hopper";
+  ASSERT_TRUE(WriteClassResult(Dir.path(), Teachers).Saved);
+  View->Reload();
+  const auto Designs = [this]() {
+    std::map<QString, QString> ByTeam;
+    for (int Row = 0; Row < Rows(); ++Row)
+      ByTeam[Cell(Row, clTeam)] = Cell(Row, clDesign);
+    return ByTeam;
+  };
+  const std::map<QString, QString> English = Designs();
+  ASSERT_EQ(English.size(), 13u);
+  for (int I = 0; I < 12; ++I)
+    EXPECT_EQ(English.at(QStringLiteral("Team %1").arg(I)).toStdString(), DesignName(SampleResult(I, "")));
+  SwitchLanguage("en_XA");
+  const std::map<QString, QString> Pseudo = Designs();
+  const QString Summary = View->SummaryView->accessibleDescription();
+  SwitchLanguage(SourceLanguage);
+  for (int I = 0; I < 12; ++I) {
+    const TClassResult R = SampleResult(I, "");
+    const QString Shown = Pseudo.at(QStringLiteral("Team %1").arg(I));
+    EXPECT_TRUE(Shown.startsWith(QLatin1Char('['))) << Shown.toStdString();
+    for (const std::string& Part : {R.Hull, R.Thruster})
+      EXPECT_FALSE(Shown.contains(QString::fromStdString(Part))) << Part << " in " << Shown.toStdString();
+  }
+  EXPECT_TRUE(Pseudo.at(QStringLiteral("Teachers")).contains(QStringLiteral("Moon Hopper")));
+  EXPECT_FALSE(Summary.contains(QStringLiteral(" Hull"))) << Summary.toStdString();
+  EXPECT_EQ(Designs(), English) << "and back";
 }
 
 TEST_F(ClassView, SortsScoresAsNumbers) {

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,6 +22,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
+#include <QTableView>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
@@ -324,6 +326,41 @@ void TWindowReader::ReadTexts(QWidget& Widget) {
   } else if (const auto* Bar = qobject_cast<const QProgressBar*>(&Widget);
              Bar != nullptr && Bar->isTextVisible()) {
     Translated(QStringLiteral("progress bar"), Bar->text());
+  } else if (const auto* Table = qobject_cast<const QTableView*>(&Widget)) {
+    ReadTable(*Table);
+  }
+}
+
+// Every column's header and every cell the table shows: translated, and not elided to fit its column
+// unless its tool tip shows it whole.
+void TWindowReader::ReadTable(const QTableView& Table) {
+  const QAbstractItemModel* Model = Table.model();
+  const QHeaderView* Header = Table.horizontalHeader();
+  for (int Column = 0; Column < Model->columnCount(); ++Column) {
+    if (Table.isColumnHidden(Column)) {
+      continue;
+    }
+    const QString Title = Model->headerData(Column, Qt::Horizontal).toString();
+    Translated(QStringLiteral("column header"), Title);
+    if (Header->isVisible() && Header->sectionSizeHint(Column) > Header->sectionSize(Column)) {
+      Fault(QStringLiteral("column header wider than its column (%1 < %2)")
+                .arg(Header->sectionSize(Column))
+                .arg(Header->sectionSizeHint(Column)),
+            Title);
+    }
+    for (int Row = 0; Row < Model->rowCount(); ++Row) {
+      const QModelIndex Cell = Model->index(Row, Column);
+      Translated(QStringLiteral("table cell"), Cell.data().toString());
+      Translated(QStringLiteral("table cell tooltip"), Cell.data(Qt::ToolTipRole).toString());
+      // A cell may give way where its tool tip shows it whole.
+      if (Table.sizeHintForIndex(Cell).width() > Table.columnWidth(Column) &&
+          Cell.data(Qt::ToolTipRole).toString() != Cell.data().toString()) {
+        Fault(QStringLiteral("table cell wider than its column (%1 < %2)")
+                  .arg(Table.columnWidth(Column))
+                  .arg(Table.sizeHintForIndex(Cell).width()),
+              Cell.data().toString());
+      }
+    }
   }
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class QTableView;
 class QWidget;
 
 // The English words of Text that the translator left as they were: the pseudo-translation accents
@@ -26,9 +27,9 @@ public:
   explicit TWindowReader(QStringList Data) : FData(std::move(Data)) {}
 
   // Reads Window, shown as it is, in State: its title, every visible control's texts, tooltips,
-  // accessible names and descriptions, combo and list items, and what it paints (grabbed whole,
-  // heard through the painted-text seam; a painted text must keep clear of the lines told there
-  // too). A window with no text at all is a fault too.
+  // accessible names and descriptions, combo and list items, a table's headers and cells, and what
+  // it paints (grabbed whole, heard through the painted-text seam; a painted text must keep clear of
+  // the lines told there too). A window with no text at all is a fault too.
   void Read(QWidget& Window, const QString& Name, const QString& State);
   // Reads what Paint paints, heard through the painted-text seam: a page saved or printed.
   void ReadPainting(const std::function<void()>& Paint, const QString& Name, const QString& State);
@@ -40,6 +41,7 @@ public:
 private:
   struct TPlace;
   void ReadTexts(QWidget& Widget);
+  void ReadTable(const QTableView& Table);
   void ReadShape(QWidget& Widget, std::vector<TPlace>& Places);
   void ReadPainted(const THeardTexts& Heard);
   void ReadPlace(const QWidget& Window, const TPlace& Place);
