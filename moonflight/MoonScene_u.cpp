@@ -63,6 +63,16 @@ void CopyPixels(QImage& To, const QImage& From, const QRegion& Area) {
   }
 }
 
+// The window's pixels that show Area of a scene zoomed by Zoom: every pixel a part of it touches.
+QRegion WindowArea(const QRegion& Area, double Zoom) {
+  QRegion Window;
+  for (const QRect& Piece : Area) {
+    Window += QRectF(Piece.x() * Zoom, Piece.y() * Zoom, Piece.width() * Zoom, Piece.height() * Zoom)
+                  .toAlignedRect();
+  }
+  return Window;
+}
+
 } // namespace
 
 TSceneGeometry SceneGeometry(QSize WindowSize, double DeviceRatio) {
@@ -159,12 +169,12 @@ void TMoonScene::BuildLayers(std::vector<TMoonPart> Parts, const TSceneGeometry&
   FLayers.FrameParts = std::move(Parts);
 }
 
-void TMoonScene::UpdateFrame(std::vector<TMoonPart> Parts) {
+QRegion TMoonScene::UpdateFrame(std::vector<TMoonPart> Parts) {
   const TSceneChanges Changes =
       FindSceneChanges(FLayers.FrameParts, Parts, QRect(QPoint(0, 0), FLayers.Geometry.Size));
   FLayers.FrameParts = std::move(Parts);
   if (Changes.Places.empty()) {
-    return;
+    return {};
   }
   // The painter maps the changed places onto device pixels just so when it clips to them.
   const double Ratio = FLayers.Geometry.Ratio();
@@ -172,6 +182,7 @@ void TMoonScene::UpdateFrame(std::vector<TMoonPart> Parts) {
   QPainter Canvas;
   BeginScene(Canvas, FLayers.Frame);
   PaintOverLayers(Canvas, FLayers.FrameParts, Changes);
+  return Changes.Area;
 }
 
 void TMoonScene::PaintTrack(QPainter& Canvas, const TTrackPart& Track, const QRegion& Within) {
@@ -217,24 +228,48 @@ void TMoonScene::PaintOverLayers(QPainter& Canvas, const std::vector<TMoonPart>&
 
 void TMoonScene::Paint(QPainter& Canvas, const TMoonFlightModel& Flight, int Width, int Height) {
   const QSize Window(Width, Height);
-  const TSceneGeometry Geometry = SceneGeometry(Window, Canvas.device()->devicePixelRatio());
+  Advance(Flight, Window, Canvas.device()->devicePixelRatio());
+  PaintKept(Canvas, Window, QRect(QPoint(0, 0), Window));
+}
+
+QRegion TMoonScene::Advance(const TMoonFlightModel& Flight, QSize Window, double DeviceRatio) {
+  const TSceneGeometry Geometry = SceneGeometry(Window, DeviceRatio);
   // A frame where nothing moves is the kept frame: the same state needs no new layout.
   TMoonFrameState State = FrameState(Flight, Geometry.Size, Geometry.Ratio());
-  if (!(State.Still && State == FStillState && !FLayers.Frame.isNull() && FLayers.Geometry == Geometry)) {
-    FStillState = State.Still ? std::move(State) : TMoonFrameState{};
-    std::vector<TMoonPart> Parts = FrameParts(Flight, Geometry.Size);
-    if (LayersHold(Parts, Geometry)) {
-      UpdateFrame(std::move(Parts));
-    } else {
-      BuildLayers(std::move(Parts), Geometry, Flight.Stage() == fsOrbit);
+  if (State.Still && State == FStillState && Keeps(Window, DeviceRatio)) {
+    return {};
+  }
+  FStillState = State.Still ? std::move(State) : TMoonFrameState{};
+  std::vector<TMoonPart> Parts = FrameParts(Flight, Geometry.Size);
+  if (!LayersHold(Parts, Geometry)) {
+    BuildLayers(std::move(Parts), Geometry, Flight.Stage() == fsOrbit);
+    return QRect(QPoint(0, 0), Window);
+  }
+  const QRegion Changed = UpdateFrame(std::move(Parts));
+  return Geometry.Zoom == 1 ? Changed : WindowArea(Changed, Geometry.Zoom);
+}
+
+bool TMoonScene::Keeps(QSize Window, double DeviceRatio) const {
+  return !FLayers.Frame.isNull() && FLayers.Geometry == SceneGeometry(Window, DeviceRatio);
+}
+
+// The kept frame has the window's device pixels (a zoomed scene was drawn into it zoomed). At a
+// whole device pixel ratio it is copied rect by rect, each copy the painter's plain blit, which a copy
+// under a clip of many rects cannot take; at another ratio a rect's edges would fall between pixels
+// of the frame, so the whole frame is drawn under the clip.
+void TMoonScene::PaintKept(QPainter& Canvas, QSize Window, const QRegion& Area) const {
+  const double Ratio = FLayers.Geometry.DeviceRatio;
+  if (Ratio != std::floor(Ratio)) {
+    Canvas.setClipRegion(Area);
+    Canvas.drawImage(QRectF(QPointF(0, 0), QSizeF(Window)), FLayers.Frame, QRectF(FLayers.Frame.rect()));
+  } else {
+    for (const QRect& Piece : Area) {
+      Canvas.setClipRect(Piece);
+      Canvas.drawImage(QPointF(Piece.topLeft()), FLayers.Frame,
+                       QRectF(QPointF(Piece.topLeft()) * Ratio, QSizeF(Piece.size()) * Ratio));
     }
   }
-  if (Geometry.Zoom == 1) {
-    Canvas.drawImage(QPoint(0, 0), FLayers.Frame);
-  } else {
-    // A zoomed scene's frame has the window's device pixels, to be copied one for one.
-    Canvas.drawImage(QRectF(QPointF(0, 0), QSizeF(Window)), FLayers.Frame, QRectF(FLayers.Frame.rect()));
-  }
+  Canvas.setClipping(false);
 }
 
 void TMoonScene::PaintUncached(QPainter& Canvas, const TMoonFlightModel& Flight, int Width, int Height) {

@@ -17,6 +17,7 @@
 #include "SceneChanges_u.h"
 
 #include <QImage>
+#include <QRegion>
 #include <QSize>
 
 #include <random>
@@ -75,6 +76,13 @@ public:
   void SetRocketPicture(QImage Picture);
   // Paints the whole window of Width x Height, a window smaller than the full scene zoomed out.
   void Paint(QPainter& Canvas, const TMoonFlightModel& Flight, int Width, int Height);
+  // Lays out the frame of Flight for a window of Window's size at DeviceRatio and keeps it; the
+  // window's area (its own pixels) where the kept frame changed, for the window to show only that.
+  QRegion Advance(const TMoonFlightModel& Flight, QSize Window, double DeviceRatio);
+  // Whether the kept frame was laid out for a window of this size and device pixel ratio.
+  bool Keeps(QSize Window, double DeviceRatio) const;
+  // Copies the kept frame onto the painter of its window of Window's size, within Area.
+  void PaintKept(QPainter& Canvas, QSize Window, const QRegion& Area) const;
   // The same frame drawn part by part with nothing kept, as a frame from the layers must look.
   void PaintUncached(QPainter& Canvas, const TMoonFlightModel& Flight, int Width, int Height);
   // Above a pixel ratio of 1 the dotted track costs many frames' work to draw at a new radius; while
@@ -93,8 +101,8 @@ private:
   void BeginScene(QPainter& Canvas, QImage& Picture) const;
   // The first Count of Parts drawn over the window's colour.
   QImage Layer(const std::vector<TMoonPart>& Parts, std::size_t Count);
-  // The kept frame changed into the frame of Parts.
-  void UpdateFrame(std::vector<TMoonPart> Parts);
+  // The kept frame changed into the frame of Parts; the scene's area that changed.
+  QRegion UpdateFrame(std::vector<TMoonPart> Parts);
   void PaintOverLayers(QPainter& Canvas, const std::vector<TMoonPart>& Parts, const TSceneChanges& Changes);
   void PaintWithin(QPainter& Canvas, const TMoonPart& Part, const QRegion& Within);
   void PaintTrack(QPainter& Canvas, const TTrackPart& Track, const QRegion& Within);

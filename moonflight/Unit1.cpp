@@ -14,8 +14,10 @@
 #include <QFont>
 #include <QImage>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QShowEvent>
 #include <QString>
 
 #include <algorithm>
@@ -145,7 +147,7 @@ void TForm1::RetranslateUi() {
   setAccessibleName(tr("Moon flight mission control"));
   FScene.LanguageChanged();
   UpdateStatusText();
-  update();
+  ShowFlight();
 }
 
 TForm1::~TForm1() {
@@ -213,7 +215,7 @@ void TForm1::SetRocketImage(const std::string& RocketFileName) {
                                  .toStdString());
   }
   FScene.SetRocketPicture(std::move(NewRocketImage));
-  update();
+  ShowFlight();
 }
 
 void TForm1::SetStartFuel(double Percent) {
@@ -223,7 +225,7 @@ void TForm1::SetStartFuel(double Percent) {
 
 void TForm1::SetPractice(bool Practice) {
   FFlight.SetPractice(Practice);
-  update();
+  ShowFlight();
 }
 
 void TForm1::SetMillisecondCounter(TMillisecondCounter Counter) {
@@ -246,7 +248,7 @@ void TForm1::ResetMission() {
 
 void TForm1::RestartClock() {
   FLastTick = FMillisecondCounter();
-  update();
+  ShowFlight();
   FollowTheFlight();
 }
 
@@ -280,25 +282,24 @@ void TForm1::changeEvent(QEvent* Event) {
     FFlight.ReleaseAllKeys();
     FKeys.Clear();
     FFlight.Pause();
-    update();
+    ShowFlight();
     FollowTheFlight();
   }
 }
 
 void TForm1::StartMission() {
   FFlight.StartMission();
-  update();
+  ShowFlight();
   FollowTheFlight();
 }
 
 void TForm1::StartLanding() {
   FFlight.StartLanding();
-  update();
+  ShowFlight();
   FollowTheFlight();
 }
 
 void TForm1::FormKeyDown(int Key) {
-  update();
   switch (FFlight.KeyDown(Key)) {
   case krNone:
     break;
@@ -312,12 +313,13 @@ void TForm1::FormKeyDown(int Key) {
     reject();
     return;
   }
+  ShowFlight();
   FollowTheFlight();
 }
 
 void TForm1::FormKeyUp(int Key) {
   FFlight.KeyUp(Key);
-  update();
+  ShowFlight();
   FollowTheFlight();
 }
 
@@ -377,16 +379,35 @@ void TForm1::GameTick() {
     UpdateStatusText();
   }
   if (WasMoving) {
-    update();
+    ShowFlight();
   }
   FollowTheFlight();
 }
 
-void TForm1::paintEvent(QPaintEvent* /*Event*/) {
+// A changed flight is laid out when it changes, and the window repaints only the places that changed,
+// so the X server is sent only those. Hidden, the window lays out nothing until it is shown again.
+void TForm1::ShowFlight() {
+  if (isVisible()) {
+    update(FScene.Advance(FFlight, size(), devicePixelRatio()));
+  }
+}
+
+void TForm1::showEvent(QShowEvent* Event) {
+  QDialog::showEvent(Event);
+  RunGuarded([this] { ShowFlight(); });
+}
+
+void TForm1::paintEvent(QPaintEvent* Event) {
   // The painter ends before an error is reported, so the report never paints into a half-drawn frame.
-  RunGuarded([this] {
+  RunGuarded([this, Event] {
     QPainter Canvas(this);
-    FormPaint(Canvas);
+    const double Ratio = Canvas.device()->devicePixelRatio();
+    // A window of a new size or pixel ratio is repainted whole.
+    if (!FScene.Keeps(size(), Ratio)) {
+      FScene.Advance(FFlight, size(), Ratio);
+    }
+    FScene.PaintKept(Canvas, size(), Event->region());
+    QueueTrackPreparation(Ratio);
   });
 }
 

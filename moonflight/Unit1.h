@@ -19,6 +19,7 @@
 class QEvent;
 class QKeyEvent;
 class QPaintEvent;
+class QShowEvent;
 class QPainter;
 
 // The virtual-key code of a Qt key, or 0 for a key the flight does not use.
@@ -68,12 +69,16 @@ public:
   const TMoonFlightModel& Flight() const { return FFlight; }
   // Puts the craft at a point of the current stage, so that tests can start a step from exact
   // numbers.
-  void SetFlightValues(const TFlightValues& Values) { FFlight.SetFlightValues(Values); }
+  void SetFlightValues(const TFlightValues& Values) {
+    FFlight.SetFlightValues(Values);
+    ShowFlight();
+  }
 
 protected:
   void keyPressEvent(QKeyEvent* Event) override;
   void keyReleaseEvent(QKeyEvent* Event) override;
   void paintEvent(QPaintEvent* Event) override;
+  void showEvent(QShowEvent* Event) override;
   void changeEvent(QEvent* Event) override;
 
 private:
@@ -89,6 +94,8 @@ private:
   void ApplyDueKeyReleases();
   // The accessible description: the state in one sentence.
   void UpdateStatusText();
+  // Shows the flight as it is now.
+  void ShowFlight();
   // After a frame, before the next tick: what the next frames will need, drawn ahead.
   void QueueTrackPreparation(double Ratio);
 

@@ -7,7 +7,9 @@
 #include <QEvent>
 #include <QImage>
 #include <QObject>
+#include <QPaintEvent>
 #include <QPointer>
+#include <QRegion>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -100,10 +102,15 @@ qsizetype TopLevelWindows();
 class TPaintCounter : public QObject {
 public:
   int Paints = 0;
+  // The window's area those paints covered.
+  QRegion Painted;
 
 protected:
   bool eventFilter(QObject* /*Watched*/, QEvent* Event) override {
-    Paints += Event->type() == QEvent::Paint ? 1 : 0;
+    if (Event->type() == QEvent::Paint) {
+      ++Paints;
+      Painted += static_cast<QPaintEvent*>(Event)->region();
+    }
     return false;
   }
 };

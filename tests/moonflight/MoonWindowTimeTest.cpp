@@ -6,18 +6,26 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QBackingStore>
+#include <QImage>
+#include <QPixmap>
+#include <QSignalBlocker>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 namespace {
 
-// Idle stages cost nothing: the ticks go on but repaint only where something moves or a key was
-// pressed.
-TEST(Repaints, OnlyWhereSomethingMovesOrAKeyWasPressed) {
+// Idle stages cost nothing: the ticks go on but repaint only where something moves or a key changed
+// the picture; a key that changes nothing repaints nothing.
+TEST(Repaints, OnlyWhereSomethingMovesOrAKeyChangedThePicture) {
   const struct {
     TFlightStage Stage;
     bool Moves;
-  } Cases[] = {{fsReady, false},  {fsLaunch, true},  {fsOrbit, true},
-               {fsLanding, true}, {fsLanded, false}, {fsCrashed, false}};
+    Qt::Key Shown; // a key that changes the picture in this stage
+  } Cases[] = {{fsReady, false, Qt::Key_Space}, {fsLaunch, true, Qt::Key_P},  {fsOrbit, true, Qt::Key_P},
+               {fsLanding, true, Qt::Key_M},    {fsLanded, false, Qt::Key_R}, {fsCrashed, false, Qt::Key_R}};
   for (const auto& Case : Cases) {
     TMoonFlight Flight;
     BringTo(Flight, Case.Stage);
@@ -33,12 +41,83 @@ TEST(Repaints, OnlyWhereSomethingMovesOrAKeyWasPressed) {
     EXPECT_EQ(Counter.Paints > 0, Case.Moves) << EnglishText(Flight->Flight().StageName());
     EXPECT_EQ(TimerRuns(Flight.Form(), "Timer"), Case.Moves) << EnglishText(Flight->Flight().StageName());
     Counter.Paints = 0;
-    PressKey(&Flight.Form(), Qt::Key_M);
+    PressKey(&Flight.Form(), Case.Shown);
     QCoreApplication::processEvents();
     EXPECT_GT(Counter.Paints, 0) << EnglishText(Flight->Flight().StageName());
     Flight->removeEventFilter(&Counter);
   }
+  TMoonFlight OnThePad;
+  OnThePad->show();
+  QCoreApplication::processEvents();
+  TPaintCounter Counter;
+  OnThePad->installEventFilter(&Counter);
+  PressKey(&OnThePad.Form(), Qt::Key_M);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Counter.Paints, 0) << "the landing mode's key on the pad";
+  OnThePad->removeEventFilter(&Counter);
 }
+
+// A tick repaints only the places of the window that changed, and the X server is sent only those: the
+// window on the screen, built up from those pieces, is at every frame the window painted whole. The
+// orbit moves the altitude by hand, so that the track changes its radius too; the least window shows
+// the scene zoomed out, where a changed place covers fractions of the window's pixels.
+struct TRepaintCase {
+  const char* Name;
+  TFlightStage Stage;
+  int Key;
+  // Kilometres the orbit climbs each frame.
+  double Climb;
+  bool Least;
+};
+
+void PrintTo(const TRepaintCase& Case, std::ostream* Out) {
+  *Out << Case.Name;
+}
+
+class RepaintTest : public ::testing::TestWithParam<TRepaintCase> {};
+
+TEST_P(RepaintTest, TheScreenBuiltFromChangedPlacesIsTheWholeWindow) {
+  const TRepaintCase& Case = GetParam();
+  TMoonFlight Flight;
+  if (Case.Least) {
+    Flight->resize(LeastSceneWindow());
+  }
+  BringTo(Flight, Case.Stage);
+  Flight->show();
+  QCoreApplication::processEvents();
+  // The frames come from the test's ticks alone: one from the window's own timer between a paint and
+  // the pictures compared would leave the screen a frame behind.
+  const QSignalBlocker NoOwnTicks(Flight.Form().findChild<QTimer*>(QStringLiteral("Timer")));
+  TPaintCounter Counter;
+  Flight->installEventFilter(&Counter);
+  Flight.Press(Case.Key);
+  const QRegion Window(Flight->rect());
+  for (int Frame = 0; Frame < 24; ++Frame) {
+    if (Case.Climb != 0) {
+      Flight->SetFlightValues({100 + Case.Climb * (Frame - 12), Case.Climb, 0, 0, 81});
+    }
+    Counter.Painted = {};
+    Flight.Tick();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(Counter.Painted.isEmpty()) << "frame " << Frame;
+    EXPECT_NE(Counter.Painted, Window) << "frame " << Frame << " repainted the whole window";
+    // The window's backing store: what it has been sent to the screen.
+    const auto* Store = dynamic_cast<const QImage*>(Flight->backingStore()->paintDevice());
+    ASSERT_NE(Store, nullptr);
+    const QImage Screen = Store->convertToFormat(QImage::Format_RGB32);
+    const QImage Whole = Flight->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_TRUE(Screen == Whole) << "frame " << Frame << ": the screen differs from the window painted whole";
+  }
+  Flight->removeEventFilter(&Counter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flights, RepaintTest,
+                         ::testing::Values(TRepaintCase{"LaunchClimbing", fsLaunch, vkSpace, 0, false},
+                                           TRepaintCase{"OrbitClimbing", fsOrbit, vkUp, 0.4, false},
+                                           TRepaintCase{"OrbitSinkingZoomedOut", fsOrbit, vkDown, -0.4, true},
+                                           TRepaintCase{"LandingDrifting", fsLanding, vkD, 0, false},
+                                           TRepaintCase{"LandingDriftingZoomedOut", fsLanding, vkA, 0, true}),
+                         [](const ::testing::TestParamInfo<TRepaintCase>& Info) { return Info.param.Name; });
 
 TEST(Timer, RunsWhileTheFlightMovesAndStopsInAPauseAndAtTheEnd) {
   TMoonFlight Flight;
