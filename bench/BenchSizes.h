@@ -15,17 +15,19 @@ struct TBenchSize {
   std::string Name; // "900x542" or "900x542@2x"
 };
 
-inline std::vector<TBenchSize> BenchSizes(QSize DesignSize, QSize LargeSize) {
+// Size as the process's pixel ratio shows it, named.
+inline TBenchSize NamedBenchSize(QSize Size) {
   const qreal Ratio = qApp->devicePixelRatio();
-  const auto Named = [Ratio](QSize Size) {
-    std::string Name = std::to_string(Size.width()) + "x" + std::to_string(Size.height());
-    if (Ratio != 1) {
-      Name += "@" + QString::number(Ratio).toStdString() + "x";
-    }
-    return TBenchSize{Size, Name};
-  };
+  std::string Name = std::to_string(Size.width()) + "x" + std::to_string(Size.height());
   if (Ratio != 1) {
-    return {Named(DesignSize)};
+    Name += "@" + QString::number(Ratio).toStdString() + "x";
   }
-  return {Named(DesignSize), Named(LargeSize)};
+  return {Size, Name};
+}
+
+inline std::vector<TBenchSize> BenchSizes(QSize DesignSize, QSize LargeSize) {
+  if (qApp->devicePixelRatio() != 1) {
+    return {NamedBenchSize(DesignSize)};
+  }
+  return {NamedBenchSize(DesignSize), NamedBenchSize(LargeSize)};
 }

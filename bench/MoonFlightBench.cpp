@@ -1,5 +1,5 @@
-// One full paint of the Moon flight window in each stage at its design size, full HD and a pixel
-// ratio of 2, beside the floor every frame is measured against.
+// One full paint of the Moon flight window in each stage at its design size, full HD, its least size
+// and a pixel ratio of 2, beside the floor every frame is measured against.
 #include "BenchSizes.h"
 #include "FrameFloor.h"
 #include "Instructions.h"
@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -160,7 +161,10 @@ void RegisterPaintBenchmarks() {
     TFlightStage Stage;
   } Stages[] = {{"Ready", fsReady},     {"Launch", fsLaunch}, {"Orbit", fsOrbit},
                 {"Landing", fsLanding}, {"Landed", fsLanded}, {"Crashed", fsCrashed}};
-  for (const TBenchSize& Size : BenchSizes(QSize(1000, 700), QSize(1920, 1080))) {
+  // The window's least size shows the scene zoomed out, drawn through the painter's scale.
+  std::vector<TBenchSize> Sizes = BenchSizes(QSize(1000, 700), QSize(1920, 1080));
+  Sizes.push_back(NamedBenchSize(LeastSceneWindow()));
+  for (const TBenchSize& Size : Sizes) {
     for (const auto& Stage : Stages) {
       const std::string Name = std::string("Moon/Frame.") + Stage.Name + "/" + Size.Name;
       benchmark::RegisterBenchmark(Name.c_str(), MoonPaint, Name, Size.Size, Stage.Stage)

@@ -231,12 +231,12 @@ void TFrameLayout::OrbitStatusLines() {
          tr("LOCK STABILITY  %1 / %2 s")
              .arg(Number("%1.1f", FFlight.OrbitStableTime()), Rule("%.1f", OrbitCaptureHoldS)),
          9, ValueText, false, true);
-    const TMessage Gap = LockGapText(Altitude, RadialSpeed);
+    const TMessage Gap = LockGapText(Altitude, RadialSpeed, FNumbers);
     if (!Gap.Source.empty()) {
       Text(43, 200, NotCountingText(Gap), 8, WarningText, false, true);
     }
   }
-  Text(43, 216, TranslatedText(LockWindowText()), 8, AccentText, false);
+  Text(43, 216, TranslatedText(LockWindowText(FNumbers)), 8, AccentText, false);
 }
 
 void TFrameLayout::FuelPanel() {

@@ -159,7 +159,10 @@ QRegion RingArea(QPoint Centre, int Radius, int HalfWidth) {
   const double Outer = Radius + Reach;
   const double Inner = std::max(Radius - Reach, 0);
   std::vector<QRect> Pieces;
-  for (int Top = -Radius - Reach; Top <= Radius + Reach; Top += Band) {
+  // The bands lie on rows a whole number of bands from the centre, so that the areas of rings around
+  // one centre share their bands, and their union, the place a track leaves for the next, keeps as
+  // few pieces as either.
+  for (int Top = -(Radius + Reach + Band - 1) / Band * Band; Top <= Radius + Reach; Top += Band) {
     const int Bottom = Top + Band;
     const double Near = (Top <= 0 && Bottom >= 0) ? 0.0 : std::min(std::abs(Top), std::abs(Bottom));
     const double Far = std::max(std::abs(Top), std::abs(Bottom));

@@ -175,14 +175,3 @@ void PaintPartWithin(QPainter& Canvas, const TMoonPart& Part, const TMoonPicture
     PaintPart(Canvas, Part, Pictures);
   }
 }
-
-QImage TrackPicture(int Radius, double Ratio) {
-  const int Reach = Radius + PartMargin;
-  QImage Picture(QSize(2 * Reach + 1, 2 * Reach + 1) * Ratio, QImage::Format_ARGB32_Premultiplied);
-  Picture.setDevicePixelRatio(Ratio);
-  Picture.fill(Qt::transparent);
-  QPainter Canvas(&Picture);
-  Canvas.setPen(TrackPen);
-  DrawEllipseIn(Canvas, RingBox(QPoint(Reach, Reach), Radius));
-  return Picture;
-}

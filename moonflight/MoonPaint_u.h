@@ -15,6 +15,3 @@ void PaintPart(QPainter& Canvas, const TMoonPart& Part, const TMoonPictures& Pic
 // only away from its outline and corners is just its fill colour.
 void PaintPartWithin(QPainter& Canvas, const TMoonPart& Part, const TMoonPictures& Pictures,
                      const QRegion& Within);
-// The dotted track at Radius, in a picture whose corner lies PartMargin above and left of the ring's
-// box, at a pixel ratio of Ratio; drawn there, its dots fall on the pixels they take in the frame.
-QImage TrackPicture(int Radius, double Ratio);

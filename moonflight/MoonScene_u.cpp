@@ -44,21 +44,42 @@ std::vector<TMoonPart> StaticParts(const std::vector<TMoonPart>& Parts) {
   return Static;
 }
 
-// The track's picture is drawn at whole device pixels: a frame copies it only where its dots fall on
-// whole pixels of the picture as of the frame, at a whole ratio above 1 (a zoomed scene draws it).
-bool TrackFromPicture(double Ratio) {
-  return Ratio > 1 && Ratio == std::floor(Ratio);
+// Where a part past the layer under the moving parts, all of whose changed places were copied back
+// from it, is drawn again: a changed part inside its area, any other part only where it covers a
+// changed place.
+QRegion RedrawnWithin(const TMoonPart& Part, std::size_t Place, const TSceneChanges& Changes) {
+  if (std::binary_search(Changes.Places.begin(), Changes.Places.end(), Place)) {
+    return Part.Area;
+  }
+  // Most parts are a box far from every changed place, which a look at each piece tells.
+  if (!Changes.Area.intersects(Part.Area.boundingRect())) {
+    return {};
+  }
+  return Changes.Area.intersected(Part.Area);
 }
 
-// Copies the pixels of Area (device pixels) from one picture to another of the same size and format.
-void CopyPixels(QImage& To, const QImage& From, const QRegion& Area) {
-  const int PixelBytes = From.depth() / 8;
+// The pixels of a picture of the same format as a frame, which holds the frame's pixels from Corner
+// on (device pixels). The picture is detached once, not for every row.
+struct TPixelsAt {
+  TPixelsAt(QImage& Picture, QPoint Corner)
+      : Bits(Picture.bits()), Stride(Picture.bytesPerLine()), PixelBytes(Picture.depth() / 8),
+        Rect(Picture.rect().translated(Corner)) {}
+  uchar* Row(int Y, int X) const { return Bits + (Y - Rect.top()) * Stride + (X - Rect.left()) * PixelBytes; }
+  uchar* Bits;
+  qsizetype Stride;
+  int PixelBytes;
+  QRect Rect;
+};
+
+// Calls Move(To, From, Bytes) for each row of each piece of Area (the frame's device pixels) that both
+// pictures hold.
+template <typename TMove>
+void MovePixels(const TPixelsAt& To, const TPixelsAt& From, const QRegion& Area, TMove Move) {
   for (const QRect& Piece : Area) {
-    const QRect Inside = Piece.intersected(To.rect());
+    const QRect Inside = Piece.intersected(To.Rect).intersected(From.Rect);
     for (int Y = Inside.top(); Y <= Inside.bottom(); ++Y) {
-      std::memcpy(To.scanLine(Y) + Inside.left() * PixelBytes,
-                  From.constScanLine(Y) + Inside.left() * PixelBytes,
-                  static_cast<std::size_t>(Inside.width() * PixelBytes));
+      Move(To.Row(Y, Inside.left()), From.Row(Y, Inside.left()),
+           static_cast<std::size_t>(Inside.width() * To.PixelBytes));
     }
   }
 }
@@ -71,6 +92,16 @@ QRegion WindowArea(const QRegion& Area, double Zoom) {
                   .toAlignedRect();
   }
   return Window;
+}
+
+void CopyPixels(const TPixelsAt& To, const TPixelsAt& From, const QRegion& Area) {
+  MovePixels(To, From, Area,
+             [](uchar* Into, uchar* Out, std::size_t Bytes) { std::memcpy(Into, Out, Bytes); });
+}
+
+void SwapPixels(const TPixelsAt& One, const TPixelsAt& Other, const QRegion& Area) {
+  MovePixels(One, Other, Area,
+             [](uchar* Into, uchar* Out, std::size_t Bytes) { std::swap_ranges(Into, Into + Bytes, Out); });
 }
 
 } // namespace
@@ -145,28 +176,37 @@ QImage TMoonScene::Layer(const std::vector<TMoonPart>& Parts, std::size_t Count)
   BeginScene(Canvas, Picture);
   const QRegion Everywhere(QRect(QPoint(0, 0), FLayers.Geometry.Size));
   for (std::size_t I = 0; I < Count; ++I) {
-    PaintWithin(Canvas, Parts[I], Everywhere);
+    PaintPartWithin(Canvas, Parts[I], FPictures, Everywhere);
   }
   return Picture;
 }
 
-void TMoonScene::BuildLayers(std::vector<TMoonPart> Parts, const TSceneGeometry& Geometry, bool Orbit) {
-  // The old layers go first, so that a stage change never holds two sets; the track's pictures
-  // serve the orbit alone.
-  FLayers = {};
-  if (!Orbit) {
-    FTrack = {};
-  }
-  FLayers.Geometry = Geometry;
-  FLayers.Parts = StaticParts(Parts);
+void TMoonScene::BuildLayers(std::vector<TMoonPart> Parts, const TSceneGeometry& Geometry) {
   const auto FirstMoving =
       std::find_if(Parts.begin(), Parts.end(), [](const TMoonPart& Part) { return Part.Moves; });
+  // The track's layers are drawn over the layer under it: they serve as long as that layer stays.
+  const bool SameUnder = !FLayers.Under.isNull() && FLayers.Geometry == Geometry &&
+                         FLayers.UnderCount == static_cast<std::size_t>(FirstMoving - Parts.begin()) &&
+                         std::equal(Parts.begin(), FirstMoving, FLayers.Parts.begin());
+  if (!SameUnder) {
+    FTrack = {};
+  }
+  // The old layers go first, so that a stage change never holds two sets.
+  FLayers = {};
+  FLayers.Geometry = Geometry;
+  FLayers.Parts = StaticParts(Parts);
   FLayers.UnderCount = static_cast<std::size_t>(FirstMoving - Parts.begin());
   if (FirstMoving != Parts.end()) {
     FLayers.Under = Layer(FLayers.Parts, FLayers.UnderCount);
   }
   FLayers.Frame = Layer(Parts, Parts.size());
   FLayers.FrameParts = std::move(Parts);
+}
+
+QRegion TMoonScene::DevicePixels(const QRegion& Area) const {
+  // The painter maps a region onto device pixels just so when it clips to it.
+  const double Ratio = FLayers.Geometry.Ratio();
+  return QTransform::fromScale(Ratio, Ratio).map(Area);
 }
 
 QRegion TMoonScene::UpdateFrame(std::vector<TMoonPart> Parts) {
@@ -176,54 +216,61 @@ QRegion TMoonScene::UpdateFrame(std::vector<TMoonPart> Parts) {
   if (Changes.Places.empty()) {
     return {};
   }
-  // The painter maps the changed places onto device pixels just so when it clips to them.
-  const double Ratio = FLayers.Geometry.Ratio();
-  CopyPixels(FLayers.Frame, FLayers.Under, QTransform::fromScale(Ratio, Ratio).map(Changes.Area));
+  CopyPixels(TPixelsAt(FLayers.Frame, {}), TPixelsAt(FLayers.Under, {}), DevicePixels(Changes.Area));
+  // The track right over the layer under the moving parts is copied from its own layer.
+  std::size_t First = FLayers.UnderCount;
+  const TMoonPart& OverUnder = FLayers.FrameParts.at(First);
+  if (const auto* Track = std::get_if<TTrackPart>(&OverUnder.Drawing)) {
+    if (const QRegion Within = RedrawnWithin(OverUnder, First, Changes); !Within.isEmpty()) {
+      CopyTrack(*Track, OverUnder.Area, Within);
+    }
+    ++First;
+  }
   QPainter Canvas;
   BeginScene(Canvas, FLayers.Frame);
-  PaintOverLayers(Canvas, FLayers.FrameParts, Changes);
+  for (std::size_t I = First; I < FLayers.FrameParts.size(); ++I) {
+    const TMoonPart& Part = FLayers.FrameParts[I];
+    if (const QRegion Within = RedrawnWithin(Part, I, Changes); !Within.isEmpty()) {
+      PaintPartWithin(Canvas, Part, FPictures, Within);
+    }
+  }
   return Changes.Area;
 }
 
-void TMoonScene::PaintTrack(QPainter& Canvas, const TTrackPart& Track, const QRegion& Within) {
-  const double Ratio = FLayers.Geometry.Ratio();
-  if (!FTrack.Shown.Holds(Track.Radius, Ratio)) {
-    if (FTrack.Next.Holds(Track.Radius, Ratio)) {
-      std::swap(FTrack.Shown, FTrack.Next);
-    } else {
-      FTrack.Shown = {Track.Radius, Ratio, TrackPicture(Track.Radius, Ratio)};
-    }
-  }
-  // The picture's corner lies Reach to the left of and above the centre, on whole pixels, so the
-  // ring falls on the same pixels as when it is drawn into the frame.
-  const int Reach = Track.Radius + PartMargin;
-  Canvas.setClipRegion(Within);
-  Canvas.drawImage(Track.Centre - QPoint(Reach, Reach), FTrack.Shown.Picture);
+// The track drawn into the layer under it, whose pixels at the track's area are then swapped with the
+// track layer's: the layer under it is as before, and the track layer holds the track over it.
+TTrackLayer TMoonScene::TrackLayer(const TTrackPart& Track, const QRegion& Area) {
+  TTrackLayer Layer{Track.Centre, Track.Radius, DevicePixels(Area).intersected(FLayers.Under.rect()), {}};
+  const QRect Bounds = Layer.Area.boundingRect();
+  Layer.Pixels = QImage(Bounds.size(), FLayers.Under.format());
+  CopyPixels(TPixelsAt(Layer.Pixels, Bounds.topLeft()), TPixelsAt(FLayers.Under, {}), Layer.Area);
+  QPainter Canvas;
+  BeginScene(Canvas, FLayers.Under);
+  PaintPartWithin(Canvas, TMoonPart{Area, true, Track}, FPictures, Area);
+  Canvas.end();
+  SwapPixels(TPixelsAt(Layer.Pixels, Bounds.topLeft()), TPixelsAt(FLayers.Under, {}), Layer.Area);
+  return Layer;
 }
 
-void TMoonScene::PaintWithin(QPainter& Canvas, const TMoonPart& Part, const QRegion& Within) {
-  const auto* Track = std::get_if<TTrackPart>(&Part.Drawing);
-  if (Track != nullptr && TrackFromPicture(FLayers.Geometry.Ratio())) {
-    PaintTrack(Canvas, *Track, Within);
-  } else {
-    PaintPartWithin(Canvas, Part, FPictures, Within);
+bool TMoonScene::ShowTrack(const TTrackPart& Track, const QRegion& Area) {
+  if (FTrack.Shown.Holds(Track.Centre, Track.Radius)) {
+    return false;
   }
+  if (FTrack.Next.Holds(Track.Centre, Track.Radius)) {
+    std::swap(FTrack.Shown, FTrack.Next);
+    return false;
+  }
+  FTrack.Shown = TrackLayer(Track, Area);
+  return true;
 }
 
-// Past the layer under the moving parts, all of whose changed places were copied back from it: a
-// changed part is drawn inside its area, any other part again only where it covers a changed place.
-void TMoonScene::PaintOverLayers(QPainter& Canvas, const std::vector<TMoonPart>& Parts,
-                                 const TSceneChanges& Changes) {
-  auto Changed = Changes.Places.begin();
-  for (std::size_t I = FLayers.UnderCount; I < Parts.size(); ++I) {
-    const TMoonPart& Part = Parts[I];
-    if (Changed != Changes.Places.end() && *Changed == I) {
-      ++Changed;
-      PaintWithin(Canvas, Part, Part.Area);
-    } else if (Changes.Area.intersects(Part.Area)) {
-      PaintWithin(Canvas, Part, Changes.Area.intersected(Part.Area));
-    }
-  }
+void TMoonScene::CopyTrack(const TTrackPart& Track, const QRegion& Area, const QRegion& Within) {
+  ShowTrack(Track, Area);
+  TTrackLayer& Shown = FTrack.Shown;
+  // A track that changed is copied whole.
+  const QRegion Copied = Within == Area ? Shown.Area : DevicePixels(Within).intersected(Shown.Area);
+  CopyPixels(TPixelsAt(FLayers.Frame, {}), TPixelsAt(Shown.Pixels, Shown.Area.boundingRect().topLeft()),
+             Copied);
 }
 
 void TMoonScene::Paint(QPainter& Canvas, const TMoonFlightModel& Flight, int Width, int Height) {
@@ -242,7 +289,7 @@ QRegion TMoonScene::Advance(const TMoonFlightModel& Flight, QSize Window, double
   FStillState = State.Still ? std::move(State) : TMoonFrameState{};
   std::vector<TMoonPart> Parts = FrameParts(Flight, Geometry.Size);
   if (!LayersHold(Parts, Geometry)) {
-    BuildLayers(std::move(Parts), Geometry, Flight.Stage() == fsOrbit);
+    BuildLayers(std::move(Parts), Geometry);
     return QRect(QPoint(0, 0), Window);
   }
   const QRegion Changed = UpdateFrame(std::move(Parts));
@@ -291,16 +338,20 @@ void TMoonScene::PaintUncached(QPainter& Canvas, const TMoonFlightModel& Flight,
 
 bool TMoonScene::PrepareTrack(const TMoonFlightModel& Flight, int Width, int Height, double DeviceRatio) {
   const TSceneGeometry Geometry = SceneGeometry(QSize(Width, Height), DeviceRatio);
-  const double Ratio = Geometry.Ratio();
-  if (!TrackFromPicture(Ratio) || Flight.Stage() != fsOrbit || IsStill(Flight) ||
-      Flight.VerticalSpeed() == 0) {
+  if (FLayers.Under.isNull() || !(FLayers.Geometry == Geometry) || Flight.Stage() != fsOrbit ||
+      IsStill(Flight) || Flight.VerticalSpeed() == 0 ||
+      !std::holds_alternative<TTrackPart>(FLayers.FrameParts[FLayers.UnderCount].Drawing)) {
     return false;
   }
-  const int Radius = OrbitLayoutFor(Geometry.Size, Flight.OrbitCaptured()).RadiusAt(Flight.Altitude());
-  const int Next = Radius + (Flight.VerticalSpeed() > 0 ? 1 : -1);
-  if (!FTrack.Shown.Holds(Radius, Ratio) || Next < 0 || FTrack.Next.Holds(Next, Ratio)) {
+  const TOrbitLayout& Orbit = OrbitLayoutFor(Geometry.Size, Flight.OrbitCaptured());
+  const TTrackPart Now{Orbit.Centre, Orbit.RadiusAt(Flight.Altitude())};
+  if (ShowTrack(Now, FMeasures.Rings.Of(Now.Centre, Now.Radius))) {
+    return true;
+  }
+  const TTrackPart Next{Now.Centre, Now.Radius + (Flight.VerticalSpeed() > 0 ? 1 : -1)};
+  if (Next.Radius < 0 || FTrack.Next.Holds(Next.Centre, Next.Radius)) {
     return false;
   }
-  FTrack.Next = {Next, Ratio, TrackPicture(Next, Ratio)};
+  FTrack.Next = TrackLayer(Next, FMeasures.Rings.Of(Next.Centre, Next.Radius));
   return true;
 }

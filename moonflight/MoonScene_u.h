@@ -7,7 +7,8 @@
 // holds the frame's parts with the moving ones left out. A new frame changes the kept one only at
 // the moving parts that differ from the last frame: there the layer under them is copied back, rect
 // by rect, and every later part drawn again within those places, so every frame looks as if it had
-// been drawn whole, and a window gets it as one copy.
+// been drawn whole, and a window gets it as one copy. The orbit track, right over the layer, is
+// copied too, from a layer of its own per radius.
 #pragma once
 
 #include "MoonFlightModel_u.h"
@@ -51,22 +52,25 @@ struct TMoonLayers {
   std::vector<TMoonPart> FrameParts;
 };
 
-// The orbit track drawn at one radius and pixel ratio.
-struct TTrackPicture {
+// The orbit track at one centre and radius as a frame shows it: the pixels of its area (device
+// pixels) with the track drawn over the layer under it. Only the area's pixels of the picture, which
+// spans the area's bounds, are kept.
+struct TTrackLayer {
+  QPoint Centre;
   int Radius = -1;
-  double Ratio = 0;
-  QImage Picture;
-  bool Holds(int OtherRadius, double OtherRatio) const {
-    return Radius == OtherRadius && Ratio == OtherRatio;
+  QRegion Area;
+  QImage Pixels;
+  bool Holds(QPoint OtherCentre, int OtherRadius) const {
+    return !Pixels.isNull() && Centre == OtherCentre && Radius == OtherRadius;
   }
 };
 
-// At a pixel ratio above 1 the track's dots are many small antialiased shapes, so a frame copies a
-// picture of it as long as its radius stays.
+// The dotted track costs the stroke of a whole ring wherever it is drawn, so a frame copies it from a
+// layer drawn once per radius.
 struct TMoonTrack {
-  TTrackPicture Shown;
+  TTrackLayer Shown;
   // The radius the track is heading for, drawn between frames; the last one shown once it is taken.
-  TTrackPicture Next;
+  TTrackLayer Next;
 };
 
 class TMoonScene {
@@ -85,9 +89,9 @@ public:
   void PaintKept(QPainter& Canvas, QSize Window, const QRegion& Area) const;
   // The same frame drawn part by part with nothing kept, as a frame from the layers must look.
   void PaintUncached(QPainter& Canvas, const TMoonFlightModel& Flight, int Width, int Height);
-  // Above a pixel ratio of 1 the dotted track costs many frames' work to draw at a new radius; while
-  // the orbit climbs or sinks, the radius it is heading for is drawn here, between two frames. True
-  // when there was one to draw.
+  // The dotted track costs many frames' work to draw at a new radius; while the orbit climbs or
+  // sinks, the track shown and then the one at the radius it is heading for are drawn here, between
+  // two frames. True when there was one to draw.
   bool PrepareTrack(const TMoonFlightModel& Flight, int Width, int Height, double DeviceRatio);
   // The next frame is laid out afresh in the language of the moment, the orbit's room for its texts
   // too: a kept frame or layout would still show the words of the last one.
@@ -96,16 +100,20 @@ public:
 private:
   std::vector<TMoonPart> FrameParts(const TMoonFlightModel& Flight, QSize Size);
   bool LayersHold(const std::vector<TMoonPart>& Parts, const TSceneGeometry& Geometry) const;
-  void BuildLayers(std::vector<TMoonPart> Parts, const TSceneGeometry& Geometry, bool Orbit);
+  void BuildLayers(std::vector<TMoonPart> Parts, const TSceneGeometry& Geometry);
   // A painter on Picture that draws the scene as the layers' geometry shows it.
   void BeginScene(QPainter& Canvas, QImage& Picture) const;
   // The first Count of Parts drawn over the window's colour.
   QImage Layer(const std::vector<TMoonPart>& Parts, std::size_t Count);
   // The kept frame changed into the frame of Parts; the scene's area that changed.
   QRegion UpdateFrame(std::vector<TMoonPart> Parts);
-  void PaintOverLayers(QPainter& Canvas, const std::vector<TMoonPart>& Parts, const TSceneChanges& Changes);
-  void PaintWithin(QPainter& Canvas, const TMoonPart& Part, const QRegion& Within);
-  void PaintTrack(QPainter& Canvas, const TTrackPart& Track, const QRegion& Within);
+  // The track layer of Track, whose area is Area (logical pixels), made the one shown; true when it
+  // had to be drawn.
+  bool ShowTrack(const TTrackPart& Track, const QRegion& Area);
+  // The track over the layer under it copied from its layer within Within.
+  void CopyTrack(const TTrackPart& Track, const QRegion& Area, const QRegion& Within);
+  TTrackLayer TrackLayer(const TTrackPart& Track, const QRegion& Area);
+  QRegion DevicePixels(const QRegion& Area) const;
   // The orbit's layout is fitted once per window size.
   const TOrbitLayout& OrbitLayoutFor(QSize Size, bool Captured);
 

@@ -17,12 +17,12 @@ constexpr double GlideMaxSpeed = 0.5;
 // late finger does not make the hint flip from one key to the other.
 constexpr double GlideTolerance = 0.06;
 
-TMessage Kilometres(double Km) {
-  return Figure("%.0f", Km);
+TMessage Kilometres(double Km, const TNumberFormat& Numbers) {
+  return Figure("%.0f", Km, Numbers);
 }
 
-TMessage MetresPerSecond(double KmPerS) {
-  return Figure("%.0f", KmPerS * 1000);
+TMessage MetresPerSecond(double KmPerS, const TNumberFormat& Numbers) {
+  return Figure("%.0f", KmPerS * 1000, Numbers);
 }
 
 // What a tap costs, for the hints that ask for one.
@@ -88,30 +88,31 @@ TMessage OrbitHint(const TOrbitState& Orbit) {
   return OnCourseHint(Distance);
 }
 
-TMessage LockWindowText() {
+TMessage LockWindowText(const TNumberFormat& Numbers) {
   //: In the orbit's status panel (8 points, about 40 characters at most) and said by screen readers:
   //: %1 the tolerance and %2 the target altitude in km, %3 the highest radial speed in m/s.
   return Message(ORBIVANE_TR("OrbitGuide", "LOCK: within %1 km of %2 km and under %3 m/s"),
-                 {Kilometres(OrbitCaptureTolerance), Kilometres(OrbitTargetAltitude),
-                  MetresPerSecond(OrbitCaptureSpeed)});
+                 {Kilometres(OrbitCaptureTolerance, Numbers), Kilometres(OrbitTargetAltitude, Numbers),
+                  MetresPerSecond(OrbitCaptureSpeed, Numbers)});
 }
 
-TMessage LockGapText(double Altitude, double RadialSpeed) {
+TMessage LockGapText(double Altitude, double RadialSpeed, const TNumberFormat& Numbers) {
   const bool Far = std::abs(Altitude - OrbitTargetAltitude) > OrbitCaptureTolerance;
   const bool Fast = std::abs(RadialSpeed) > OrbitCaptureSpeed;
   if (Far && Fast) {
     //: Why the orbit lock does not count, after "NOT COUNTING:" (8 points, about 30 characters at most):
     //: %1 the tolerance in km, %2 the highest radial speed in m/s.
     return Message(ORBIVANE_TR("OrbitGuide", "NOT WITHIN %1 km, OVER %2 m/s"),
-                   {Kilometres(OrbitCaptureTolerance), MetresPerSecond(OrbitCaptureSpeed)});
+                   {Kilometres(OrbitCaptureTolerance, Numbers), MetresPerSecond(OrbitCaptureSpeed, Numbers)});
   }
   if (Far) {
     //: Why the orbit lock does not count, after "NOT COUNTING:"; %1 is the tolerance in km.
-    return Message(ORBIVANE_TR("OrbitGuide", "NOT WITHIN %1 km"), {Kilometres(OrbitCaptureTolerance)});
+    return Message(ORBIVANE_TR("OrbitGuide", "NOT WITHIN %1 km"),
+                   {Kilometres(OrbitCaptureTolerance, Numbers)});
   }
   if (Fast) {
     //: Why the orbit lock does not count, after "NOT COUNTING:"; %1 is the highest radial speed in m/s.
-    return Message(ORBIVANE_TR("OrbitGuide", "OVER %1 m/s"), {MetresPerSecond(OrbitCaptureSpeed)});
+    return Message(ORBIVANE_TR("OrbitGuide", "OVER %1 m/s"), {MetresPerSecond(OrbitCaptureSpeed, Numbers)});
   }
   return {};
 }

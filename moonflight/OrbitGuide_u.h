@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Message_u.h"
+#include "NumberFormat_u.h"
 
 // The orbit as the hint sees it: km, km/s outwards, and the push (km/s^2) the keys give now.
 struct TOrbitState {
@@ -22,7 +23,8 @@ double GlideRadialSpeed(double Altitude);
 bool InLockWindow(double Altitude, double RadialSpeed);
 // The orbit hint of an orbit not yet captured, with neither both keys held.
 TMessage OrbitHint(const TOrbitState& Orbit);
-// The lock window in words, for the status panel.
-TMessage LockWindowText();
+// The lock window in words, for the status panel, its figures in Numbers: a window passes the format
+// it read once, as asking the system costs more than laying out the frame.
+TMessage LockWindowText(const TNumberFormat& Numbers = UserNumberFormat());
 // Why the lock count stands at 0 (an empty message while it counts).
-TMessage LockGapText(double Altitude, double RadialSpeed);
+TMessage LockGapText(double Altitude, double RadialSpeed, const TNumberFormat& Numbers = UserNumberFormat());

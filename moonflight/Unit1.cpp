@@ -417,7 +417,7 @@ void TForm1::FormPaint(QPainter& Canvas) {
 }
 
 void TForm1::QueueTrackPreparation(double Ratio) {
-  if (FTrackQueued || Ratio == 1 || FFlight.Stage() != fsOrbit) {
+  if (FTrackQueued || FFlight.Stage() != fsOrbit) {
     return;
   }
   FTrackQueued = true;

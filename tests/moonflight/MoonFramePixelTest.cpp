@@ -238,13 +238,15 @@ TEST_P(MoonFrameTest, FramesFromTheLayersLookAsFramesDrawnWhole) {
 
 // The scene keeps its last frame and changes it where the moving parts changed: over a run of frames,
 // each a tick on, with a key held (and in the orbit the altitude moved by hand, so that the track
-// changes its radius), no pixel of an earlier frame stays behind.
+// changes its radius), no pixel of an earlier frame stays behind, also in a window that zooms the
+// scene out.
 struct TFlownCase {
   const char* Name;
   std::function<void(TMoonFlight&)> Stage;
   int Key;
   // Kilometres the orbit climbs each frame.
   double Climb = 0;
+  QSize Size = DesignSize;
 };
 
 void PrintTo(const TFlownCase& Case, std::ostream* Out) {
@@ -255,6 +257,8 @@ const TFlownCase FlownCases[] = {
     {"LaunchClimbing", [](TMoonFlight& Flight) { BringTo(Flight, fsLaunch); }, vkSpace},
     {"OrbitClimbing", [](TMoonFlight& Flight) { BringTo(Flight, fsOrbit); }, vkUp, 0.4},
     {"OrbitSinking", [](TMoonFlight& Flight) { BringTo(Flight, fsOrbit); }, vkDown, -0.4},
+    {"OrbitClimbingZoomedOut", [](TMoonFlight& Flight) { BringTo(Flight, fsOrbit); }, vkUp, 0.4,
+     LeastSceneWindow()},
     {"LandingDrifting",
      [](TMoonFlight& Flight) {
        BringTo(Flight, fsLanding);
@@ -268,12 +272,13 @@ class MoonFlownFrameTest : public ::testing::TestWithParam<std::tuple<TFlownCase
 TEST_P(MoonFlownFrameTest, EveryFrameOfARunLooksAsDrawnWhole) {
   const auto& [Case, Ratio] = GetParam();
   TMoonFlight Flight;
-  Flight->resize(DesignSize);
+  Flight->resize(Case.Size);
   Case.Stage(Flight);
   TMoonScene Scene = SceneWithPicturesOf(Flight);
   const TMoonFlightModel& Model = Flight->Flight();
+  const QSize Laid = SceneSize(Case.Size);
   const auto TrackRadius = [&] {
-    return OrbitLayout(DesignSize.width(), DesignSize.height(), false).RadiusAt(Model.Altitude());
+    return OrbitLayout(Laid.width(), Laid.height(), false).RadiusAt(Model.Altitude());
   };
   const int FirstRadius = TrackRadius();
   Flight.Press(Case.Key);
@@ -281,9 +286,9 @@ TEST_P(MoonFlownFrameTest, EveryFrameOfARunLooksAsDrawnWhole) {
     if (Case.Climb != 0) {
       Place(Flight, {100 + Case.Climb * (Frame - 12), Case.Climb, 0, 0, 81});
     }
-    const QImage Kept = Cached(Scene, Model, DesignSize, Ratio);
-    const TDifference Difference = Compare(Kept, Whole(Scene, Model, DesignSize, Ratio));
-    ASSERT_EQ(Difference.Pixels, 0) << "frame " << Frame << ": " << Difference;
+    const QImage Kept = Cached(Scene, Model, Case.Size, Ratio);
+    const TDifference Difference = Compare(Kept, Whole(Scene, Model, Case.Size, Ratio));
+    ASSERT_LE(Difference.Largest, ShadeAllowed(Case.Size)) << "frame " << Frame << ": " << Difference;
     Flight.Tick();
   }
   if (Case.Climb != 0) {

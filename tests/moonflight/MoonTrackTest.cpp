@@ -1,6 +1,6 @@
-// Above a pixel ratio of 1, while the orbit climbs or sinks, the track at the radius it is heading
-// for is drawn between two frames. A frame that takes that track, or goes back to the one before,
-// must look exactly as a frame that draws its track afresh.
+// While the orbit climbs or sinks, the track shown and the track at the radius it is heading for are
+// drawn between two frames. A frame that takes that track, or goes back to the one before, must look
+// exactly as a frame that draws its track afresh, at a device pixel ratio of 1 and 2.
 #include "MoonFlightModel_u.h"
 #include "MoonScene_u.h"
 
@@ -13,7 +13,6 @@ namespace {
 
 constexpr int Width = 1000;
 constexpr int Height = 700;
-constexpr double Ratio = 2;
 
 QImage Solid(int Side, const QColor& Colour) {
   QImage Picture(Side, Side, QImage::Format_ARGB32);
@@ -28,7 +27,7 @@ TMoonScene SceneWithPictures() {
   return Scene;
 }
 
-QImage Paint(TMoonScene& Scene, const TMoonFlightModel& Flight) {
+QImage Paint(TMoonScene& Scene, const TMoonFlightModel& Flight, int Ratio) {
   QImage Frame(QSize(Width, Height) * Ratio, QImage::Format_RGB32);
   Frame.setDevicePixelRatio(Ratio);
   QPainter Canvas(&Frame);
@@ -46,10 +45,10 @@ double AltitudeFor(int Radius) {
   return Altitude;
 }
 
-class MoonTrackTest : public ::testing::TestWithParam<double> {};
+class MoonTrackTest : public ::testing::TestWithParam<std::tuple<double, int>> {};
 
 TEST_P(MoonTrackTest, FramesFromTheTrackDrawnAheadLookAsFramesDrawnAfresh) {
-  const double Speed = GetParam();
+  const auto [Speed, Ratio] = GetParam();
   TMoonFlightModel Flight;
   Flight.StartMission();
   Flight.KeyDown(vkSpace);
@@ -64,17 +63,20 @@ TEST_P(MoonTrackTest, FramesFromTheTrackDrawnAheadLookAsFramesDrawnAfresh) {
   };
   TMoonScene Scene = SceneWithPictures();
   PlaceAt(Radius);
-  Paint(Scene, Flight);
-  ASSERT_TRUE(Scene.PrepareTrack(Flight, Width, Height, Ratio));
+  Paint(Scene, Flight, Ratio);
+  EXPECT_TRUE(Scene.PrepareTrack(Flight, Width, Height, Ratio)) << "the track shown";
+  ASSERT_TRUE(Scene.PrepareTrack(Flight, Width, Height, Ratio)) << "the track it heads for";
   EXPECT_FALSE(Scene.PrepareTrack(Flight, Width, Height, Ratio)) << "the same track drawn ahead twice";
   // On to the radius drawn ahead, then back to the one before, which the scene still holds.
   for (const int TrackRadius : {Radius + (Speed > 0 ? 1 : -1), Radius}) {
     PlaceAt(TrackRadius);
     TMoonScene Fresh = SceneWithPictures();
-    EXPECT_EQ(Paint(Scene, Flight), Paint(Fresh, Flight)) << "at a track radius of " << TrackRadius;
+    EXPECT_EQ(Paint(Scene, Flight, Ratio), Paint(Fresh, Flight, Ratio))
+        << "at a track radius of " << TrackRadius;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(ClimbingAndSinking, MoonTrackTest, ::testing::Values(0.3, -0.3));
+INSTANTIATE_TEST_SUITE_P(ClimbingAndSinking, MoonTrackTest,
+                         ::testing::Combine(::testing::Values(0.3, -0.3), ::testing::Values(1, 2)));
 
 } // namespace
