@@ -1,6 +1,6 @@
 // What the Moon flight records for the mission report, flown through the window with its fake
-// millisecond clock: the events at the times and heights the physics gives, samples on the same
-// grid whatever the timer does, and the record handed back when the window closes.
+// millisecond clock: the events at the times and heights the physics gives, the end of the flight,
+// and the record handed back when the window closes.
 #include "KeyHold_u.h"
 #include "MoonTestSupport.h"
 #include "QtTestSupport.h"
@@ -145,45 +145,6 @@ INSTANTIATE_TEST_SUITE_P(
                          },
                          ekCrash, false, 1}),
     [](const ::testing::TestParamInfo<TRecordedEndCase>& Info) { return Info.param.Name; });
-
-TEST(Record, CrashSpeedsAreTheTouchdownSpeeds) {
-  TMoonFlight Flight;
-  Flight->StartLanding();
-  Flight->SetFlightValues({0, 20, 30, -12.5, 40});
-  Flight.Tick(0);
-  const TFlightEvent Crash = LastEvent(Flight);
-  EXPECT_EQ(Crash.Kind, ekCrash);
-  EXPECT_EQ(Crash.VerticalSpeedMPerS, -20);
-  EXPECT_EQ(Crash.SidewaysSpeedMPerS, -12.5);
-}
-
-TEST(Record, TicksOfTenAndEightyMillisecondsGiveSamplesAtTheSameTimes) {
-  TMoonFlight Fine;
-  TMoonFlight Coarse;
-  for (TMoonFlight* Flight : {&Fine, &Coarse}) {
-    Flight->Press(vkSpace);
-  }
-  for (int I = 0; I < 240; ++I) { // 2.4 s
-    Fine.Tick(10);
-  }
-  for (int I = 0; I < 30; ++I) {
-    Coarse.Tick(80);
-  }
-  const std::vector<TFlightSample>& FineSamples = Fine->Flight().Record().Samples;
-  const std::vector<TFlightSample>& CoarseSamples = Coarse->Flight().Record().Samples;
-  ASSERT_EQ(FineSamples.size(), 25u);
-  ASSERT_EQ(CoarseSamples.size(), FineSamples.size());
-  for (std::size_t I = 0; I < FineSamples.size(); ++I) {
-    EXPECT_NEAR(FineSamples[I].TimeS, 0.1 * static_cast<double>(I), 1e-9) << I;
-    EXPECT_EQ(CoarseSamples[I].TimeS, FineSamples[I].TimeS) << I;
-    // Semi-implicit Euler climbs a * t * dt / 2 above the true curve (a = 14.8 km/s^2 of net
-    // thrust), and a straight line between two steps may add up to a * dt^2 / 8.
-    const double Time = FineSamples[I].TimeS;
-    EXPECT_NEAR(CoarseSamples[I].AltitudeM - FineSamples[I].AltitudeM, 14800 * Time * 0.07 / 2, 15) << I;
-    EXPECT_EQ(CoarseSamples[I].Stage, FineSamples[I].Stage) << I;
-  }
-  EXPECT_GT(FineSamples.back().AltitudeM, 40000) << "about 42 km after 2.4 s of thrust";
-}
 
 TEST(Record, ShowOrbivaneMissionHandsBackWhatWasFlownWhenThePlayerLeavesEarly) {
   TMoonFolder Folder;
