@@ -184,105 +184,123 @@ void PickGerman(TfrmStart& Start) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
-TEST(GermanRun, FromTheStartScreenToTheSavedReportInGermanWithGermanFigures) {
+// The whole run in German, step by step through the windows as a pupil goes.
+class GermanRun : public ::testing::Test {
+protected:
+  // German picked on the start screen, which then speaks German.
+  void StartInGerman() {
+    TfrmStart& Start = Windows.Start;
+    Start.show();
+    Windows.FinishLoading();
+    PickGerman(Start);
+    ASSERT_EQ(Start.cboLanguage->currentData().toString(), QStringLiteral("de"));
+    const QString StartTexts = ShownTexts(Start);
+    for (const char* Source : {"&Start", "&How to play", "&Language:", "Orbivane title logo"}) {
+      EXPECT_TRUE(ShowsGerman(StartTexts, "TfrmStart", Source));
+    }
+    for (const char* Source : {"Sound", "Volume", "Audio guidance"}) {
+      EXPECT_TRUE(ShowsGerman(StartTexts, "TSoundControls", Source));
+    }
+    KeepPicture(&Start, QStringLiteral("de-1-start"));
+    Start.btnStart->click();
+    ASSERT_TRUE(Windows.Game.isVisible());
+  }
+
+  // A design signed off by two players, its board and window in German with German figures.
+  void DesignInGerman() {
+    TfrmGame& Game = Windows.Game;
+    Game.FMissionCombo->setCurrentIndex(0);
+    Game.FBoosterCombo->setCurrentIndex(0);
+    Game.FCrewCombo->setCurrentIndex(1);
+    TickEveryLine(Game.FSignOffBox);
+    const QString Board = Game.FReviewMemo->toPlainText();
+    for (const char* Source :
+         {"REVIEW BOARD", "RESOURCES", "  GO - no blocking findings.", "Design score: %1 / %2"}) {
+      EXPECT_TRUE(ShowsGerman(Board, "ReviewBoard", Source));
+    }
+    for (const char* Source :
+         {"  Budget    %1 of %2  (left %3)", "  Mass      %1 t at lift-off (payload %2 t)",
+          "  Fuel      %1 gal, margin %2%"}) {
+      EXPECT_TRUE(HasGermanFigures(LineShowing(Board, "ReviewBoard", Source))) << Source;
+    }
+    const QString DesignTexts = ShownTexts(Game);
+    for (const char* Source : {"Orbivane | Mission Design", "Rocket Build", "&LAUNCH", "&Moon Mission",
+                               "Mission Lead - budget and schedule", "MISSION DIRECTOR: %1 - %2"}) {
+      EXPECT_TRUE(ShowsGerman(DesignTexts, "TfrmGame", Source));
+    }
+    EXPECT_TRUE(ShowsGerman(DesignTexts, "TVerdictStrip", "Design score %1 of %2"));
+    KeepPicture(&Game, QStringLiteral("de-2-design"));
+    Game.btnLaunch->click();
+    ASSERT_TRUE(Windows.Launch.isVisible());
+  }
+
+  // The climb to separation, its window and callouts in German.
+  void LaunchInGerman() {
+    TfrmLaunch& Launch = Windows.Launch;
+    TLaunchPilot Pilot(Launch);
+    Pilot.CountDown();
+    ASSERT_TRUE(Pilot.FlyUntil([&Launch]() { return IsShown(Launch, "ContinueButton"); }));
+    const QString LaunchTexts = ShownTexts(Launch);
+    for (const char* Source :
+         {"Orbivane | Launch", "Orbit reached: &continue to the Moon >", "< &Back to design"}) {
+      EXPECT_TRUE(ShowsGerman(LaunchTexts, "TfrmLaunch", Source));
+    }
+    EXPECT_TRUE(ShowsGerman(LaunchTexts, "LaunchPresenter", "Booster separation: on the way to orbit"));
+    for (const char* Source : {"Distance up: %1 ft", "Fuel: %1 / %2 US gal"}) {
+      EXPECT_TRUE(HasGermanFigures(LineShowing(LaunchTexts, "LaunchPresenter", Source))) << Source;
+    }
+    for (const char* Source : {"Lift-off", "Booster separation: on the way to orbit"}) {
+      EXPECT_TRUE(ShowsGerman(SpokenTexts(), "Callouts", Source));
+    }
+    KeepPicture(&Launch, QStringLiteral("de-3-launch-separation"));
+  }
+
+  // On to the Moon and down to a touchdown, with German callouts and German figures in them; the
+  // flight is then closed with Enter.
+  void MoonFlightInGerman() {
+    Windows.Launch.ContinueClick();
+    auto* Flight = qobject_cast<TForm1*>(QApplication::activeModalWidget());
+    ASSERT_NE(Flight, nullptr) << "the Moon flight window did not come up";
+    TMoonPilot Moon(
+        *Flight, [Flight](int Key, bool Down) { Down ? Flight->FormKeyDown(Key) : Flight->FormKeyUp(Key); });
+    ASSERT_TRUE(Moon.FlyToTouchdown())
+        << "the flight ended in stage " << EnglishText(Flight->Flight().StageName());
+    const QString Spoken = SpokenTexts();
+    for (const char* Source : {"Orbit captured", "Auto landing"}) {
+      EXPECT_TRUE(ShowsGerman(Spoken, "Callouts", Source));
+    }
+    EXPECT_TRUE(HasGermanFigures(LineShowing(Spoken, "Callouts", "%1 metres, down %2")))
+        << "the height callouts above 1,000 m";
+    KeepPicture(Flight, QStringLiteral("de-4-moon-touchdown"));
+    Flight->FormKeyDown(vkReturn);
+  }
+
+  // The report that followed the flight, in German, saved as a PDF into Pdf and closed.
+  void ReportInGerman(const QString& Pdf) {
+    auto* Report = qobject_cast<TReportForm*>(QApplication::activeModalWidget());
+    ASSERT_NE(Report, nullptr) << "no report followed the flight";
+    const QString ReportText = ShownTexts(*Report);
+    for (const char* Source : {"MISSION REPORT - %1", "Final score: %1 / %2   Grade: %3", "WHY: THE FLIGHT",
+                               "Flight: landed safely with %1% fuel left (%2 / %3)."}) {
+      EXPECT_TRUE(ShowsGerman(ReportText, "MissionReport", Source));
+    }
+    const auto* Plots = Report->findChild<QWidget*>(QStringLiteral("FlightPlots"));
+    ASSERT_NE(Plots, nullptr);
+    EXPECT_TRUE(HasGermanFigures(Plots->accessibleDescription())) << "the plots' times and speeds";
+    KeepPicture(Report, QStringLiteral("de-5-report"));
+    QString Error;
+    ASSERT_TRUE(Report->SaveReport(Pdf, Error)) << Error.toStdString();
+    KeepFile(Pdf);
+    Report->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
   const TGermanGame German;
   TGameWindows Windows;
-  TfrmStart& Start = Windows.Start;
-  TfrmGame& Game = Windows.Game;
-  TfrmLaunch& Launch = Windows.Launch;
-  Start.show();
-  Windows.FinishLoading();
-  PickGerman(Start);
-  ASSERT_EQ(Start.cboLanguage->currentData().toString(), QStringLiteral("de"));
-  const QString StartTexts = ShownTexts(Start);
-  for (const char* Source : {"&Start", "&How to play", "&Language:", "Orbivane title logo"}) {
-    EXPECT_TRUE(ShowsGerman(StartTexts, "TfrmStart", Source));
-  }
-  for (const char* Source : {"Sound", "Volume", "Audio guidance"}) {
-    EXPECT_TRUE(ShowsGerman(StartTexts, "TSoundControls", Source));
-  }
-  KeepPicture(&Start, QStringLiteral("de-1-start"));
-  Start.btnStart->click();
-  ASSERT_TRUE(Game.isVisible());
+};
 
-  Game.FMissionCombo->setCurrentIndex(0);
-  Game.FBoosterCombo->setCurrentIndex(0);
-  Game.FCrewCombo->setCurrentIndex(1);
-  TickEveryLine(Game.FSignOffBox);
-  const QString Board = Game.FReviewMemo->toPlainText();
-  for (const char* Source :
-       {"REVIEW BOARD", "RESOURCES", "  GO - no blocking findings.", "Design score: %1 / %2"}) {
-    EXPECT_TRUE(ShowsGerman(Board, "ReviewBoard", Source));
-  }
-  for (const char* Source : {"  Budget    %1 of %2  (left %3)", "  Mass      %1 t at lift-off (payload %2 t)",
-                             "  Fuel      %1 gal, margin %2%"}) {
-    EXPECT_TRUE(HasGermanFigures(LineShowing(Board, "ReviewBoard", Source))) << Source;
-  }
-  const QString DesignTexts = ShownTexts(Game);
-  for (const char* Source : {"Orbivane | Mission Design", "Rocket Build", "&LAUNCH", "&Moon Mission",
-                             "Mission Lead - budget and schedule", "MISSION DIRECTOR: %1 - %2"}) {
-    EXPECT_TRUE(ShowsGerman(DesignTexts, "TfrmGame", Source));
-  }
-  EXPECT_TRUE(ShowsGerman(DesignTexts, "TVerdictStrip", "Design score %1 of %2"));
-  KeepPicture(&Game, QStringLiteral("de-2-design"));
-  Game.btnLaunch->click();
-  ASSERT_TRUE(Launch.isVisible());
-
-  TLaunchPilot Pilot(Launch);
-  Pilot.CountDown();
-  ASSERT_TRUE(Pilot.FlyUntil([&Launch]() { return IsShown(Launch, "ContinueButton"); }));
-  const QString LaunchTexts = ShownTexts(Launch);
-  for (const char* Source :
-       {"Orbivane | Launch", "Orbit reached: &continue to the Moon >", "< &Back to design"}) {
-    EXPECT_TRUE(ShowsGerman(LaunchTexts, "TfrmLaunch", Source));
-  }
-  EXPECT_TRUE(ShowsGerman(LaunchTexts, "LaunchPresenter", "Booster separation: on the way to orbit"));
-  for (const char* Source : {"Distance up: %1 ft", "Fuel: %1 / %2 US gal"}) {
-    EXPECT_TRUE(HasGermanFigures(LineShowing(LaunchTexts, "LaunchPresenter", Source))) << Source;
-  }
-  for (const char* Source : {"Lift-off", "Booster separation: on the way to orbit"}) {
-    EXPECT_TRUE(ShowsGerman(SpokenTexts(), "Callouts", Source));
-  }
-  KeepPicture(&Launch, QStringLiteral("de-3-launch-separation"));
-
-  Launch.ContinueClick();
-  auto* Flight = qobject_cast<TForm1*>(QApplication::activeModalWidget());
-  ASSERT_NE(Flight, nullptr) << "the Moon flight window did not come up";
-  TMoonPilot Moon(*Flight,
-                  [Flight](int Key, bool Down) { Down ? Flight->FormKeyDown(Key) : Flight->FormKeyUp(Key); });
-  ASSERT_TRUE(Moon.FlyToTouchdown()) << "the flight ended in stage "
-                                     << EnglishText(Flight->Flight().StageName());
-  const QString Spoken = SpokenTexts();
-  for (const char* Source : {"Orbit captured", "Auto landing"}) {
-    EXPECT_TRUE(ShowsGerman(Spoken, "Callouts", Source));
-  }
-  EXPECT_TRUE(HasGermanFigures(LineShowing(Spoken, "Callouts", "%1 metres, down %2")))
-      << "the height callouts above 1,000 m";
-  KeepPicture(Flight, QStringLiteral("de-4-moon-touchdown"));
-  Flight->FormKeyDown(vkReturn);
-
-  auto* Report = qobject_cast<TReportForm*>(QApplication::activeModalWidget());
-  ASSERT_NE(Report, nullptr) << "no report followed the flight";
-  const QString ReportText = ShownTexts(*Report);
-  for (const char* Source : {"MISSION REPORT - %1", "Final score: %1 / %2   Grade: %3", "WHY: THE FLIGHT",
-                             "Flight: landed safely with %1% fuel left (%2 / %3)."}) {
-    EXPECT_TRUE(ShowsGerman(ReportText, "MissionReport", Source));
-  }
-  const auto* Plots = Report->findChild<QWidget*>(QStringLiteral("FlightPlots"));
-  ASSERT_NE(Plots, nullptr);
-  EXPECT_TRUE(HasGermanFigures(Plots->accessibleDescription())) << "the plots' times and speeds";
-  KeepPicture(Report, QStringLiteral("de-5-report"));
-  const QTemporaryDir Folder;
-  const QString Pdf = Folder.filePath(QStringLiteral("bericht.pdf"));
-  QString Error;
-  ASSERT_TRUE(Report->SaveReport(Pdf, Error)) << Error.toStdString();
-  KeepFile(Pdf);
-  Report->close();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-
-  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
-    GTEST_SKIP() << "pdftotext is missing (poppler-utils, tools/install-deps): the saved PDF was not read";
-  }
+// The saved report's words and the charts' scale figures, read back from the PDF.
+void ExpectGermanPdf(const QString& Pdf) {
   const QString PdfText = RunTool(QStringLiteral("pdftotext"), {Pdf, QStringLiteral("-")});
   for (const char* Source : {"MISSION REPORT - %1", "Final score: %1 / %2   Grade: %3"}) {
     EXPECT_TRUE(ShowsGerman(PdfText, "MissionReport", Source));
@@ -294,6 +312,20 @@ TEST(GermanRun, FromTheStartScreenToTheSavedReportInGermanWithGermanFigures) {
   static const QRegularExpression ScaleFigure(QStringLiteral("^[\\d.,]+$"));
   const QStringList ChartFigures = PdfText.split(QLatin1Char('\n')).filter(ScaleFigure);
   EXPECT_TRUE(HasGermanFigures(ChartFigures.join(QLatin1Char(' ')))) << "the charts' scales";
+}
+
+TEST_F(GermanRun, FromTheStartScreenToTheSavedReportInGermanWithGermanFigures) {
+  ASSERT_NO_FATAL_FAILURE(StartInGerman());
+  ASSERT_NO_FATAL_FAILURE(DesignInGerman());
+  ASSERT_NO_FATAL_FAILURE(LaunchInGerman());
+  ASSERT_NO_FATAL_FAILURE(MoonFlightInGerman());
+  const QTemporaryDir Folder;
+  const QString Pdf = Folder.filePath(QStringLiteral("bericht.pdf"));
+  ASSERT_NO_FATAL_FAILURE(ReportInGerman(Pdf));
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+    GTEST_SKIP() << "pdftotext is missing (poppler-utils, tools/install-deps): the saved PDF was not read";
+  }
+  ExpectGermanPdf(Pdf);
 }
 
 } // namespace
