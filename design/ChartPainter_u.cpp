@@ -63,8 +63,14 @@ void PaintAxes(QPainter& P, const TMapping& M, bool HasRight) {
     P.drawLine(M.Plot.bottomRight(), M.Plot.topRight());
 }
 
+// A label stands on the chart's background, in a box of its own over whatever is drawn under it.
+void PaintBackdrop(QPainter& P, const QRectF& Box) {
+  P.fillRect(Box, Qt::white);
+  TellPaintedPanel(P, Box);
+}
+
 void PaintTag(QPainter& P, const QRectF& Box, const QString& Text, const QColor& Colour) {
-  P.fillRect(Box, QColor(255, 255, 255, 215));
+  PaintBackdrop(P, Box);
   P.setPen(Colour);
   DrawToldText(P, Box, Qt::AlignCenter, Text);
 }
@@ -77,25 +83,35 @@ void PaintBands(QPainter& P, const TMapping& M, const TChart& Chart) {
 }
 
 void PaintLevels(QPainter& P, const TMapping& M, const TChart& Chart) {
-  const QFontMetricsF Metrics(P.font());
   for (const TLevel& L : Chart.Levels) {
     const double Y = M.Py(L.Y, M.Y);
     P.setPen(Pen(L.Colour, 1.6, Qt::DashDotLine));
     P.drawLine(QPointF(std::min(M.Px(L.X0), M.Px(L.X1)), Y), QPointF(std::max(M.Px(L.X0), M.Px(L.X1)), Y));
-    if (const std::optional<QRectF> Tag = LevelTag(M, L, Metrics))
-      PaintTag(P, *Tag, L.Label, L.Colour);
   }
 }
 
-void PaintMarkers(QPainter& P, const TMapping& M, const TChart& Chart) {
+// The labels of the levels and the markers, and where each marker's line goes around them.
+struct TChartLabels {
+  std::vector<std::optional<QRectF>> LevelTags;
+  std::vector<TMarkerPlace> Markers;
+};
+
+TChartLabels PlaceLabels(const QPainter& P, const TMapping& M, const TChart& Chart) {
   const QFontMetricsF Metrics(P.font());
-  std::vector<QRectF> LevelTags;
-  for (const TLevel& L : Chart.Levels)
-    if (const std::optional<QRectF> Tag = LevelTag(M, L, Metrics))
-      LevelTags.push_back(*Tag);
-  const std::vector<TMarkerPlace> Places = MarkerPlaces(M, Chart.Markers, Metrics, LevelTags);
-  for (std::size_t I = 0; I < Places.size(); ++I) {
-    for (const QLineF& Piece : Places[I].Line) {
+  TChartLabels Labels;
+  std::vector<QRectF> Taken;
+  for (const TLevel& L : Chart.Levels) {
+    Labels.LevelTags.push_back(LevelTag(M, L, Metrics));
+    if (Labels.LevelTags.back())
+      Taken.push_back(*Labels.LevelTags.back());
+  }
+  Labels.Markers = MarkerPlaces(M, Chart.Markers, Metrics, Taken);
+  return Labels;
+}
+
+void PaintMarkerLines(QPainter& P, const TMapping& M, const std::vector<TMarkerPlace>& Places) {
+  for (const TMarkerPlace& Place : Places) {
+    for (const QLineF& Piece : Place.Line) {
       // A piece below a label goes on with the dots of the whole line.
       QPen Dotted = Pen(ChartInk::Marker, 1, Qt::DotLine);
       Dotted.setDashOffset(Piece.y1() - M.Plot.top());
@@ -103,8 +119,16 @@ void PaintMarkers(QPainter& P, const TMapping& M, const TChart& Chart) {
       P.drawLine(Piece);
       TellPaintedLine(P, Piece);
     }
-    PaintTag(P, Places[I].Tag, Chart.Markers[I].Label, ChartInk::Text);
   }
+}
+
+// Last of all in the plot, so that no trace runs through a label.
+void PaintLabels(QPainter& P, const TChart& Chart, const TChartLabels& Labels) {
+  for (std::size_t I = 0; I < Labels.LevelTags.size(); ++I)
+    if (Labels.LevelTags[I])
+      PaintTag(P, *Labels.LevelTags[I], Chart.Levels[I].Label, Chart.Levels[I].Colour);
+  for (std::size_t I = 0; I < Labels.Markers.size(); ++I)
+    PaintTag(P, Labels.Markers[I].Tag, Chart.Markers[I].Label, ChartInk::Text);
 }
 
 // A long trace is drawn through at most two points per column (DeviceScale columns a pixel), its
@@ -144,6 +168,14 @@ std::vector<QPointF> OnScreen(const TMapping& M, const TSeries& S, double Device
   return Points;
 }
 
+// A trace is told piece by piece, so that a label it runs through is heard crossed.
+void TellTrace(const QPainter& P, const std::vector<QPointF>& Points) {
+  if (!PaintedTextsHeard())
+    return;
+  for (std::size_t I = 1; I < Points.size(); ++I)
+    TellPaintedLine(P, QLineF(Points[I - 1], Points[I]));
+}
+
 void PaintSeries(QPainter& P, const TMapping& M, const TChart& Chart) {
   // Columns per logical pixel: the device's pixels, two at a ratio of 2, but never finer than the
   // saved picture's two, which no eye tells apart on paper; a printer at 1,200 dpi would otherwise
@@ -156,6 +188,7 @@ void PaintSeries(QPainter& P, const TMapping& M, const TChart& Chart) {
       P.drawPoint(Points.front());
     else
       P.drawPolyline(Points.data(), static_cast<int>(Points.size()));
+    TellTrace(P, Points);
   }
 }
 
@@ -174,8 +207,9 @@ void PaintSpots(QPainter& P, const TMapping& M, const TChart& Chart) {
     const double TextW = QFontMetricsF(P.font()).horizontalAdvance(S.Label);
     P.setPen(Colour);
     const double TextH = QFontMetricsF(P.font()).height();
-    DrawToldText(P, QRectF(At.x() - TextW - 12, At.y() - 12 - TextH * 1.5, TextW + 2, TextH),
-                 Qt::AlignLeft | Qt::AlignTop, S.Label);
+    const QRectF Box(At.x() - TextW - 12, At.y() - 12 - TextH * 1.5, TextW + 2, TextH);
+    PaintBackdrop(P, Box);
+    DrawToldText(P, Box, Qt::AlignLeft | Qt::AlignTop, S.Label);
   }
 }
 
@@ -191,9 +225,11 @@ void PaintPlot(QPainter& P, const QRectF& Cell, const TMapping& M, const TChart&
   PaintGridAndTicks(P, M, HasRight);
   PaintAxes(P, M, HasRight);
   P.setClipRect(M.Plot.adjusted(-1, -1, 1, 1));
+  const TChartLabels Labels = PlaceLabels(P, M, Chart);
   PaintLevels(P, M, Chart);
-  PaintMarkers(P, M, Chart);
+  PaintMarkerLines(P, M, Labels.Markers);
   PaintSeries(P, M, Chart);
+  PaintLabels(P, Chart, Labels);
   P.setClipRect(Cell);
   PaintSpots(P, M, Chart);
 }

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 // A painted text and the panel it lies on: the last panel painted under it before it, if any; with
@@ -47,6 +48,16 @@ public:
         }
       }
       Found.push_back(On);
+    }
+    return Found;
+  }
+  // The lines, each with the order in which it was painted among the texts and panels.
+  std::vector<std::pair<TPaintedText, std::size_t>> LinesInOrder() const {
+    std::vector<std::pair<TPaintedText, std::size_t>> Found;
+    for (std::size_t I = 0; I < FHeard.size(); ++I) {
+      if (KindOf(FHeard[I]) == TKind::Line) {
+        Found.emplace_back(FHeard[I], I);
+      }
     }
     return Found;
   }

@@ -136,6 +136,16 @@ bool Holds(const QRectF& Outer, const QRectF& Inner) {
   return Outer.adjusted(-1, -1, 1, 1).contains(Inner);
 }
 
+// A line runs through a text's ink unless it was painted first and the text's panel, painted over
+// it, hides where they meet.
+bool CrossesInk(const TTextOnPanel& Text, const TPaintedText& Line, std::size_t LineOrder) {
+  const QRectF Met = Ink(Text.Text.Box).intersected(Line.Box);
+  if (Met.isEmpty()) {
+    return false;
+  }
+  return !(Text.Panel && LineOrder < Text.PanelOrder && Text.Panel->contains(Met));
+}
+
 } // namespace
 
 QStringList UntranslatedWords(const QString& Text, const QStringList& Data) {
@@ -447,12 +457,12 @@ void TWindowReader::ReadShape(QWidget& Widget, std::vector<TPlace>& Places) {
 
 void TWindowReader::ReadPainted(const THeardTexts& Heard) {
   const std::vector<TTextOnPanel> Texts = Heard.TextsOnPanels();
-  const std::vector<TPaintedText> Lines = Heard.Lines();
+  const std::vector<std::pair<TPaintedText, std::size_t>> Lines = Heard.LinesInOrder();
   for (std::size_t I = 0; I < Texts.size(); ++I) {
     const TPaintedText& Text = Texts[I].Text;
     Translated(QStringLiteral("painted text"), Text.Text);
-    for (const TPaintedText& Line : Lines) {
-      if (Line.Device == Text.Device && Ink(Text.Box).intersects(Line.Box)) {
+    for (const auto& [Line, Order] : Lines) {
+      if (Line.Device == Text.Device && CrossesInk(Texts[I], Line, Order)) {
         Fault(QStringLiteral("painted text crossed by a line, ") + RectText(Text.Box) +
                   QStringLiteral(" by ") + RectText(Line.Box),
               Text.Text);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -133,6 +134,19 @@ protected:
       Painter.drawLine(Line);
       TellPaintedLine(Painter, Line);
     }
+    // A text on a panel painted over a line hides it; a line painted over a text on a panel does not.
+    const QLineF Under(30, 250, 30, 290);
+    Painter.drawLine(Under);
+    TellPaintedLine(Painter, Under);
+    for (const auto& [Left, Text] :
+         {std::pair{10, QStringLiteral("[Ĥíðíñĝ···]")}, std::pair{250, QStringLiteral("[Ţŕáçéð···]")}}) {
+      Painter.fillRect(QRectF(Left, 260, 100, 20), Qt::white);
+      TellPaintedPanel(Painter, QRectF(Left, 260, 100, 20));
+      DrawToldText(Painter, QRectF(Left + 2, 260, 96, 20), Qt::AlignLeft | Qt::AlignTop, Text);
+    }
+    const QLineF Over(270, 250, 270, 290);
+    Painter.drawLine(Over);
+    TellPaintedLine(Painter, Over);
   }
 };
 
@@ -153,6 +167,8 @@ TEST_F(WindowReaderTest, ReadsPaintedTextsThroughTheSeam) {
   EXPECT_FALSE(Faulted(QStringLiteral("[Ƒúéĺ···]"), "larger than its room"));
   EXPECT_TRUE(Faulted(QStringLiteral("[Çŕóššéð···]"), "painted text crossed by a line"));
   EXPECT_FALSE(Faulted(QStringLiteral("[Çĺéáŕ···]"), "crossed by a line"));
+  EXPECT_FALSE(Faulted(QStringLiteral("[Ĥíðíñĝ···]"), "crossed by a line"));
+  EXPECT_TRUE(Faulted(QStringLiteral("[Ţŕáçéð···]"), "painted text crossed by a line"));
 }
 
 } // namespace
