@@ -97,7 +97,7 @@ private:
   void Message(const QString& Title, const QStringList& Details);
   void KeyCap(int X, int Y, const QString& Caption);
   // A line of the help box's body text.
-  void Body(int X, int Y, const QString& Line) { Text({X, Y}, Line, {10, ValueText, false}); }
+  void Body(int X, int Y, const QString& Line) { Text(QPoint(X, Y), Line, {10, ValueText, false}); }
   void HowToPlay();
   void HowToPlayOrbit(int X, int Y);
   void HowToPlayLanding(int X, int Y);
@@ -162,30 +162,32 @@ void TFrameLayout::Rocket(const TRocketPose& Pose, int Flicker) {
 
 // The game's name in capitals is a logo, the same in every language.
 void TFrameLayout::Hud() {
-  Text({28, 22}, QStringLiteral("ORBIVANE"), {19, BrightText, true});
+  Text(QPoint(28, 22), QStringLiteral("ORBIVANE"), {19, BrightText, true});
   //: Under the game's name, 9 points, at most about 30 characters.
-  Text({29, 49}, tr("MISSION CONTROL  /  01"), {9, QColor(167, 148, 190), false});
+  Text(QPoint(29, 49), tr("MISSION CONTROL  /  01"), {9, QColor(167, 148, 190), false});
 
   RoundBox(FFlight.Stage() == fsOrbit ? FOrbit.StatusPanel : StatusPanel, 12, PanelLine, PanelFill);
   //: The status panel's heading, 9 points, at most about 30 characters.
-  Text({43, 99}, tr("FLIGHT STATUS"), {9, QColor(184, 158, 210), true});
-  Text({43, 121}, TranslatedText(FFlight.StageName()), {13, AccentText, true});
+  Text(QPoint(43, 99), tr("FLIGHT STATUS"), {9, QColor(184, 158, 210), true});
+  Text(QPoint(43, 121), TranslatedText(FFlight.StageName()), {13, AccentText, true});
   StatusLines();
 
   FuelPanel();
 
   //: The mission's route, top right, in a column of 220 pixels: its heading.
-  Text({RouteLeft(W), 27}, tr("MISSION  /  MOON"), {10, QColor(194, 172, 221), true});
+  Text(QPoint(RouteLeft(W), 27), tr("MISSION  /  MOON"), {10, QColor(194, 172, 221), true});
   //: The mission's route, top right, in a column of 220 pixels: its first two steps.
-  Text({RouteLeft(W), 47}, tr("01  LAUNCH  >  02  MOON ORBIT"), {9, QColor(158, 136, 184), false});
+  Text(QPoint(RouteLeft(W), 47), tr("01  LAUNCH  >  02  MOON ORBIT"), {9, QColor(158, 136, 184), false});
   //: The mission's route, top right, in a column of 220 pixels: its last step.
-  Text({RouteLeft(W), 64}, tr("03  LANDING"), {9, QColor(158, 136, 184), false});
+  Text(QPoint(RouteLeft(W), 64), tr("03  LANDING"), {9, QColor(158, 136, 184), false});
 }
 
 // The numbers move; the lines of fixed text follow the stage, the orbit lock and the landing mode.
 // Each reading fits the status panel: about 30 characters, its figure padded so the columns align.
 void TFrameLayout::StatusLines() {
-  const auto Reading = [&](int Y, const QString& Line) { Text({43, Y}, Line, {10, ValueText, false}, true); };
+  const auto Reading = [&](int Y, const QString& Line) {
+    Text(QPoint(43, Y), Line, {10, ValueText, false}, true);
+  };
   switch (FFlight.Stage()) {
   case fsLanding:
   case fsLanded:
@@ -198,10 +200,10 @@ void TFrameLayout::StatusLines() {
     Reading(195, tr("HORIZONTAL %1 m/s").arg(Number("%4.1f", FFlight.HorizontalSpeed())));
     if (FFlight.Stage() == fsLanding && FFlight.LandingMode() == lmAutomatic) {
       //: The landing mode in the status panel, at most about 30 characters; M is the key, keep the letter.
-      Text({43, 214}, tr("MODE: AUTO  (M TO SWITCH)"), {9, AccentText, true});
+      Text(QPoint(43, 214), tr("MODE: AUTO  (M TO SWITCH)"), {9, AccentText, true});
     } else if (FFlight.Stage() == fsLanding) {
       //: The landing mode in the status panel, at most about 30 characters; M is the key, keep the letter.
-      Text({43, 214}, tr("MODE: MANUAL  (M TO SWITCH)"), {9, ValueText, true});
+      Text(QPoint(43, 214), tr("MODE: MANUAL  (M TO SWITCH)"), {9, ValueText, true});
     }
     break;
   case fsOrbit:
@@ -224,27 +226,27 @@ void TFrameLayout::OrbitStatusLines() {
   const double RadialSpeed = FFlight.VerticalSpeed();
   //: A reading in the orbit's status panel, at most about 32 characters: %1 the altitude, %2 the target, in
   //: km.
-  Text({43, 146},
+  Text(QPoint(43, 146),
        tr("ALT   %1 km / TARGET %2").arg(Number("%5.1f", Altitude), Number("%.0f", OrbitTargetAltitude)),
        {10, ValueText, false}, true);
   //: A reading in the orbit's status panel, at most about 32 characters; %1 is the speed outwards.
-  Text({43, 164}, tr("RADIAL SPEED %1 m/s").arg(Number("%+4.0f", RadialSpeed * 1000)), {10, ValueText, false},
-       true);
+  Text(QPoint(43, 164), tr("RADIAL SPEED %1 m/s").arg(Number("%+4.0f", RadialSpeed * 1000)),
+       {10, ValueText, false}, true);
   if (FFlight.OrbitCaptured()) {
     //: In the orbit's status panel, at most about 32 characters.
-    Text({43, 183}, tr("ORBIT LOCKED - LANDING NEXT"), {9, AccentText, true});
+    Text(QPoint(43, 183), tr("ORBIT LOCKED - LANDING NEXT"), {9, AccentText, true});
   } else {
     //: In the orbit's status panel, at most about 32 characters: %1 the seconds held, %2 the seconds needed.
-    Text({43, 183},
+    Text(QPoint(43, 183),
          tr("LOCK STABILITY  %1 / %2 s")
              .arg(Number("%1.1f", FFlight.OrbitStableTime()), Rule("%.1f", OrbitCaptureHoldS)),
          {9, ValueText, false}, true);
     const TMessage Gap = LockGapText(Altitude, RadialSpeed, FNumbers);
     if (!Gap.Source.empty()) {
-      Text({43, 200}, NotCountingText(Gap), {8, WarningText, false}, true);
+      Text(QPoint(43, 200), NotCountingText(Gap), {8, WarningText, false}, true);
     }
   }
-  Text({43, 216}, TranslatedText(LockWindowText(FNumbers)), {8, AccentText, false});
+  Text(QPoint(43, 216), TranslatedText(LockWindowText(FNumbers)), {8, AccentText, false});
 }
 
 void TFrameLayout::FuelPanel() {
@@ -253,7 +255,7 @@ void TFrameLayout::FuelPanel() {
   const int BarWidth = 500;
   RoundBox(Panel, 9, QColor(96, 66, 133), PanelFill);
   //: Over the fuel bar; %1 is the fuel left in percent of a full tank.
-  Text({FuelLeft, H - 79}, tr("FUEL REMAINING   %1%").arg(Number("%4.1f", FFlight.Fuel())),
+  Text(QPoint(FuelLeft, H - 79), tr("FUEL REMAINING   %1%").arg(Number("%4.1f", FFlight.Fuel())),
        {10, QColor(222, 207, 239), true}, true);
   QColor FuelColor(240, 110, 165);
   if (FFlight.Fuel() > 50) {
@@ -300,13 +302,13 @@ TRocketPose TFrameLayout::OrbitScene() {
   Picture(TMoonPicture::Moon, Centre, QSize(150, 150));
   const int OrbitRadius = FOrbit.TargetRadius;
   Picture(TMoonPicture::Earth, Centre + QPoint(OrbitRadius + 58, -OrbitRadius + 28), QSize(54, 54));
-  Text({FOrbit.MoonLabel.left(), FOrbit.MoonLabel.top()}, QString::fromStdString(MoonLabelText()),
+  Text(QPoint(FOrbit.MoonLabel.left(), FOrbit.MoonLabel.top()), QString::fromStdString(MoonLabelText()),
        {9, QColor(194, 172, 221), true});
   if (FFlight.OrbitCaptured()) {
-    Text({FOrbit.KeyLine.left(), FOrbit.KeyLine.top()}, QString::fromStdString(CapturedLineText()),
+    Text(QPoint(FOrbit.KeyLine.left(), FOrbit.KeyLine.top()), QString::fromStdString(CapturedLineText()),
          {9, AccentText, true});
   } else {
-    Text({FOrbit.KeyLine.left(), FOrbit.KeyLine.top()}, QString::fromStdString(KeyLineText()),
+    Text(QPoint(FOrbit.KeyLine.left(), FOrbit.KeyLine.top()), QString::fromStdString(KeyLineText()),
          {9, QColor(210, 194, 228), true});
   }
   return OrbitRocketPose(FOrbit, FFlight.Altitude(), FFlight.OrbitAngle());
@@ -327,12 +329,12 @@ TRocketPose TFrameLayout::LandingScene() {
   Line(Padded(BoxBetween(W / 2 - 47, GroundY + 2, W / 2 + 48, GroundY + 7)), QPoint(W / 2 - 47, GroundY + 4),
        QPoint(W / 2 + 47, GroundY + 4), QPen(QColor(197, 153, 255), 3));
   //: Under the landing pad, 8 points, about 100 pixels.
-  Text({W / 2 - 50, GroundY + 15}, tr("LANDING ZONE"), {8, QColor(215, 186, 255), true});
+  Text(QPoint(W / 2 - 50, GroundY + 15), tr("LANDING ZONE"), {8, QColor(215, 186, 255), true});
   if (FFlight.Stage() == fsLanded) {
     Picture(TMoonPicture::Flag, QPoint(W / 2 + 160, GroundY - 43), QSize(210, 126));
   }
   //: Over the landing site, at most about 30 characters; %1 is the distance in metres.
-  Text({W / 2 - 85, 100},
+  Text(QPoint(W / 2 - 85, 100),
        tr("DISTANCE TO PAD  %1 m").arg(Number("%4.0f", std::abs(FFlight.HorizontalPosition()))),
        {10, QColor(211, 197, 225), true}, true);
   // The rocket leans against its sideways motion. A lander that climbs or drifts far off stays at the
@@ -407,18 +409,18 @@ QStringList TFrameLayout::CrashCause() const {
 void TFrameLayout::Message(const QString& Title, const QStringList& Details) {
   const QRect MessageBox = BoxBetween(W / 2 - 240, H / 2 - 98, W / 2 + 240, H / 2 + 98);
   RoundBox(MessageBox, 18, QColor(104, 69, 143), PanelFill);
-  Text({W / 2 - TextWidth(Title, 24, true) / 2, MessageBox.top() + 35}, Title, {24, BrightText, true});
+  Text(QPoint(W / 2 - TextWidth(Title, 24, true) / 2, MessageBox.top() + 35), Title, {24, BrightText, true});
   constexpr int LineStep = 22;
   int Y = MessageBox.top() + std::max(80, 91 - LineStep / 2 * (static_cast<int>(Details.size()) - 1));
   for (const QString& Detail : Details) {
-    Text({W / 2 - TextWidth(Detail, 11, false) / 2, Y}, Detail, {11, QColor(196, 177, 216), false});
+    Text(QPoint(W / 2 - TextWidth(Detail, 11, false) / 2, Y), Detail, {11, QColor(196, 177, 216), false});
     Y += LineStep;
   }
 }
 
 void TFrameLayout::KeyCap(int X, int Y, const QString& Caption) {
   RoundBox(BoxBetween(X, Y, X + 58, Y + 25), 6, QColor(124, 89, 158), QColor(47, 30, 73));
-  Text({X + (58 - TextWidth(Caption, 9, true)) / 2, Y + 4}, Caption, {9, BrightText, true});
+  Text(QPoint(X + (58 - TextWidth(Caption, 9, true)) / 2, Y + 4), Caption, {9, BrightText, true});
 }
 
 // The help box is 640 pixels wide: each line of it holds about 75 characters.
@@ -429,9 +431,9 @@ void TFrameLayout::HowToPlay() {
   const int Y = HelpBox.top() + 20;
 
   //: The help box's title, 22 points.
-  Text({X, Y}, tr("HOW TO PLAY"), {22, BrightText, true});
+  Text(QPoint(X, Y), tr("HOW TO PLAY"), {22, BrightText, true});
   //: A heading of the help box.
-  Text({X, Y + 43}, tr("1  LAUNCH"), {12, AccentText, true});
+  Text(QPoint(X, Y + 43), tr("1  LAUNCH"), {12, AccentText, true});
   //: A key's name on a key cap of 58 pixels, 9 points: at most about 7 capitals.
   KeyCap(X, Y + 68, tr("SPACE"));
   //: A line of the help box, beside the SPACE key cap: at most about 65 characters.
@@ -443,7 +445,7 @@ void TFrameLayout::HowToPlay() {
 
 void TFrameLayout::HowToPlayOrbit(int X, int Y) {
   //: A heading of the help box.
-  Text({X, Y + 111}, tr("2  STAY IN MOON ORBIT"), {12, AccentText, true});
+  Text(QPoint(X, Y + 111), tr("2  STAY IN MOON ORBIT"), {12, AccentText, true});
   //: A key's name (the up arrow) on a key cap of 58 pixels, 9 points: at most about 7 capitals.
   KeyCap(X, Y + 136, tr("UP"));
   //: A key's name (the down arrow) on a key cap of 58 pixels, 9 points: at most about 7 capitals.
@@ -468,7 +470,7 @@ void TFrameLayout::HowToPlayOrbit(int X, int Y) {
 
 void TFrameLayout::HowToPlayLanding(int X, int Y) {
   //: A heading of the help box.
-  Text({X, Y + 225}, tr("3  CHOOSE YOUR LANDING MODE"), {12, AccentText, true});
+  Text(QPoint(X, Y + 225), tr("3  CHOOSE YOUR LANDING MODE"), {12, AccentText, true});
   //: The key that switches the landing mode, on a key cap; keep the letter M.
   KeyCap(X, Y + 250, tr("M"));
   //: A line of the help box, at most about 65 characters; AUTO and MANUAL are the landing modes.
@@ -488,9 +490,9 @@ void TFrameLayout::HowToPlayFooter(const QRect& HelpBox, int X, int Y) {
   Line(Padded(BoxBetween(X, Y + 376, LineRight + 1, Y + 377)), QPoint(X, Y + 376), QPoint(LineRight, Y + 376),
        QPen(PanelLine, 1));
   //: The help box's foot, left half; R is the key, keep the letter.
-  Text({X, Y + 389}, tr("R  RESTART"), {9, QColor(210, 194, 228), true});
+  Text(QPoint(X, Y + 389), tr("R  RESTART"), {9, QColor(210, 194, 228), true});
   //: The help box's foot, right half: at most about 40 characters.
-  Text({W / 2 + 10, Y + 389}, tr("A smooth landing beats a fast one."), {9, AccentText, true});
+  Text(QPoint(W / 2 + 10, Y + 389), tr("A smooth landing beats a fast one."), {9, AccentText, true});
 }
 
 // The bar stays while the flight goes on; its words follow the flight.
@@ -501,7 +503,7 @@ void TFrameLayout::FlightHint() {
   }
   const QRect HintBox = HintBarBox(W, H);
   RoundBox(HintBox, 8, PanelLine, PanelFill);
-  Text({HintBox.left() + 12, HintBox.top() + 6}, TranslatedText(Hint), {9, QColor(230, 219, 244), true},
+  Text(QPoint(HintBox.left() + 12, HintBox.top() + 6), TranslatedText(Hint), {9, QColor(230, 219, 244), true},
        true);
 }
 
