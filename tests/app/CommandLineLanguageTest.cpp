@@ -161,7 +161,8 @@ TEST(ProgramInAnotherLanguage, PrintsItsMessagesInTheRunsLanguage) {
 
 // --lang, before or after the option, is the language of everything the program prints; without it the
 // system's. The unknown code is told in the system's language and names the languages to choose.
-TEST(ProgramInAnotherLanguage, FollowsLangWhereverItStandsThenTheSystem) {
+class ProgramFollowsLang : public testing::Test {
+protected:
   QTemporaryDir NoPick; // a language a player picked on this computer would come before the system's
   const std::pair<QString, QString> Config{QStringLiteral("XDG_CONFIG_HOME"), NoPick.path()};
   const std::vector<std::pair<QString, QString>> EnglishSystem = {
@@ -172,6 +173,13 @@ TEST(ProgramInAnotherLanguage, FollowsLangWhereverItStandsThenTheSystem) {
       {QStringLiteral("LANG"), QStringLiteral("C.UTF-8")}};
   const std::vector<std::pair<QString, QString>> PseudoSystem = {
       Config, {QStringLiteral("LANGUAGE"), QString::fromStdString(Pseudo)}};
+
+  const std::vector<std::pair<QString, QString>>& System(bool SystemPseudo) const {
+    return SystemPseudo ? PseudoSystem : EnglishSystem;
+  }
+};
+
+TEST_F(ProgramFollowsLang, HelpWhereverLangStandsThenTheSystem) {
   struct TCase {
     QStringList Args;
     bool SystemPseudo;
@@ -186,7 +194,7 @@ TEST(ProgramInAnotherLanguage, FollowsLangWhereverItStandsThenTheSystem) {
       {{QStringLiteral("--help")}, false, "en"},
   };
   for (const TCase& C : Helps) {
-    const TRun Help = RunProgram(C.Args, C.SystemPseudo ? PseudoSystem : EnglishSystem);
+    const TRun Help = RunProgram(C.Args, System(C.SystemPseudo));
     const std::string Expected =
         HelpText([&C](const TMessage& M) { return TranslatedTextIn(C.Speaks, M).toStdString(); });
     EXPECT_EQ(Help.Status, ExitOk) << C.Args.join(' ').toStdString();
@@ -194,7 +202,9 @@ TEST(ProgramInAnotherLanguage, FollowsLangWhereverItStandsThenTheSystem) {
   }
   EXPECT_NE(HelpText([](const TMessage& M) { return TranslatedTextIn("de", M).toStdString(); }), HelpText())
       << "the German help is German";
+}
 
+TEST_F(ProgramFollowsLang, CheckWhereverLangStands) {
   const QStringList Langs[] = {
       {QStringLiteral("--lang"), QStringLiteral("en_XA"), QStringLiteral("--check")},
       {QStringLiteral("--check"), QStringLiteral("--lang"), QStringLiteral("en_XA")}};
@@ -203,9 +213,11 @@ TEST(ProgramInAnotherLanguage, FollowsLangWhereverItStandsThenTheSystem) {
     EXPECT_EQ(Check.Status, ExitOk) << Check.Out.toStdString();
     EXPECT_TRUE(Check.Out.trimmed().startsWith(QLatin1Char('['))) << Check.Out.toStdString();
   }
+}
 
-  // A wrong option is told in the pseudo-language that --lang names, or, when --lang names no
-  // language, in the system's.
+// A wrong option is told in the pseudo-language that --lang names, or, when --lang names no
+// language, in the system's.
+TEST_F(ProgramFollowsLang, WrongOptionInLangsLanguageOrTheSystems) {
   const struct {
     QStringList Args;
     bool SystemPseudo;
@@ -218,7 +230,7 @@ TEST(ProgramInAnotherLanguage, FollowsLangWhereverItStandsThenTheSystem) {
       {{QStringLiteral("--lang"), QStringLiteral("xx"), QStringLiteral("--frobnicate")}, true},
   };
   for (const auto& [Args, SystemPseudo] : Wrongs) {
-    const TRun Wrong = RunProgram(Args, SystemPseudo ? PseudoSystem : EnglishSystem);
+    const TRun Wrong = RunProgram(Args, System(SystemPseudo));
     std::vector<std::string> Typed;
     for (const QString& Arg : Args) {
       Typed.push_back(Arg.toStdString());
@@ -226,7 +238,9 @@ TEST(ProgramInAnotherLanguage, FollowsLangWhereverItStandsThenTheSystem) {
     EXPECT_EQ(Wrong.Status, ExitWrongOption);
     EXPECT_EQ(Wrong.Err.toStdString(), ErrorLine(ParseCommandLine(Typed).ErrorMessage, SaidInPseudo) + "\n");
   }
+}
 
+TEST_F(ProgramFollowsLang, UnknownLanguageIsToldInTheSystemsWithTheLanguagesToChoose) {
   const TRun Unknown =
       RunProgram({QStringLiteral("--lang"), QStringLiteral("xx"), QStringLiteral("--help")}, PseudoSystem);
   EXPECT_EQ(Unknown.Status, ExitWrongOption);

@@ -29,6 +29,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -375,84 +376,104 @@ void TWindowReader::ReadTable(const QTableView& Table) {
 }
 
 void TWindowReader::ReadShape(QWidget& Widget, std::vector<TPlace>& Places) {
-  const QPoint At = Widget.mapTo(Widget.window(), QPoint(0, 0));
-  const auto Place = [&](const QRect& Area, const QString& Text) {
-    Places.push_back({&Widget, Area.translated(At), Text});
-  };
+  std::optional<TShape> Shape;
   if (const auto* Label = qobject_cast<const QLabel*>(&Widget)) {
-    const QString Text = PlainText(*Label);
-    if (Text.isEmpty()) {
-      return;
-    }
-    const int Flags = static_cast<int>(Label->alignment()) | (Label->wordWrap() ? Qt::TextWordWrap : 0);
-    if (Label->wordWrap() && Label->heightForWidth(Label->width()) > Label->height()) {
-      Fault(QStringLiteral("label lower than its wrapped text needs (%1 < %2)")
-                .arg(Label->height())
-                .arg(Label->heightForWidth(Label->width())),
-            Text);
-    } else if (!Label->wordWrap() &&
-               (Label->sizeHint().width() > Label->width() || Label->sizeHint().height() > Label->height())) {
-      Fault(QStringLiteral("label smaller than its text (%1x%2 < %3x%4)")
-                .arg(Label->width())
-                .arg(Label->height())
-                .arg(Label->sizeHint().width())
-                .arg(Label->sizeHint().height()),
-            Text);
-    }
-    const QRect Room = Label->contentsRect();
-    Place(Label->fontMetrics().boundingRect(Room, Flags, Text) & Room, Text);
+    Shape = LabelShape(*Label);
   } else if (const auto* Button = qobject_cast<const QAbstractButton*>(&Widget)) {
-    const QString Text = WithoutMnemonic(Button->text());
-    if (Text.isEmpty()) {
-      return;
-    }
-    const QRect Room = ButtonContents(*Button);
-    // A caption of one line needs the height of its ink; a caption of several, their lines.
-    QSize Needed = Button->fontMetrics().size(Qt::TextShowMnemonic, Button->text());
-    if (!Text.contains(QLatin1Char('\n'))) {
-      Needed.setHeight(Button->fontMetrics().tightBoundingRect(Text).height());
-    }
-    if (!Button->icon().isNull()) {
-      Needed.rwidth() += Button->iconSize().width() + 4;
-    }
-    if (Needed.width() > Room.width() || Needed.height() > Room.height()) {
-      Fault(QStringLiteral("button text does not fit (%1x%2 < %3x%4)")
-                .arg(Room.width())
-                .arg(Room.height())
-                .arg(Needed.width())
-                .arg(Needed.height()),
-            Text);
-    }
-    Place(Room, Text);
+    Shape = ButtonShape(*Button);
   } else if (const auto* Combo = qobject_cast<const QComboBox*>(&Widget)) {
-    const QRect Field = ComboField(*Combo);
-    for (int I = 0; I < Combo->count(); ++I) {
-      if (Combo->fontMetrics().horizontalAdvance(Combo->itemText(I)) > Field.width()) {
-        Fault(QStringLiteral("combo item wider than its box (%1)").arg(Field.width()), Combo->itemText(I));
-      }
-    }
-    Place(Field, Combo->currentText());
+    Shape = ComboShape(*Combo);
   } else if (const auto* List = qobject_cast<const QListWidget*>(&Widget)) {
-    for (int I = 0; I < List->count(); ++I) {
-      const int Needed = List->sizeHintForIndex(List->model()->index(I, 0)).width();
-      if (Needed > List->viewport()->width()) {
-        Fault(QStringLiteral("list item wider than its list (%1 < %2)")
-                  .arg(List->viewport()->width())
-                  .arg(Needed),
-              List->item(I)->text());
-      }
-    }
-    Place(List->viewport()->geometry(), NameOf(*List));
+    Shape = ListShape(*List);
   } else if (const auto* Box = qobject_cast<const QAbstractScrollArea*>(&Widget);
              Box != nullptr &&
              (qobject_cast<const QPlainTextEdit*>(Box) || qobject_cast<const QTextEdit*>(Box))) {
-    if (Box->horizontalScrollBar()->maximum() > 0) {
-      Fault(QStringLiteral("a line runs past the text box"), NameOf(*Box));
-    }
-    // The text keeps its document's margin inside the box's viewport.
-    const int Margin = static_cast<int>(DocumentMargin(*Box));
-    Place(Box->viewport()->geometry().adjusted(Margin, Margin, -Margin, -Margin), NameOf(*Box));
+    Shape = TextBoxShape(*Box);
   }
+  if (Shape) {
+    const QPoint At = Widget.mapTo(Widget.window(), QPoint(0, 0));
+    Places.push_back({&Widget, Shape->Area.translated(At), Shape->Text});
+  }
+}
+
+std::optional<TWindowReader::TShape> TWindowReader::LabelShape(const QLabel& Label) {
+  const QString Text = PlainText(Label);
+  if (Text.isEmpty()) {
+    return std::nullopt;
+  }
+  const int Flags = static_cast<int>(Label.alignment()) | (Label.wordWrap() ? Qt::TextWordWrap : 0);
+  if (Label.wordWrap() && Label.heightForWidth(Label.width()) > Label.height()) {
+    Fault(QStringLiteral("label lower than its wrapped text needs (%1 < %2)")
+              .arg(Label.height())
+              .arg(Label.heightForWidth(Label.width())),
+          Text);
+  } else if (!Label.wordWrap() &&
+             (Label.sizeHint().width() > Label.width() || Label.sizeHint().height() > Label.height())) {
+    Fault(QStringLiteral("label smaller than its text (%1x%2 < %3x%4)")
+              .arg(Label.width())
+              .arg(Label.height())
+              .arg(Label.sizeHint().width())
+              .arg(Label.sizeHint().height()),
+          Text);
+  }
+  const QRect Room = Label.contentsRect();
+  return TShape{Label.fontMetrics().boundingRect(Room, Flags, Text) & Room, Text};
+}
+
+std::optional<TWindowReader::TShape> TWindowReader::ButtonShape(const QAbstractButton& Button) {
+  const QString Text = WithoutMnemonic(Button.text());
+  if (Text.isEmpty()) {
+    return std::nullopt;
+  }
+  const QRect Room = ButtonContents(Button);
+  // A caption of one line needs the height of its ink; a caption of several, their lines.
+  QSize Needed = Button.fontMetrics().size(Qt::TextShowMnemonic, Button.text());
+  if (!Text.contains(QLatin1Char('\n'))) {
+    Needed.setHeight(Button.fontMetrics().tightBoundingRect(Text).height());
+  }
+  if (!Button.icon().isNull()) {
+    Needed.rwidth() += Button.iconSize().width() + 4;
+  }
+  if (Needed.width() > Room.width() || Needed.height() > Room.height()) {
+    Fault(QStringLiteral("button text does not fit (%1x%2 < %3x%4)")
+              .arg(Room.width())
+              .arg(Room.height())
+              .arg(Needed.width())
+              .arg(Needed.height()),
+          Text);
+  }
+  return TShape{Room, Text};
+}
+
+std::optional<TWindowReader::TShape> TWindowReader::ComboShape(const QComboBox& Combo) {
+  const QRect Field = ComboField(Combo);
+  for (int I = 0; I < Combo.count(); ++I) {
+    if (Combo.fontMetrics().horizontalAdvance(Combo.itemText(I)) > Field.width()) {
+      Fault(QStringLiteral("combo item wider than its box (%1)").arg(Field.width()), Combo.itemText(I));
+    }
+  }
+  return TShape{Field, Combo.currentText()};
+}
+
+std::optional<TWindowReader::TShape> TWindowReader::ListShape(const QListWidget& List) {
+  for (int I = 0; I < List.count(); ++I) {
+    const int Needed = List.sizeHintForIndex(List.model()->index(I, 0)).width();
+    if (Needed > List.viewport()->width()) {
+      Fault(
+          QStringLiteral("list item wider than its list (%1 < %2)").arg(List.viewport()->width()).arg(Needed),
+          List.item(I)->text());
+    }
+  }
+  return TShape{List.viewport()->geometry(), NameOf(List)};
+}
+
+std::optional<TWindowReader::TShape> TWindowReader::TextBoxShape(const QAbstractScrollArea& Box) {
+  if (Box.horizontalScrollBar()->maximum() > 0) {
+    Fault(QStringLiteral("a line runs past the text box"), NameOf(Box));
+  }
+  // The text keeps its document's margin inside the box's viewport.
+  const int Margin = static_cast<int>(DocumentMargin(Box));
+  return TShape{Box.viewport()->geometry().adjusted(Margin, Margin, -Margin, -Margin), NameOf(Box)};
 }
 
 void TWindowReader::ReadPainted(const THeardTexts& Heard) {

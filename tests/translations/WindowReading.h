@@ -5,13 +5,20 @@
 
 #include "HeardTexts.h"
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+class QAbstractButton;
+class QAbstractScrollArea;
+class QComboBox;
+class QLabel;
+class QListWidget;
 class QTableView;
 class QWidget;
 
@@ -43,6 +50,16 @@ private:
   void ReadTexts(QWidget& Widget);
   void ReadTable(const QTableView& Table);
   void ReadShape(QWidget& Widget, std::vector<TPlace>& Places);
+  // Where each kind of control shows its text, in the control; a text that does not fit is a fault.
+  struct TShape {
+    QRect Area;
+    QString Text;
+  };
+  std::optional<TShape> LabelShape(const QLabel& Label);
+  std::optional<TShape> ButtonShape(const QAbstractButton& Button);
+  std::optional<TShape> ComboShape(const QComboBox& Combo);
+  std::optional<TShape> ListShape(const QListWidget& List);
+  std::optional<TShape> TextBoxShape(const QAbstractScrollArea& Box);
   void ReadPainted(const THeardTexts& Heard);
   void ReadPlace(const QWidget& Window, const TPlace& Place);
   void ReadLines(const QString& What, const QString& Text);
