@@ -27,7 +27,7 @@ struct TDesign {
   int ThrusterType;
   int Boosters;
 };
-// Two designs for the first mission: the first is GO with a design score of 41, the second is over budget.
+// Two designs for the first mission: the first is GO, the second is over budget.
 // Between them their boards hold the GO line and findings of every kind.
 inline const TDesign GoDesign{0, 1, 1, 2};
 inline const TDesign NoGoDesign{0, 2, 2, 2};

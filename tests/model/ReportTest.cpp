@@ -73,6 +73,43 @@ TEST(ReviewLines, WorkedExampleWithFourBoosters) {
   EXPECT_EQ(FromBudget, Expected);
 }
 
+// The first mission with shipped parts, as a player picks them: the first hull and thruster on two
+// boosters is GO at 41 of 60; the second pair is over the budget, a RED finding. The board names the
+// mission and the score the plan holds.
+TEST(ReviewLines, TheFirstMissionWithShippedPartsOnTwoBoosters) {
+  const struct {
+    const char* Hull;
+    const char* Thruster;
+    bool Ready;
+    int Score; // -1: not pinned
+    const char* Finding;
+  } Cases[] = {{"Rocket_1_1.txt", "Thrust_1_1.txt", true, 41, "  GO - "},
+               {"Rocket_2_2.txt", "Thrust_2_2.txt", false, -1, "  [RED] "}};
+  const TMissionSpec Mission = GetMission(0);
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Hull);
+    TPartSpec Hull;
+    TPartSpec Thruster;
+    ASSERT_TRUE(LoadPartSpec(Case.Hull, Hull));
+    ASSERT_TRUE(LoadPartSpec(Case.Thruster, Thruster));
+    const TPlanResult R = EvaluatePlan(Mission, Hull, Thruster, 2);
+    EXPECT_EQ(R.Ready, Case.Ready);
+    if (Case.Score >= 0) {
+      EXPECT_EQ(R.DesignScore, Case.Score);
+    }
+    TStringLines Board;
+    ReviewLines(Mission, Hull, Thruster, 2, R, Board);
+    ASSERT_FALSE(Board.Lines.empty());
+    EXPECT_EQ(Board.Lines.front(), "MISSION: CubeSat Pathfinder");
+    const auto Has = [&Board](const std::string& Wanted) {
+      return std::any_of(Board.Lines.begin(), Board.Lines.end(),
+                         [&](const std::string& Line) { return Line.starts_with(Wanted); });
+    };
+    EXPECT_TRUE(Has(Case.Finding));
+    EXPECT_TRUE(Has("Design score: " + std::to_string(R.DesignScore) + " / 60"));
+  }
+}
+
 TEST(ReviewLines, EmptyListsGiveOnlyTheGoLineAndTheCountIsPrintedAsPassed) {
   TPlanResult R;
   TStringLines Lines;
