@@ -8,7 +8,10 @@
 
 // The flight model as the window drives it on its 30 ms timer.
 struct TSteppedFlight {
-  void Tick(uint32_t Ms = 30) { Model.Step(Ms / 1000.0); }
+  void Tick(uint32_t Ms = 30) {
+    FlownMs += Ms;
+    Model.Step(Ms / 1000.0);
+  }
   // Ticks of Ms until Done holds or MaxTicks have run; returns the ticks run.
   template <typename TDone> int TickUntil(TDone Done, int MaxTicks, uint32_t Ms = 30) {
     int Ticks = 0;
@@ -27,4 +30,5 @@ struct TSteppedFlight {
   }
 
   TMoonFlightModel Model;
+  uint32_t FlownMs = 0; // all the ticks have measured
 };
