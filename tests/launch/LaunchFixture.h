@@ -87,6 +87,35 @@ inline std::vector<std::string> ShownTexts(const TfrmLaunch& Launch) {
           Scene != nullptr ? Scene->accessibleDescription().toStdString() : std::string("no scene")};
 }
 
+// The status, the readings, the fuel and the gauge show the flight as the presenter tells it.
+inline ::testing::AssertionResult ShowsTheFlight(const TfrmLaunch& Launch) {
+  const TLaunchFlight& Flight = Launch.Flight();
+  const TTelemetryTexts Telemetry = ::Telemetry(Flight, UserNumberFormat());
+  const std::vector<std::pair<const char*, std::string>> Shown = {
+      {"FlightStatusLabel", EnglishText(StatusText(Flight))},
+      {"StartButton", EnglishText(StartCaption(Flight))},
+      {"AltitudeLabel", EnglishText(Telemetry.Altitude)},
+      {"VelocityLabel", EnglishText(Telemetry.Velocity)},
+      {"AccelerationLabel", EnglishText(Telemetry.Acceleration)},
+      {"FuelLabel", EnglishText(FuelLabel(Flight, UserNumberFormat()))},
+  };
+  for (const auto& [Name, Text] : Shown) {
+    std::string Expected = Text;
+    std::erase(Expected, '&');
+    if (ShownText(Launch, Name) != Expected) {
+      return ::testing::AssertionFailure()
+             << Name << " shows \"" << ShownText(Launch, Name) << "\", not \"" << Expected << "\"";
+    }
+  }
+  const QProgressBar& Gauge = ProgressBar(Launch, "TankBar");
+  if (Gauge.value() != Flight.Gauge().Position || Gauge.maximum() != Flight.Gauge().Maximum) {
+    return ::testing::AssertionFailure()
+           << "the gauge shows " << Gauge.value() << " of " << Gauge.maximum() << ", not "
+           << Flight.Gauge().Position << " of " << Flight.Gauge().Maximum;
+  }
+  return ::testing::AssertionSuccess();
+}
+
 // Finds a control by the text the player reads: a button's Alt letter mark does not count.
 template <typename TWidget> TWidget* FindByText(QWidget* Parent, const char* Text) {
   for (TWidget* Widget : Parent->findChildren<TWidget*>()) {

@@ -1,9 +1,13 @@
 // What the launch window shows of its flight, without a window: the telemetry and fuel readings in
 // the player's number format.
+#include "LaunchModelFixture.h"
 #include "LaunchPresenter_u.h"
+#include "LaunchRules_u.h"
+#include "ReadableText.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -66,6 +70,26 @@ TEST(LaunchPresenter, FuelLabelInThePointAndTheCommaFormats) {
   EXPECT_EQ(EnglishText(FuelText(3000, 1250, 3000, Comma)), "Fuel: 1.250 / 3.000 US gal");
   EXPECT_EQ(EnglishText(FuelText(0, 0, 0, Point)), "Fuel: not loaded");
   EXPECT_EQ(EnglishText(FuelText(-4, 0, 0, Point)), "Fuel: not loaded");
+}
+
+// The extremes the launch flies, two minutes fast-forwarded in the longest steps: every text the
+// window shows of the flight stays a readable figure.
+TEST(LaunchPresenter, TheExtremesTheLaunchFliesKeepEveryTextReadable) {
+  const TNumberFormat Fmt;
+  for (const TExtremeFigures& Case : ExtremeFigures) {
+    SCOPED_TRACE(Case.Name);
+    TFlownModel Model(Case.Mass, Case.Thrust, Case.Tank, Case.Rate);
+    Model.Flight.SetFastForward(true);
+    for (int I = 0; I < 600; ++I) { // two minutes
+      Model.Tick(MaxStepSeconds);
+      const TTelemetryTexts Telemetry = ::Telemetry(Model.Flight, Fmt);
+      for (const TMessage& Text :
+           {Telemetry.Altitude, Telemetry.Velocity, Telemetry.Acceleration, Telemetry.Help,
+            FuelLabel(Model.Flight, Fmt), StatusText(Model.Flight), SceneDescription(Model.Flight, Fmt)}) {
+        ASSERT_TRUE(Readable(EnglishText(Text))) << "tick " << I;
+      }
+    }
+  }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // A launch left running for hours, through the window's own handlers and its hand-driven clock.
 #include "LaunchFixture.h"
+#include "ReadableText.h"
 
 #include <QLabel>
 

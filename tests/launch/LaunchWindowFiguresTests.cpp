@@ -1,6 +1,7 @@
 // What the launch window shows of the figures it is handed: the design's in its help line and
 // telemetry, the figures it refuses, and the extremes it flies.
 #include "LaunchFixture.h"
+#include "LaunchModelFixture.h"
 
 #include <QProgressBar>
 
@@ -11,8 +12,6 @@
 #include <vector>
 
 namespace {
-
-constexpr double Step32 = 1.0 / 32;
 
 TEST_F(LaunchTest, PreparedWindowShowsTheDesignInTheHelpLineAndTelemetry) {
   Prepare(120000, 2400000, 3000, 6);
@@ -38,7 +37,7 @@ TEST_F(LaunchTest, AHugeTankIsClampedToTheGaugeAndBurnsWithoutOverflow) {
 }
 
 // Whatever figures reach the window, it shows nothing absurd: figures it cannot fly are refused
-// before anything changes, and the extremes it flies keep every text readable.
+// before anything changes.
 TEST_F(LaunchTest, FiguresTheLaunchCannotFlyAreRefusedBeforeAnythingChanges) {
   constexpr double Inf = std::numeric_limits<double>::infinity();
   constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
@@ -67,21 +66,9 @@ TEST_F(LaunchTest, FiguresTheLaunchCannotFlyAreRefusedBeforeAnythingChanges) {
   }
 }
 
-TEST_F(LaunchTest, TheExtremesTheLaunchFliesKeepEveryTextReadable) {
-  constexpr double Inf = std::numeric_limits<double>::infinity();
-  const struct {
-    const char* Name;
-    double Mass, Thrust, Tank, Rate;
-  } Cases[] = {
-      {"no thrust", 1000, 0, 10, 1},
-      {"a mass of almost nothing", 1e-300, 0, 0, 0},
-      {"the heaviest", MaxLaunchMassKg, 2 * MaxLaunchMassKg * Gravity, 1, 1},
-      {"the strongest, with a huge tank burnt at once", 1000, MaxLaunchThrustToWeight * 1000 * Gravity, 1e12,
-       1e300},
-      {"the strongest, with no tank", 1000, MaxLaunchThrustToWeight * 1000 * Gravity, 0, 0},
-      {"an endless tank burnt at an endless rate", 1000, 40000, Inf, Inf},
-  };
-  for (const auto& Case : Cases) {
+// The extremes the launch flies reach the window as the presenter tells them, the gauge too.
+TEST_F(LaunchTest, TheExtremesTheLaunchFliesAreShownAsThePresenterTellsThem) {
+  for (const TExtremeFigures& Case : ExtremeFigures) {
     SCOPED_TRACE(Case.Name);
     TLaunchRig Rig;
     Rig.Prepare(Case.Mass, Case.Thrust, Case.Tank, Case.Rate);
@@ -89,9 +76,7 @@ TEST_F(LaunchTest, TheExtremesTheLaunchFliesKeepEveryTextReadable) {
     Rig.Launch->FastButtonToggle(true);
     for (int I = 0; I < 600; ++I) { // two minutes
       Rig.Tick(MaxStepSeconds);
-      for (const std::string& Text : ShownTexts(*Rig.Launch)) {
-        ASSERT_TRUE(Readable(Text)) << "tick " << I;
-      }
+      ASSERT_TRUE(ShowsTheFlight(*Rig.Launch)) << "tick " << I;
     }
   }
 }

@@ -15,35 +15,6 @@ namespace {
 
 constexpr double Step64 = 1.0 / 64;
 
-// The status, the readings, the fuel and the gauge show the flight as the presenter tells it.
-::testing::AssertionResult ShowsTheFlight(const TfrmLaunch& Launch) {
-  const TLaunchFlight& Flight = Launch.Flight();
-  const TTelemetryTexts Telemetry = ::Telemetry(Flight, UserNumberFormat());
-  const std::vector<std::pair<const char*, std::string>> Shown = {
-      {"FlightStatusLabel", EnglishText(StatusText(Flight))},
-      {"StartButton", EnglishText(StartCaption(Flight))},
-      {"AltitudeLabel", EnglishText(Telemetry.Altitude)},
-      {"VelocityLabel", EnglishText(Telemetry.Velocity)},
-      {"AccelerationLabel", EnglishText(Telemetry.Acceleration)},
-      {"FuelLabel", EnglishText(FuelLabel(Flight, UserNumberFormat()))},
-  };
-  for (const auto& [Name, Text] : Shown) {
-    std::string Expected = Text;
-    std::erase(Expected, '&');
-    if (ShownText(Launch, Name) != Expected) {
-      return ::testing::AssertionFailure()
-             << Name << " shows \"" << ShownText(Launch, Name) << "\", not \"" << Expected << "\"";
-    }
-  }
-  const QProgressBar& Gauge = ProgressBar(Launch, "TankBar");
-  if (Gauge.value() != Flight.Gauge().Position || Gauge.maximum() != Flight.Gauge().Maximum) {
-    return ::testing::AssertionFailure()
-           << "the gauge shows " << Gauge.value() << " of " << Gauge.maximum() << ", not "
-           << Flight.Gauge().Position << " of " << Flight.Gauge().Maximum;
-  }
-  return ::testing::AssertionSuccess();
-}
-
 // The countdown timer ticks at the interval of each step of the countdown and hands over to the
 // animation timer when the flight starts.
 TEST_F(LaunchTest, TheCountdownTimerRunsAtEachStepsIntervalThenTheAnimationTimerTakesOver) {

@@ -2,6 +2,7 @@
 // hand-driven clock.
 #include "MoonTestSupport.h"
 #include "QtTestSupport.h"
+#include "ReadableText.h"
 
 #include <QImage>
 #include <QPainter>

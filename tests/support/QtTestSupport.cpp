@@ -13,8 +13,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <algorithm>
-#include <cctype>
 #include <memory>
 #include <stdexcept>
 
@@ -77,26 +75,6 @@ QString Caption(const QAbstractButton* Button) {
 
 void PrintTo(const QString& Text, std::ostream* Out) {
   *Out << '"' << Text.toStdString() << '"';
-}
-
-::testing::AssertionResult Readable(const std::string& Text) {
-  std::string Lower = Text;
-  std::transform(Lower.begin(), Lower.end(), Lower.begin(), [](unsigned char C) { return std::tolower(C); });
-  if (Lower.find("inf") != std::string::npos || Lower.find("nan") != std::string::npos) {
-    return ::testing::AssertionFailure() << "\"" << Text << "\" is not a figure";
-  }
-  int Digits = 0;
-  for (const char C : Text) {
-    if (std::isdigit(static_cast<unsigned char>(C)) != 0) {
-      ++Digits;
-    } else if (C != ',') {
-      Digits = 0;
-    }
-    if (Digits > 15) {
-      return ::testing::AssertionFailure() << "\"" << Text << "\" holds a figure too long to read";
-    }
-  }
-  return ::testing::AssertionSuccess();
 }
 
 QString RunTool(const QString& Program, const QStringList& Arguments) {

@@ -44,6 +44,3 @@ const QProgressBar& ProgressBar(const QWidget& Window, const char* Name);
 // The named timer of Owner runs, and its interval in milliseconds.
 bool TimerRuns(const QObject& Owner, const char* Name);
 int TimerInterval(const QObject& Owner, const char* Name);
-
-// No INF or NAN, and no figure of more than 15 digits before its decimal point.
-::testing::AssertionResult Readable(const std::string& Text);
