@@ -210,6 +210,18 @@ void PaintMostFlown(QPainter& P, const QRectF& Cell, const TClassSummary& S) {
 
 std::array<QRectF, ClassChartCount> ClassChartCells(const QRectF& Area) {
   std::array<QRectF, ClassChartCount> Cells;
+  // Low and very wide (below the table): the grades take the left three fifths, where each
+  // mission's name has room, and the other two charts share the rest one above the other.
+  if (Area.width() >= Area.height() * 2.4) {
+    const double Left = Area.width() * 0.6;
+    const double Half = Area.height() / 2;
+    Cells[ccGradesPerMission] =
+        QRectF(Area.left(), Area.top(), Left, Area.height()).adjusted(0, 0, -2 * Gap, 0);
+    Cells[ccDesignAgainstFinal] =
+        QRectF(Area.left() + Left, Area.top(), Area.width() - Left, Half).adjusted(0, 0, 0, -Gap);
+    Cells[ccMostFlown] = QRectF(Area.left() + Left, Area.top() + Half, Area.width() - Left, Half);
+    return Cells;
+  }
   const bool Wide = Area.width() >= Area.height() * 1.5;
   for (int I = 0; I < ClassChartCount; ++I) {
     const double Step = (Wide ? Area.width() : Area.height()) / ClassChartCount;

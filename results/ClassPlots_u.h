@@ -16,7 +16,8 @@ class QPainter;
 enum TClassChart { ccGradesPerMission, ccDesignAgainstFinal, ccMostFlown };
 inline constexpr int ClassChartCount = 3;
 
-// Where each chart goes: side by side in a wide area, one under the other in a tall one.
+// Where each chart goes: side by side in a wide area, one under the other in a tall one; in a low
+// and very wide one the grades beside the other two.
 std::array<QRectF, ClassChartCount> ClassChartCells(const QRectF& Area);
 void PaintClassSummary(QPainter& Painter, const QRectF& Area, const TClassSummary& Summary,
                        const TNumberFormat& Fmt);

@@ -1,5 +1,6 @@
 #include "ClassView_u.h"
 
+#include "ClassHeader_u.h"
 #include "ClassPlots_u.h"
 #include "ClassTable_u.h"
 #include "Fonts_u.h"
@@ -22,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QStandardPaths>
@@ -29,11 +31,16 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int PdfResolution = 300;
 // A third of the window's default width: the table takes two, the summary one.
 constexpr int SplitShare = 450;
+// Below the table the summary's charts stand side by side: they need less height and more width.
+constexpr QSize SummaryBelow(900, 330);
+constexpr int LeastRows = 3;
 
 QString ChooseWithDialog(QWidget* Parent, const QString& Suggested, const QString& Filter) {
   return QFileDialog::getSaveFileName(Parent, TfrmClassResults::tr("Export class results"), Suggested,
@@ -48,7 +55,7 @@ constexpr double HeaderHeight = 110;
 
 TClassSummaryView::TClassSummaryView(QWidget* Parent) : QWidget(Parent) {
   setObjectName(QStringLiteral("ClassSummary"));
-  setMinimumSize(360, 420);
+  setMinimumSize(TfrmClassResults::WideSummary);
 }
 
 void TClassSummaryView::ShowSummary(TClassSummary Summary) {
@@ -85,6 +92,64 @@ TfrmClassResults::TfrmClassResults(const QString& Folder, QWidget* Parent)
   // The design's name is the longest text: its column takes the room the others leave and elides
   // the rest (the whole name is its tool tip), so the table needs no sideways scrolling.
   tblResults->horizontalHeader()->setSectionResizeMode(clDesign, QHeaderView::Stretch);
+  // The column sorted by now keeps room for the arrow, the one sorted by before gives it back.
+  connect(tblResults->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+          &TfrmClassResults::FitColumns);
+}
+
+// Every column but the design's is as wide as its widest text; the table may not become narrower
+// than all of them and the design's title, and the window not narrower than the table.
+void TfrmClassResults::FitColumns() {
+  QHeaderView* Header = tblResults->horizontalHeader();
+  int Needed = 2 * tblResults->frameWidth() + tblResults->verticalScrollBar()->sizeHint().width() +
+               Header->sectionSizeHint(clDesign);
+  for (int Column = 0; Column < FModel->columnCount(); ++Column) {
+    if (Column != clDesign) {
+      tblResults->resizeColumnToContents(Column);
+      Needed += Header->sectionSize(Column);
+    }
+  }
+  pnlTable->setMinimumWidth(Needed);
+  // Above the summary at the window's least size, the table still shows a few rows.
+  tblResults->setMinimumHeight(2 * tblResults->frameWidth() + Header->sizeHint().height() +
+                               LeastRows * tblResults->verticalHeader()->defaultSectionSize());
+  setMinimumSize(minimumSizeHint());
+  ArrangeForWidth();
+}
+
+QSize TfrmClassResults::minimumSizeHint() const {
+  const QMargins Margins = layout()->contentsMargins();
+  const int Spacing = layout()->spacing();
+  const QSize Top = layout()->itemAt(0)->minimumSize();
+  const QSize Table = pnlTable->minimumSizeHint().expandedTo(pnlTable->minimumSize());
+  const int Width = std::max({Top.width(), Table.width(), SummaryBelow.width()});
+  const int Height =
+      Top.height() + Spacing +
+      std::max(Table.height() + Split->handleWidth() + SummaryBelow.height(), WideSummary.height());
+  return QSize(Width + Margins.left() + Margins.right(), Height + Margins.top() + Margins.bottom());
+}
+
+// The summary stands beside the table where both fit, as the window opens; below it where not.
+void TfrmClassResults::ArrangeForWidth() {
+  const QMargins Margins = layout()->contentsMargins();
+  const int Room = width() - Margins.left() - Margins.right() - Split->handleWidth();
+  const bool Beside = Room >= pnlTable->minimumWidth() + WideSummary.width();
+  const Qt::Orientation Wanted = Beside ? Qt::Horizontal : Qt::Vertical;
+  if (Split->orientation() == Wanted)
+    return;
+  Split->setOrientation(Wanted);
+  SummaryView->setMinimumSize(Beside ? WideSummary : SummaryBelow);
+  // The table keeps two thirds beside the summary as the window opens; below it, the summary
+  // keeps its least height and the table the rest.
+  const int Tall = height() - Margins.top() - Margins.bottom() - layout()->itemAt(0)->sizeHint().height() -
+                   layout()->spacing() - Split->handleWidth();
+  Split->setSizes(Beside ? QList<int>{2 * SplitShare, SplitShare}
+                         : QList<int>{std::max(Tall - SummaryBelow.height(), 1), SummaryBelow.height()});
+}
+
+void TfrmClassResults::resizeEvent(QResizeEvent* Event) {
+  QWidget::resizeEvent(Event);
+  ArrangeForWidth();
 }
 
 void TfrmClassResults::BuildLayout() {
@@ -106,6 +171,7 @@ void TfrmClassResults::BuildLayout() {
   FProxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
   tblResults = new QTableView(this);
   tblResults->setObjectName(QStringLiteral("ClassTable"));
+  tblResults->setHorizontalHeader(new TClassHeader(tblResults));
   tblResults->setModel(FProxy);
   tblResults->setSortingEnabled(true);
   tblResults->sortByColumn(clTime, Qt::DescendingOrder);
@@ -124,14 +190,15 @@ void TfrmClassResults::BuildLayout() {
   Top->addWidget(lblFolder, 1);
   Top->addWidget(btnExportCsv);
   Top->addWidget(btnExportPdf);
-  auto* Left = new QWidget(this);
-  auto* LeftLayout = new QVBoxLayout(Left);
+  pnlTable = new QWidget(this);
+  auto* LeftLayout = new QVBoxLayout(pnlTable);
   LeftLayout->setContentsMargins(0, 0, 0, 0);
   LeftLayout->addWidget(edtFilter);
   LeftLayout->addWidget(tblResults, 1);
   LeftLayout->addWidget(memSkipped);
-  auto* Split = new QSplitter(Qt::Horizontal, this);
-  Split->addWidget(Left);
+  Split = new QSplitter(Qt::Horizontal, this);
+  Split->setChildrenCollapsible(false);
+  Split->addWidget(pnlTable);
   Split->addWidget(SummaryView);
   // The table's eight columns want more room than the plots.
   Split->setStretchFactor(0, 2);
@@ -174,6 +241,7 @@ void TfrmClassResults::Reload() {
   FModel->SetResults(Read.Results);
   ShowFolderState(Read);
   RefreshSummary();
+  FitColumns();
 }
 
 void TfrmClassResults::ShowFolderState(const TResultFolder& Read) {

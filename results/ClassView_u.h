@@ -1,5 +1,6 @@
 // The class view: every result in a results folder as a sortable, filterable table beside a
-// summary with plots. A row opens that team's full report; the view reloads when files arrive.
+// summary with plots, or above it where the window is too narrow for both side by side. A row
+// opens that team's full report; the view reloads when files arrive.
 #pragma once
 
 #include "ClassSummary_u.h"
@@ -17,6 +18,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRectF;
 class QSortFilterProxyModel;
+class QSplitter;
 class QTableView;
 class QTimer;
 class TClassTableModel;
@@ -47,6 +49,8 @@ public:
   static constexpr int PollIntervalMs = 10'000;
   // Files that arrive together are read together.
   static constexpr int SettleMs = 300;
+  // The summary's least size beside the table.
+  static constexpr QSize WideSummary{360, 420};
 
   explicit TfrmClassResults(const QString& Folder, QWidget* Parent = nullptr);
 
@@ -64,11 +68,17 @@ public:
   // The results the filter lets through, in the table's order.
   std::vector<TFoundResult> ShownResults() const;
 
+  // The narrow arrangement's: the table above the summary.
+  QSize minimumSizeHint() const override;
+
   TFileChooser ChooseFile;
 
   QLabel* lblFolder = nullptr;
   QLineEdit* edtFilter = nullptr;
   QTableView* tblResults = nullptr;
+  // The filter, the table and the skipped files, beside or above the summary.
+  QWidget* pnlTable = nullptr;
+  QSplitter* Split = nullptr;
   TClassSummaryView* SummaryView = nullptr;
   QPlainTextEdit* memSkipped = nullptr;
   QPushButton* btnExportCsv = nullptr;
@@ -76,9 +86,12 @@ public:
 
 protected:
   void changeEvent(QEvent* Event) override;
+  void resizeEvent(QResizeEvent* Event) override;
 
 private:
   void BuildLayout();
+  void FitColumns();
+  void ArrangeForWidth();
   void RetranslateUi();
   void ShowFolderState(const TResultFolder& Read);
   void RefreshSummary();

@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -287,6 +288,43 @@ TEST_F(ClassView, TheTableFitsItsWidthAndEveryDesignIsThereWhole) {
     EXPECT_TRUE(Grade.data(Qt::ToolTipRole).toString().startsWith(Grade.data().toString() + " - "))
         << "the grade's letter, and its words in the tool tip";
   }
+}
+
+// From the window's least width to a wide screen, in English and in the longer pseudo-language:
+// every column is in view, and the summary stands beside the table only where both have room,
+// below it otherwise; once beside, a wider window keeps it there.
+TEST_F(ClassView, EveryColumnIsInViewAndTheSummaryMovesBelowWhenNarrow) {
+  View->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(View.get()));
+  for (const std::string& Language : {std::string(SourceLanguage), std::string("en_XA")}) {
+    SwitchLanguage(Language);
+    bool WasBeside = false;
+    // At its least width the window is narrow by design; from the width it opens at, wide.
+    const std::vector<std::pair<int, std::optional<bool>>> Widths{
+        {View->minimumWidth(), false}, {1024, std::nullopt}, {1360, true}, {1920, true}};
+    for (const auto& [Width, Wide] : Widths) {
+      View->resize(Width, 600);
+      QCoreApplication::processEvents();
+      const std::string Case = Language + " at " + std::to_string(View->width());
+      const QHeaderView* Header = View->tblResults->horizontalHeader();
+      EXPECT_LE(Header->length(), View->tblResults->viewport()->width()) << Case;
+      EXPECT_FALSE(View->tblResults->horizontalScrollBar()->isVisible()) << Case;
+      for (int Column = 0; Column < ClassColumnCount; ++Column)
+        EXPECT_GE(Header->sectionSize(Column), Header->sectionSizeHint(Column))
+            << Case << ", column " << Column;
+      const QRect Table = View->tblResults->geometry().translated(View->tblResults->parentWidget()->pos());
+      const QRect Summary = View->SummaryView->geometry();
+      const bool Beside = Summary.left() >= Table.right();
+      EXPECT_TRUE(Beside || Summary.top() >= Table.bottom()) << Case << ": beside or below, never over";
+      EXPECT_TRUE(Beside || !WasBeside) << Case << ": a wider window keeps the summary beside";
+      if (Wide) {
+        EXPECT_EQ(Beside, *Wide) << Case;
+      }
+      EXPECT_GE(Summary.width(), TfrmClassResults::WideSummary.width()) << Case;
+      WasBeside = Beside;
+    }
+  }
+  SwitchLanguage(SourceLanguage);
 }
 
 // A large class reads its counts with the same digit grouping as every other figure of the game.

@@ -157,6 +157,9 @@ TEST_F(LanguageWalk, TheClassResultsWithItsTableSummaryAndCharts) {
         EXPECT_TRUE(NotSized.isEmpty()) << NotSized.toStdString();
         Reader.Read(View, QStringLiteral("class results"), QStringLiteral("12 results"));
         KeepPicture(&View, QStringLiteral("class results - %1").arg(Language));
+        View.resize(View.minimumSizeHint().expandedTo(View.minimumSize()));
+        Reader.Read(View, QStringLiteral("class results"), QStringLiteral("12 results, at its least size"));
+        KeepPicture(&View, QStringLiteral("class results - %1 - least size").arg(Language));
       },
       [&Designs](const std::string& Fault) { return ClassViewMeansIt(Fault, Designs); });
 }

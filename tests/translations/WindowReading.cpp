@@ -353,6 +353,15 @@ void TWindowReader::ReadTable(const QTableView& Table) {
     }
     const QString Title = Model->headerData(Column, Qt::Horizontal).toString();
     Translated(QStringLiteral("column header"), Title);
+    // Every column shows without scrolling sideways.
+    const int Left = Header->sectionViewportPosition(Column);
+    if (Left < 0 || Left + Header->sectionSize(Column) > Table.viewport()->width()) {
+      Fault(QStringLiteral("column out of view (%1 to %2 of %3)")
+                .arg(Left)
+                .arg(Left + Header->sectionSize(Column))
+                .arg(Table.viewport()->width()),
+            Title);
+    }
     if (Header->isVisible() && Header->sectionSizeHint(Column) > Header->sectionSize(Column)) {
       Fault(QStringLiteral("column header wider than its column (%1 < %2)")
                 .arg(Header->sectionSize(Column))
