@@ -262,19 +262,19 @@ INSTANTIATE_TEST_SUITE_P(Keys, RadialKeysTest,
                                            TRadialKeysCase{false, true, 50, 0.15, -1},
                                            TRadialKeysCase{true, false, 0, 0, 0}));
 
-struct TTouchdownCase {
+struct TTouchdownLimitCase {
   double HorizontalPosition;
   double HorizontalSpeed;
   double VerticalSpeed;
   TFlightStage Stage;
 };
 
-class TouchdownTest : public ::testing::TestWithParam<TTouchdownCase> {};
+class TouchdownTest : public ::testing::TestWithParam<TTouchdownLimitCase> {};
 
 // The lander is placed on the ground and a zero-length tick judges the touchdown with the exact
 // speeds.
 TEST_P(TouchdownTest, LimitsThemselvesLandAndAHundredthMoreCrashes) {
-  const TTouchdownCase Case = GetParam();
+  const TTouchdownLimitCase Case = GetParam();
   TSteppedFlight Flight;
   Flight.Model.StartLanding();
   Flight.Model.SetFlightValues({0, Case.VerticalSpeed, Case.HorizontalPosition, Case.HorizontalSpeed, 50});
@@ -286,12 +286,13 @@ TEST_P(TouchdownTest, LimitsThemselvesLandAndAHundredthMoreCrashes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Limits, TouchdownTest,
-    ::testing::Values(TTouchdownCase{75, 0, 3, fsLanded}, TTouchdownCase{-75, 0, 3, fsLanded},
-                      TTouchdownCase{75.01, 0, 3, fsCrashed}, TTouchdownCase{-75.01, 0, 3, fsCrashed},
-                      TTouchdownCase{0, 22, 3, fsLanded}, TTouchdownCase{0, -22, 3, fsLanded},
-                      TTouchdownCase{0, 22.01, 3, fsCrashed}, TTouchdownCase{0, -22.01, 3, fsCrashed},
-                      TTouchdownCase{0, 0, 7, fsLanded}, TTouchdownCase{0, 0, 7.01, fsCrashed},
-                      TTouchdownCase{0, 0, 0, fsLanded}, TTouchdownCase{0, 0, -0.01, fsCrashed}));
+    ::testing::Values(TTouchdownLimitCase{75, 0, 3, fsLanded}, TTouchdownLimitCase{-75, 0, 3, fsLanded},
+                      TTouchdownLimitCase{75.01, 0, 3, fsCrashed},
+                      TTouchdownLimitCase{-75.01, 0, 3, fsCrashed}, TTouchdownLimitCase{0, 22, 3, fsLanded},
+                      TTouchdownLimitCase{0, -22, 3, fsLanded}, TTouchdownLimitCase{0, 22.01, 3, fsCrashed},
+                      TTouchdownLimitCase{0, -22.01, 3, fsCrashed}, TTouchdownLimitCase{0, 0, 7, fsLanded},
+                      TTouchdownLimitCase{0, 0, 7.01, fsCrashed}, TTouchdownLimitCase{0, 0, 0, fsLanded},
+                      TTouchdownLimitCase{0, 0, -0.01, fsCrashed}));
 
 TEST(Touchdown, AboveTheGroundNothingIsJudged) {
   TSteppedFlight Flight;
