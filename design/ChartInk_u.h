@@ -15,6 +15,8 @@ inline const QColor Speed(204, 102, 0);
 inline const QColor Band(214, 238, 214);
 inline const QColor Target(46, 125, 50);
 inline const QColor Limit(198, 40, 40);
+// Behind a label over the traces: the chart's white, letting a trace under the label show faintly.
+inline const QColor LabelBackdrop(255, 255, 255, 200);
 
 inline constexpr int TitlePixels = 13;
 inline constexpr int LabelPixels = 11;

@@ -63,10 +63,9 @@ void PaintAxes(QPainter& P, const TMapping& M, bool HasRight) {
     P.drawLine(M.Plot.bottomRight(), M.Plot.topRight());
 }
 
-// A label stands on the chart's background, in a box of its own over whatever is drawn under it; a
-// trace under it still shows faintly, so that the label hides no part of the flight.
+// A label stands in a box of its own over whatever is drawn under it, hiding no part of the flight.
 void PaintBackdrop(QPainter& P, const QRectF& Box) {
-  P.fillRect(Box, QColor(255, 255, 255, 200));
+  P.fillRect(Box, ChartInk::LabelBackdrop);
   TellPaintedPanel(P, Box);
 }
 
